@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds what is needed and starts the course program under Wine, in a
+# virtual-desktop window on the user's display. Without a display it runs on
+# a virtual X screen, saves a screenshot after LUMETRA_SHOT_AFTER seconds
+# (default 8) and prints the screenshot's path.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${LUMETRA_BUILD:-$root/build}
+program=${LUMETRA_PROGRAM:-$build/win/coach/coach.exe}
+"$root/scripts/build.sh" >/dev/null
+. "$root/scripts/wine-env.sh"
+had_display=${DISPLAY:-}
+trap wine_env_stop EXIT
+wine_env_start
+cd "$(dirname "$program")"
+if [ -n "$had_display" ]; then
+  wine "$program"
+else
+  wine "$program" >/dev/null 2>&1 &
+  sleep "${LUMETRA_SHOT_AFTER:-8}"
+  shot=$build/screenshots/run.png
+  mkdir -p "$(dirname "$shot")"
+  xwd -root -silent | convert xwd:- "png:$shot"
+  echo "screenshot: $shot"
+fi

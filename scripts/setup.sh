@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Installs what the build and the tests need on a Debian machine, then
+# cross-builds libjpeg-turbo for Windows into the build tree. Quick and
+# silent when everything is already there.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${LUMETRA_BUILD:-$root/build}
+
+packages=(
+  cmake ninja-build pkg-config dpkg-dev
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+  googletest
+  wine64 xvfb xauth x11-utils x11-apps imagemagick
+  fonts-liberation fonts-comic-neue fonts-dejavu-core
+  libcairo2-dev libjpeg62-turbo-dev
+)
+
+sudo_=""
+[ "$(id -u)" -eq 0 ] || sudo_="sudo"
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  $sudo_ apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo_ apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# libjpeg-turbo for MinGW-w64: built from Debian's source package, static, SIMD off.
+jpeg_prefix=$build/deps/mingw
+if [ ! -f "$jpeg_prefix/lib/libjpeg.a" ]; then
+  src_dir=$build/deps/src
+  mkdir -p "$src_dir"
+  if ! ls -d "$src_dir"/libjpeg-turbo-*/ >/dev/null 2>&1; then
+    if ! grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+      # A deb-src entry for the same archive and suites as the binary one.
+      echo "setup: adding a deb-src entry for Debian's archive"
+      suites=$(. /etc/os-release && echo "$VERSION_CODENAME")
+      $sudo_ tee /etc/apt/sources.list.d/lumetra-src.sources >/dev/null <<SRC
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: $suites
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SRC
+      $sudo_ apt-get update -qq
+    fi
+    (cd "$src_dir" && apt-get source -qq libjpeg-turbo >/dev/null 2>&1)
+  fi
+  jsrc=$(ls -d "$src_dir"/libjpeg-turbo-*/ | head -n 1)
+  echo "setup: cross-building libjpeg-turbo from $(basename "$jsrc")"
+  cmake -S "$jsrc" -B "$build/deps/jpeg-build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$jpeg_prefix" \
+    -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF \
+    -DWITH_JPEG8=OFF -Wno-dev >/dev/null
+  cmake --build "$build/deps/jpeg-build" --target install >/dev/null
+fi
