@@ -1,0 +1,814 @@
+#include "forms.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+
+#include "layout/layout.h"
+
+TApplication* Application = nullptr;
+static TScreen screen_instance;
+TScreen* Screen = &screen_instance;
+
+namespace {
+
+constexpr char kFormClass[] = "LumetraForm";
+constexpr char kAppClass[] = "LumetraApplication";
+constexpr char kTimerClass[] = "LumetraTimers";
+constexpr char kControlProp[] = "LumetraControl";
+
+HWND TimerWindow();
+
+std::string LoadLayoutText(const std::string& name) {
+  HRSRC res = FindResourceA(HInstance(), name.c_str(), "LAYOUT");
+  HGLOBAL mem = res ? LoadResource(HInstance(), res) : nullptr;
+  const char* data = mem ? static_cast<const char*>(LockResource(mem)) : nullptr;
+  if (!data) throw Exception("Stored layout " + name + " not found");
+  return std::string(data, SizeofResource(HInstance(), res));
+}
+
+TColor ParseColor(const layout::Node& node, const char* key, TColor fallback) {
+  auto v = node.Get(key);
+  if (!v) return fallback;
+  static const std::pair<const char*, TColor> named[] = {
+      {"clBtnFace", clBtnFace}, {"clHighlightText", clHighlightText},
+      {"clWindow", clWindow},   {"clWindowText", clWindowText},
+      {"clBlack", clBlack},     {"clWhite", clWhite},
+      {"clRed", clRed},         {"clGreen", clGreen},
+      {"clBlue", clBlue},       {"clGray", clGray},
+      {"clSilver", clSilver},   {"clYellow", clYellow}};
+  for (const auto& [name, color] : named)
+    if (*v == name) return color;
+  auto rgb = node.GetInts(key);
+  if (rgb.size() != 3)
+    throw layout::LayoutError(node.source, node.line, node.name + "." + key + " is no colour");
+  return RGBColor(rgb[0], rgb[1], rgb[2]);
+}
+
+template <class E>
+E ParseEnum(const layout::Node& node, const char* key, E fallback,
+            std::initializer_list<std::pair<const char*, E>> names) {
+  auto v = node.Get(key);
+  if (!v) return fallback;
+  for (const auto& [name, value] : names)
+    if (*v == name) return value;
+  throw layout::LayoutError(node.source, node.line, node.name + "." + key + ": unknown value " + *v);
+}
+
+TShiftState ShiftFromKeys(WPARAM keys) {
+  TShiftState s = 0;
+  if (keys & MK_SHIFT) s |= ssShift;
+  if (keys & MK_CONTROL) s |= ssCtrl;
+  if (keys & MK_LBUTTON) s |= ssLeft;
+  if (keys & MK_RBUTTON) s |= ssRight;
+  if (keys & MK_MBUTTON) s |= ssMiddle;
+  if (GetKeyState(VK_MENU) < 0) s |= ssAlt;
+  return s;
+}
+
+TShiftState KeyShift() {
+  TShiftState s = 0;
+  if (GetKeyState(VK_SHIFT) < 0) s |= ssShift;
+  if (GetKeyState(VK_CONTROL) < 0) s |= ssCtrl;
+  if (GetKeyState(VK_MENU) < 0) s |= ssAlt;
+  return s;
+}
+
+}  // namespace
+
+HINSTANCE HInstance() {
+  return GetModuleHandleA(nullptr);
+}
+
+// ---------------------------------------------------------------- TControl
+
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
+  for (TComponent* o = AOwner; o && !form_; o = o->Owner()) form_ = dynamic_cast<TForm*>(o);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  bounds_ = TRect(left, top, left + width, top + height);
+}
+
+void TControl::SetVisible(bool v) {
+  visible_ = v;
+}
+
+void TControl::ApplyLayout(const layout::Node& node) {
+  if (auto b = node.GetBounds()) SetBounds(b->left, b->top, b->width, b->height);
+  Cursor = ParseEnum<TCursor>(node, "Cursor", Cursor,
+                              {{"crDefault", crDefault},
+                               {"crArrow", crArrow},
+                               {"crHandPoint", crHandPoint},
+                               {"crIBeam", crIBeam},
+                               {"crHourGlass", crHourGlass}});
+  visible_ = node.GetBool("Visible", visible_);
+}
+
+// ------------------------------------------------------------------ TImage
+
+TImage::TImage(TComponent* AOwner) : TControl(AOwner) {}
+
+TCanvas* TImage::Canvas() {
+  TBitmap* bmp = Picture.Bitmap();
+  if (bmp->Empty()) bmp->SetSize(Width, Height);
+  Invalidate();
+  return bmp->Canvas();
+}
+
+void TImage::Invalidate() {
+  if (form_ && form_->Handle()) InvalidateRect(form_->Handle(), &bounds_, FALSE);
+}
+
+void TImage::Paint(HDC dc) {
+  TGraphic* g = Picture.Graphic();
+  if (!visible_ || !g || g->Empty()) return;
+  // The picture is clipped to the image's bounds.
+  const int saved = SaveDC(dc);
+  IntersectClipRect(dc, bounds_.left, bounds_.top, bounds_.right, bounds_.bottom);
+  g->Draw(dc, bounds_.left, bounds_.top);
+  RestoreDC(dc, saved);
+}
+
+void TImage::PictureChanged() {
+  if (AutoSize && Picture.Graphic()) SetBounds(Left, Top, Picture.Width(), Picture.Height());
+  Invalidate();
+}
+
+void TImage::ApplyLayout(const layout::Node& node) {
+  TControl::ApplyLayout(node);
+  AutoSize = node.GetBool("AutoSize", AutoSize);
+  Transparent = node.GetBool("Transparent", Transparent);
+  if (auto pic = node.Get("Picture")) {
+    Picture.LoadFromResourceName(HInstance(), *pic);
+    PictureChanged();
+  }
+}
+
+// ------------------------------------------------------------- TWinControl
+
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+
+TWinControl::~TWinControl() {
+  if (hwnd_) {
+    if (old_proc_) SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(old_proc_));
+    RemovePropA(hwnd_, kControlProp);
+    DestroyWindow(hwnd_);
+  }
+}
+
+void TWinControl::SetBounds(int left, int top, int width, int height) {
+  TControl::SetBounds(left, top, width, height);
+  if (hwnd_ && GetParent(hwnd_)) MoveWindow(hwnd_, left, top, width, height, TRUE);
+}
+
+void TWinControl::SetVisible(bool v) {
+  TControl::SetVisible(v);
+  if (hwnd_ && GetParent(hwnd_)) ShowWindow(hwnd_, v ? SW_SHOWNA : SW_HIDE);
+}
+
+void TWinControl::SetFocus() {
+  if (hwnd_) ::SetFocus(hwnd_);
+}
+
+void TWinControl::Attach(HWND hwnd) {
+  hwnd_ = hwnd;
+  SetPropA(hwnd, kControlProp, this);
+  old_proc_ = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TWinControl::SubclassProc)));
+}
+
+bool TWinControl::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+  switch (msg) {
+    case WM_KEYDOWN:
+    case WM_KEYUP: {
+      auto& ev = msg == WM_KEYDOWN ? OnKeyDown : OnKeyUp;
+      if (!ev) return false;
+      WORD key = static_cast<WORD>(wp);
+      ev(this, key, KeyShift());
+      if (key == 0) {
+        result = 0;
+        return true;  // the handler consumed the key
+      }
+      return false;
+    }
+    case WM_CHAR: {
+      if (!OnKeyPress) return false;
+      char c = static_cast<char>(wp);
+      OnKeyPress(this, c);
+      if (c == 0) {
+        result = 0;
+        return true;
+      }
+      return false;
+    }
+  }
+  return false;
+}
+
+LRESULT CALLBACK TWinControl::SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  auto* self = static_cast<TWinControl*>(GetPropA(hwnd, kControlProp));
+  if (!self) return DefWindowProcA(hwnd, msg, wp, lp);
+  LRESULT result = 0;
+  if (self->HandleMessage(msg, wp, lp, result)) return result;
+  return CallWindowProcA(self->old_proc_, hwnd, msg, wp, lp);
+}
+
+// ------------------------------------------------------------------ TTimer
+
+namespace {
+
+LRESULT CALLBACK TimerWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+
+HWND TimerWindow() {
+  static HWND hwnd = [] {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = TimerWindowProc;
+    wc.hInstance = HInstance();
+    wc.lpszClassName = kTimerClass;
+    RegisterClassA(&wc);
+    return CreateWindowExA(0, kTimerClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, HInstance(), nullptr);
+  }();
+  return hwnd;
+}
+
+LRESULT CALLBACK TimerWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_TIMER) {
+    // The timer's id is its object's address.
+    auto* timer = reinterpret_cast<TTimer*>(wp);
+    if (timer->Enabled && timer->OnTimer) timer->OnTimer(timer);
+    return 0;
+  }
+  return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+}  // namespace
+
+TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {
+  Update();
+}
+
+TTimer::~TTimer() {
+  if (id_) KillTimer(TimerWindow(), id_);
+}
+
+void TTimer::SetInterval(unsigned v) {
+  interval_ = v;
+  if (id_) {  // a new interval restarts the period from now
+    KillTimer(TimerWindow(), id_);
+    id_ = 0;
+  }
+  Update();
+}
+
+void TTimer::SetEnabled(bool v) {
+  if (v == enabled_) return;  // enabling a running timer does not restart it
+  enabled_ = v;
+  Update();
+}
+
+void TTimer::Update() {
+  if (enabled_ && interval_ > 0 && OnTimer) {
+    if (!id_) id_ = SetTimer(TimerWindow(), reinterpret_cast<UINT_PTR>(this), interval_, nullptr);
+  } else if (id_) {
+    KillTimer(TimerWindow(), id_);
+    id_ = 0;
+  }
+}
+
+void TTimer::ApplyLayout(const layout::Node& node) {
+  interval_ = static_cast<unsigned>(node.GetInt("Interval", static_cast<int>(interval_)));
+  enabled_ = node.GetBool("Enabled", enabled_);
+}
+
+// ------------------------------------------------------------------- TForm
+
+TForm::TForm(TComponent* AOwner, std::string layout_name)
+    : TWinControl(AOwner), layout_name_(std::move(layout_name)) {
+  form_ = this;
+  visible_ = false;
+}
+
+TForm::~TForm() {
+  if (Application && Application->active_form_ == this) Application->active_form_ = nullptr;
+  if (Application && Application->main_form_ == this) Application->main_form_ = nullptr;
+  // Controls go before the window they live on.
+  while (!Components().empty()) delete Components().back();
+  if (hwnd_) {
+    SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
+    DestroyWindow(hwnd_);
+    hwnd_ = nullptr;
+  }
+}
+
+void TForm::Load() {
+  const layout::Node root = layout::Parse(LoadLayoutText(layout_name_), layout_name_);
+  ApplyFormLayout(root);
+  CreateHandle();
+  BuildControls(root, this);
+  Bind(OnCreate, root, "OnCreate");
+  Bind(OnShow, root, "OnShow");
+  Bind(OnActivate, root, "OnActivate");
+  Bind(OnClose, root, "OnClose");
+  Bind(OnPaint, root, "OnPaint");
+  Bind(OnKeyDown, root, "OnKeyDown");
+  Bind(OnKeyUp, root, "OnKeyUp");
+  Bind(OnKeyPress, root, "OnKeyPress");
+  Bind(OnMouseMove, root, "OnMouseMove");
+  Bind(OnClick, root, "OnClick");
+  if (OnCreate) OnCreate(this);
+}
+
+template <class E>
+void TForm::Bind(E& event, const layout::Node& node, const char* key) {
+  auto name = node.Get(key);
+  if (!name) return;
+  auto it = handlers_.find(*name);
+  if (it == handlers_.end())
+    throw layout::LayoutError(node.source, node.line, *name + " is not a handler of " + layout_name_);
+  if (auto* f = std::get_if<E>(&it->second)) {
+    event = *f;
+  } else {
+    throw layout::LayoutError(node.source, node.line, *name + " does not fit " + node.name + "." + key);
+  }
+}
+
+void TForm::ApplyFormLayout(const layout::Node& node) {
+  Name = node.name;
+  Caption = node.GetString("Caption", Caption);
+  Color = ParseColor(node, "Color", Color);
+  BorderStyle = ParseEnum<TBorderStyle>(
+      node, "BorderStyle", BorderStyle,
+      {{"bsNone", bsNone}, {"bsSingle", bsSingle}, {"bsSizeable", bsSizeable}, {"bsDialog", bsDialog}});
+  FormStyle = ParseEnum<TFormStyle>(node, "FormStyle", FormStyle,
+                                    {{"fsNormal", fsNormal}, {"fsStayOnTop", fsStayOnTop}});
+  Position = ParseEnum<TPosition>(node, "Position", Position,
+                                  {{"poDesigned", poDesigned}, {"poScreenCenter", poScreenCenter}});
+  WindowState = ParseEnum<TWindowState>(node, "WindowState", WindowState,
+                                        {{"wsNormal", wsNormal}, {"wsMaximized", wsMaximized}});
+  AutoSize = node.GetBool("AutoSize", AutoSize);
+  DoubleBuffered = node.GetBool("DoubleBuffered", DoubleBuffered);
+  client_w_ = node.GetInt("ClientWidth", 640);
+  client_h_ = node.GetInt("ClientHeight", 480);
+  bounds_ = TRect(node.GetInt("Left", 0), node.GetInt("Top", 0), 0, 0);
+}
+
+void TForm::BuildControls(const layout::Node& node, TComponent* parent_owner) {
+  for (const auto& child : node.children) {
+    if (child.kind == "image") {
+      auto* img = new TImage(parent_owner);
+      img->Name = child.name;
+      img->ApplyLayout(child);
+      Bind(img->OnClick, child, "OnClick");
+      Bind(img->OnMouseMove, child, "OnMouseMove");
+      Bind(img->OnMouseDown, child, "OnMouseDown");
+      Bind(img->OnMouseUp, child, "OnMouseUp");
+      images_.push_back(img);
+    } else if (child.kind == "timer") {
+      auto* t = new TTimer(parent_owner);
+      t->Name = child.name;
+      t->ApplyLayout(child);
+      Bind(t->OnTimer, child, "OnTimer");
+      t->Enabled = t->Enabled;  // starts a timer stored enabled, now that it has its handler
+      t->Interval = t->Interval;
+    } else if (TWinControl* c = CreateStdControl(child.kind, parent_owner)) {
+      c->Name = child.name;
+      c->ApplyLayout(child);
+      Bind(c->OnClick, child, "OnClick");
+      Bind(c->OnKeyDown, child, "OnKeyDown");
+      Bind(c->OnKeyUp, child, "OnKeyUp");
+      Bind(c->OnKeyPress, child, "OnKeyPress");
+      Bind(c->OnMouseMove, child, "OnMouseMove");
+      Bind(c->OnChange, child, "OnChange");
+    } else {
+      throw layout::LayoutError(child.source, child.line, "unknown kind of control: " + child.kind);
+    }
+  }
+}
+
+void TForm::CreateHandle() {
+  static const bool registered = [] {
+    WNDCLASSA wc{};
+    wc.style = CS_OWNDC | CS_DBLCLKS;
+    wc.lpfnWndProc = &TForm::FormProc;
+    wc.hInstance = HInstance();
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.lpszClassName = kFormClass;
+    wc.hIcon = LoadIconA(HInstance(), "MAINICON");
+    return RegisterClassA(&wc) != 0;
+  }();
+  (void)registered;
+  DWORD style = WS_CLIPCHILDREN;
+  DWORD ex = FormStyle == fsStayOnTop ? WS_EX_TOPMOST : 0;
+  switch (BorderStyle) {
+    case bsNone:
+      style |= WS_POPUP;
+      break;
+    case bsSingle:
+      style |= WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+      break;
+    case bsDialog:
+      style |= WS_CAPTION | WS_SYSMENU;
+      ex |= WS_EX_DLGMODALFRAME;
+      break;
+    case bsSizeable:
+      style |= WS_OVERLAPPEDWINDOW;
+      break;
+  }
+  RECT r{0, 0, client_w_, client_h_};
+  AdjustWindowRectEx(&r, style, FALSE, ex);
+  HWND owner = Application ? Application->Handle() : nullptr;
+  CreateWindowExA(ex, kFormClass, Caption.c_str(), style, bounds_.left, bounds_.top, r.right - r.left,
+                  r.bottom - r.top, owner, nullptr, HInstance(), this);
+  if (!hwnd_) throw Exception("Cannot create the window of " + layout_name_);
+  own_dc_ = GetDC(hwnd_);
+  canvas_.SetHandle(own_dc_);
+  GetWindowRect(hwnd_, &r);
+  bounds_ = TRect(r.left, r.top, r.right, r.bottom);
+}
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+  TControl::SetBounds(left, top, width, height);
+  if (hwnd_) SetWindowPos(hwnd_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm::SetClientSize(int w, int h) {
+  client_w_ = w;
+  client_h_ = h;
+  if (!hwnd_) return;
+  RECT r{0, 0, w, h};
+  AdjustWindowRectEx(&r, GetWindowLong(hwnd_, GWL_STYLE), FALSE, GetWindowLong(hwnd_, GWL_EXSTYLE));
+  SetBounds(bounds_.left, bounds_.top, r.right - r.left, r.bottom - r.top);
+}
+
+void TForm::Show() {
+  if (!hwnd_) throw EInvalidOperation("Form " + layout_name_ + " has no window");
+  if (!IsWindowVisible(hwnd_)) {
+    if (OnShow) OnShow(this);
+    if (Position == poScreenCenter) {
+      RECT r;
+      GetWindowRect(hwnd_, &r);
+      SetBounds((Screen->Width() - (r.right - r.left)) / 2, (Screen->Height() - (r.bottom - r.top)) / 2,
+                r.right - r.left, r.bottom - r.top);
+    }
+    visible_ = true;
+    ShowWindow(hwnd_, WindowState == wsMaximized ? SW_SHOWMAXIMIZED : SW_SHOW);
+    UpdateWindow(hwnd_);
+  }
+  SetForegroundWindow(hwnd_);
+  SetActiveWindow(hwnd_);
+  ::SetFocus(hwnd_);
+  Activated();
+}
+
+void TForm::Activated() {
+  if (!Application || Application->active_form_ == this || !IsWindowVisible(hwnd_)) return;
+  Application->active_form_ = this;
+  if (OnActivate) OnActivate(this);
+}
+
+void TForm::Hide() {
+  if (Application && Application->active_form_ == this) Application->active_form_ = nullptr;
+  visible_ = false;
+  if (hwnd_) ShowWindow(hwnd_, SW_HIDE);
+}
+
+int TForm::ShowModal() {
+  if (modal_ || Showing()) throw EInvalidOperation("Cannot make a visible window modal");
+  // The other forms take no input meanwhile, and stay-on-top ones step back
+  // so that this one can be seen; their timers keep ticking.
+  std::vector<HWND> disabled, topmost;
+  for (TForm* f : Application->Forms()) {
+    if (f == this || !f->hwnd_) continue;
+    if (IsWindowEnabled(f->hwnd_)) {
+      EnableWindow(f->hwnd_, FALSE);
+      disabled.push_back(f->hwnd_);
+    }
+    if (GetWindowLong(f->hwnd_, GWL_EXSTYLE) & WS_EX_TOPMOST) {
+      SetWindowPos(f->hwnd_, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      topmost.push_back(f->hwnd_);
+    }
+  }
+  modal_ = true;
+  ModalResult = mrNone;
+  HWND self = hwnd_;
+  Show();
+  bool quit = false;
+  WPARAM quit_code = 0;
+  for (;;) {
+    if (ModalResult != mrNone) {
+      TCloseAction action = caHide;
+      if (OnClose) OnClose(this, action);
+      if (action != caNone) break;
+      ModalResult = mrNone;
+    }
+    MSG msg;
+    const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
+    if (got <= 0) {
+      quit = true;
+      quit_code = msg.wParam;
+      break;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+    if (!IsWindow(self)) return mrCancel;  // deleted by a handler
+  }
+  for (HWND h : disabled) EnableWindow(h, TRUE);
+  for (HWND h : topmost) SetWindowPos(h, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  Hide();
+  modal_ = false;
+  if (quit) PostQuitMessage(static_cast<int>(quit_code));  // the outer loop must end too
+  return ModalResult;
+}
+
+void TForm::Close() {
+  if (modal_) {
+    ModalResult = mrCancel;  // the modal loop runs OnClose and hides the form
+    return;
+  }
+  TCloseAction action = Application && Application->MainForm() == this ? caFree : caHide;
+  if (OnClose) OnClose(this, action);
+  if (action == caNone) return;
+  if (Application && Application->MainForm() == this)
+    Application->Terminate();
+  else
+    Hide();
+}
+
+void TForm::Refresh() {
+  if (hwnd_)
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+TImage* TForm::ImageAt(int x, int y) const {
+  for (auto it = images_.rbegin(); it != images_.rend(); ++it) {
+    const TRect& r = (*it)->BoundsRect();
+    if ((*it)->Visible && x >= r.left && x < r.right && y >= r.top && y < r.bottom) return *it;
+  }
+  return nullptr;
+}
+
+void TForm::PaintAll(HDC dc, const RECT& area) {
+  GdiObject<HBRUSH> back(CreateSolidBrush(ColorToRGB(Color)));
+  ::FillRect(dc, &area, back.get());
+  for (TImage* img : images_) img->Paint(dc);
+  if (OnPaint) {
+    const HDC own = canvas_.Handle();
+    canvas_.SetHandle(dc);
+    OnPaint(this);
+    canvas_.SetHandle(own);
+  }
+}
+
+void TForm::MouseEvent(UINT msg, WPARAM wp, LPARAM lp) {
+  const int x = GET_X_LPARAM(lp), y = GET_Y_LPARAM(lp);
+  const TShiftState shift = ShiftFromKeys(wp);
+  TImage* img = ImageAt(x, y);
+  TControl* target = img ? static_cast<TControl*>(img) : this;
+  const int cx = img ? x - img->Left : x, cy = img ? y - img->Top : y;
+  switch (msg) {
+    case WM_MOUSEMOVE:
+      if (target->OnMouseMove) target->OnMouseMove(target, shift, cx, cy);
+      break;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      pressed_ = img;
+      SetCapture(hwnd_);
+      if (target->OnMouseDown) target->OnMouseDown(target, mbLeft, shift, cx, cy);
+      break;
+    case WM_LBUTTONUP: {
+      ReleaseCapture();
+      TImage* pressed = std::exchange(pressed_, nullptr);
+      if (target->OnMouseUp) target->OnMouseUp(target, mbLeft, shift, cx, cy);
+      // A click is a press and a release over the same control.
+      if (img == pressed) target->Click();
+      break;
+    }
+  }
+}
+
+bool TForm::SetCursorFor(LPARAM lp) {
+  if (LOWORD(lp) != HTCLIENT) return false;
+  POINT p;
+  GetCursorPos(&p);
+  ScreenToClient(hwnd_, &p);
+  TImage* img = ImageAt(p.x, p.y);
+  const TCursor c = img && img->Cursor != crDefault ? img->Cursor : Cursor;
+  ::SetCursor(LoadCursor(nullptr, c == crHandPoint   ? IDC_HAND
+                                  : c == crIBeam     ? IDC_IBEAM
+                                  : c == crHourGlass ? IDC_WAIT
+                                                     : IDC_ARROW));
+  return true;
+}
+
+void TForm::Dispatch(TMessage& m) {
+  m.Result = DefaultHandler(m);
+}
+
+LRESULT TForm::DefaultHandler(TMessage& m) {
+  switch (m.Msg) {
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(hwnd_, &ps);
+      RECT client;
+      GetClientRect(hwnd_, &client);
+      if (DoubleBuffered) {
+        MemoryDC mem(dc);
+        GdiObject<HBITMAP> bmp(CreateCompatibleBitmap(dc, client.right, client.bottom));
+        ScopedSelect sel(mem.get(), bmp.get());
+        PaintAll(mem.get(), client);
+        BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
+               ps.rcPaint.bottom - ps.rcPaint.top, mem.get(), ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+      } else {
+        PaintAll(dc, client);
+      }
+      EndPaint(hwnd_, &ps);
+      SelectClipRgn(own_dc_, nullptr);  // the canvas draws anywhere again
+      return 0;
+    }
+    case WM_ERASEBKGND:
+      return 1;  // WM_PAINT covers every pixel
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONUP:
+      MouseEvent(m.Msg, m.WParam, m.LParam);
+      return 0;
+    case WM_SETCURSOR:
+      if (reinterpret_cast<HWND>(m.WParam) == hwnd_ && SetCursorFor(m.LParam)) return TRUE;
+      break;
+    case WM_SETFOCUS:
+      Activated();
+      break;
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_CHAR: {
+      LRESULT r = 0;
+      if (HandleMessage(m.Msg, m.WParam, m.LParam, r)) return r;
+      break;
+    }
+    case WM_CLOSE:
+      Close();
+      return 0;
+    case WM_COMMAND:
+    case WM_NOTIFY:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN: {
+      HWND child = m.Msg == WM_NOTIFY ? reinterpret_cast<NMHDR*>(m.LParam)->hwndFrom
+                   : (m.Msg == WM_COMMAND || m.Msg == WM_HSCROLL || m.Msg == WM_VSCROLL ||
+                      m.Msg == WM_CTLCOLORSTATIC || m.Msg == WM_CTLCOLORBTN)
+                       ? reinterpret_cast<HWND>(m.LParam)
+                       : nullptr;
+      if (auto* c = child ? static_cast<TWinControl*>(GetPropA(child, kControlProp)) : nullptr) {
+        LRESULT r = 0;
+        if (c->Reflect(m.Msg, m.WParam, m.LParam, r)) return r;
+      }
+      break;
+    }
+  }
+  return DefWindowProcA(hwnd_, m.Msg, m.WParam, m.LParam);
+}
+
+LRESULT CALLBACK TForm::FormProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_NCCREATE) {
+    auto* self = static_cast<TForm*>(reinterpret_cast<CREATESTRUCTA*>(lp)->lpCreateParams);
+    self->hwnd_ = hwnd;
+    SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<TForm*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+  if (!self) return DefWindowProcA(hwnd, msg, wp, lp);
+  if (msg == WM_NCDESTROY) SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+  TMessage m{msg, wp, lp, 0};
+  self->Dispatch(m);
+  return m.Result;
+}
+
+// ------------------------------------------------------------ TApplication
+
+TApplication::TApplication() : TComponent(nullptr) {
+  Application = this;
+}
+
+TApplication::~TApplication() {
+  while (!Components().empty()) delete Components().back();
+  if (hwnd_) DestroyWindow(hwnd_);
+  if (Application == this) Application = nullptr;
+}
+
+void TApplication::Initialize() {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = &TApplication::AppProc;
+  wc.hInstance = HInstance();
+  wc.lpszClassName = kAppClass;
+  wc.hIcon = LoadIconA(HInstance(), "MAINICON");
+  RegisterClassA(&wc);
+  // The application's own window is the task-bar button of all its forms:
+  // visible, but of no size.
+  hwnd_ = CreateWindowExA(0, kAppClass, title_.c_str(),
+                          WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+                          GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
+                          nullptr, HInstance(), nullptr);
+  SetWindowLongPtrA(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+void TApplication::SetTitle(const std::string& t) {
+  title_ = t;
+  if (hwnd_) SetWindowTextA(hwnd_, t.c_str());
+}
+
+std::vector<TForm*> TApplication::Forms() const {
+  std::vector<TForm*> out;
+  for (TComponent* c : Components())
+    if (auto* f = dynamic_cast<TForm*>(c)) out.push_back(f);
+  return out;
+}
+
+void TApplication::Run() {
+  if (!main_form_) return;
+  ShowWindow(hwnd_, SW_SHOWNOACTIVATE);
+  main_form_->Show();
+  MSG msg;
+  while (!terminated_ && GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+  terminated_ = true;
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  PostQuitMessage(0);
+}
+
+void TApplication::ProcessMessages() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      terminated_ = true;
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      return;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
+void TApplication::Minimize() {
+  if (minimized_) return;
+  minimized_ = true;
+  hidden_by_minimize_.clear();
+  for (TForm* f : Forms())
+    if (f->hwnd_ && IsWindowVisible(f->hwnd_)) {
+      hidden_by_minimize_.push_back(f->hwnd_);
+      ShowWindow(f->hwnd_, SW_HIDE);
+    }
+  active_form_ = nullptr;
+  ShowWindow(hwnd_, SW_MINIMIZE);
+}
+
+void TApplication::Restore() {
+  if (!minimized_) return;
+  minimized_ = false;
+  ShowWindow(hwnd_, SW_RESTORE);
+  for (HWND h : hidden_by_minimize_)
+    if (IsWindow(h)) ShowWindow(h, SW_SHOW);
+  hidden_by_minimize_.clear();
+  if (OnRestore) OnRestore(this);
+}
+
+void TApplication::ShowException(const std::exception& e) {
+  std::string text = e.what();
+  if (!text.empty() && text.back() != '.') text += '.';
+  MessageBoxA(nullptr, text.c_str(), title_.c_str(), MB_OK | MB_ICONSTOP | MB_TASKMODAL);
+}
+
+LRESULT CALLBACK TApplication::AppProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  auto* self = reinterpret_cast<TApplication*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+  if (self && msg == WM_SYSCOMMAND) {
+    switch (wp & 0xFFF0) {
+      case SC_MINIMIZE:
+        self->Minimize();
+        return 0;
+      case SC_RESTORE:
+        self->Restore();
+        return 0;
+      case SC_CLOSE:
+        if (self->main_form_) self->main_form_->Close();
+        return 0;
+    }
+  }
+  if (self && msg == WM_ACTIVATE && LOWORD(wp) != WA_INACTIVE && self->minimized_ == false) {
+    // The button was activated: hand the focus to the form that had it.
+    if (TForm* f = self->active_form_) SetFocus(f->Handle());
+  }
+  return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+void ShowMessage(const std::string& text) {
+  HWND owner = nullptr;
+  if (Application && Application->ActiveForm()) owner = Application->ActiveForm()->Handle();
+  const std::string title = Application ? Application->Title() : std::string();
+  MessageBoxA(owner, text.c_str(), title.c_str(), MB_OK | (owner ? 0u : MB_TASKMODAL));
+}

@@ -1,0 +1,328 @@
+// Forms with stored layouts, their controls, timers and the application.
+//
+// A form class names its stored layout (a LAYOUT resource of the program,
+// see framework/layout/layout.h); creating the form builds the controls of
+// the layout and binds their events to the handlers that the class
+// publishes by name:
+//
+//   class TMy_screen : public TForm {
+//    public:
+//     explicit TMy_screen(TComponent* owner) : TForm(owner, "TMy_screen") {
+//       Publish("FormCreate", &TMy_screen::FormCreate);
+//       Publish("Image1Click", &TMy_screen::Image1Click);
+//       Load();   // builds the layout, binds the events, runs OnCreate
+//     }
+//     TImage* Image1 = Find<TImage>("Image1");   // after Load()
+//   };
+#pragma once
+
+#include "classes.h"
+#include "graphics.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace layout {
+struct Node;
+}
+
+class TForm;
+
+enum TCursor { crDefault = 0, crArrow = -2, crHandPoint = -21, crIBeam = -4, crHourGlass = -11 };
+
+// Anything placed on a form at a position.
+class TControl : public TComponent {
+ public:
+  explicit TControl(TComponent* AOwner);
+  Property<int> Left{[this] { return bounds_.left; },
+                     [this](int v) { SetBounds(v, bounds_.top, Width, Height); }};
+  Property<int> Top{[this] { return bounds_.top; },
+                    [this](int v) { SetBounds(bounds_.left, v, Width, Height); }};
+  Property<int> Width{[this] { return bounds_.Width(); },
+                      [this](int v) { SetBounds(bounds_.left, bounds_.top, v, Height); }};
+  Property<int> Height{[this] { return bounds_.Height(); },
+                       [this](int v) { SetBounds(bounds_.left, bounds_.top, Width, v); }};
+  Property<bool> Visible{[this] { return visible_; }, [this](bool v) { SetVisible(v); }};
+  TCursor Cursor = crDefault;
+  TNotifyEvent OnClick;
+  TMouseMoveEvent OnMouseMove;
+  TMouseEvent OnMouseDown, OnMouseUp;
+
+  TForm* Form() const { return form_; }
+  const TRect& BoundsRect() const { return bounds_; }
+  virtual void SetBounds(int left, int top, int width, int height);
+  void Click() {
+    if (OnClick) OnClick(this);
+  }
+  // Reads the properties of its layout item; controls add their own.
+  virtual void ApplyLayout(const layout::Node& node);
+
+ protected:
+  virtual void SetVisible(bool v);
+  TRect bounds_;
+  bool visible_ = true;
+  TForm* form_ = nullptr;
+  friend class TForm;
+};
+
+// A control without a window of its own, painted by its form in layout
+// order: a picture, a hot spot, or (with no picture) a canvas of its size.
+class TImage : public TControl {
+ public:
+  explicit TImage(TComponent* AOwner);
+  TPicture Picture;
+  bool AutoSize = false;
+  bool Transparent = false;
+  // The image's own canvas; an image without a picture gets a new bitmap of
+  // its size to draw on.
+  TCanvas* Canvas();
+  // Repaints this image's part of the form.
+  void Invalidate();
+  void Paint(HDC dc);
+  void ApplyLayout(const layout::Node& node) override;
+  // Call after changing Picture: sizes an auto-size image and repaints.
+  void PictureChanged();
+};
+
+// A control with a window of its own (the real Win32 controls).
+class TWinControl : public TControl {
+ public:
+  explicit TWinControl(TComponent* AOwner);
+  ~TWinControl() override;
+  HWND Handle() const { return hwnd_; }
+  void SetBounds(int left, int top, int width, int height) override;
+  TKeyEvent OnKeyDown, OnKeyUp;
+  TKeyPressEvent OnKeyPress;
+  void SetFocus();
+  // Messages of the window, before the control's default handling.
+  virtual bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+  // WM_COMMAND, WM_NOTIFY, WM_HSCROLL and WM_CTLCOLOR* that the control
+  // sent its form, handed back to it; true when handled.
+  virtual bool Reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) { return false; }
+  TNotifyEvent OnChange;
+
+ protected:
+  void SetVisible(bool v) override;
+  void Attach(HWND hwnd);  // subclasses the window so HandleMessage sees it
+  HWND hwnd_ = nullptr;
+  WNDPROC old_proc_ = nullptr;
+  static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM);
+};
+
+// Makes the windowed control of a layout kind ("panel", "button", ...), or
+// returns null for a kind it does not know. The control creates its window
+// in ApplyLayout, on its form.
+TWinControl* CreateStdControl(const std::string& kind, TComponent* owner);
+
+// A timer of the user-interface thread.
+class TTimer : public TComponent {
+ public:
+  explicit TTimer(TComponent* AOwner);
+  ~TTimer() override;
+  // Setting an interval restarts the period from now; enabling a running
+  // timer changes nothing.
+  Property<unsigned> Interval{[this] { return interval_; }, [this](unsigned v) { SetInterval(v); }};
+  Property<bool> Enabled{[this] { return enabled_; }, [this](bool v) { SetEnabled(v); }};
+  TNotifyEvent OnTimer;
+  void ApplyLayout(const layout::Node& node);
+
+ private:
+  void SetInterval(unsigned v);
+  void SetEnabled(bool v);
+  void Update();
+  unsigned interval_ = 1000;
+  bool enabled_ = true;
+  UINT_PTR id_ = 0;
+  static LRESULT CALLBACK TimerProc(HWND, UINT, WPARAM, LPARAM);
+};
+
+// One message as a form's Dispatch sees it.
+struct TMessage {
+  UINT Msg;
+  WPARAM WParam;
+  LPARAM LParam;
+  LRESULT Result;
+};
+
+enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
+enum TFormStyle { fsNormal, fsStayOnTop };
+enum TPosition { poDesigned, poScreenCenter };
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
+
+// A top-level window built from its stored layout.
+class TForm : public TWinControl {
+ public:
+  // `layout_name`: the LAYOUT resource holding the form's stored layout.
+  TForm(TComponent* AOwner, std::string layout_name);
+  ~TForm() override;
+
+  // Builds the controls of the stored layout, binds the published
+  // handlers and runs OnCreate.
+  void Load();
+  void SetBounds(int left, int top, int width, int height) override;
+
+  std::string Caption;
+  TColor Color = clBtnFace;
+  TBorderStyle BorderStyle = bsSizeable;
+  TFormStyle FormStyle = fsNormal;
+  TPosition Position = poDesigned;
+  TWindowState WindowState = wsNormal;
+  bool AutoSize = false;
+  bool DoubleBuffered = false;
+  int ModalResult = mrNone;
+  Property<int> ClientWidth{[this] { return client_w_; }, [this](int v) { SetClientSize(v, client_h_); }};
+  Property<int> ClientHeight{[this] { return client_h_; }, [this](int v) { SetClientSize(client_w_, v); }};
+
+  TNotifyEvent OnCreate, OnShow, OnActivate, OnPaint;
+  TCloseEvent OnClose;
+
+  // Transient drawing straight onto the window; gone at the next repaint.
+  TCanvas* Canvas() { return &canvas_; }
+
+  void Show();
+  int ShowModal();
+  void Close();
+  void Hide();
+  // Repaints background, pictures and controls at once, wiping whatever was
+  // drawn on the canvas.
+  void Refresh();
+  bool Showing() const { return hwnd_ && IsWindowVisible(hwnd_); }
+  bool Modal() const { return modal_; }
+
+  template <class T>
+  T* Find(const std::string& name) const {
+    return dynamic_cast<T*>(FindComponent(name));
+  }
+  // The topmost visible image under a client point, or null.
+  TImage* ImageAt(int x, int y) const;
+  const std::vector<TImage*>& Images() const { return images_; }
+
+  // Every message of the window passes here; a form may route one to its
+  // own handler and pass the rest to the inherited dispatch.
+  virtual void Dispatch(TMessage& Message);
+
+ protected:
+  // Makes a published handler available to the layout under its name.
+  template <class F, class... Args>
+  void Publish(const std::string& name, void (F::*method)(Args...)) {
+    F* self = static_cast<F*>(this);
+    handlers_[name] = std::function<void(Args...)>([self, method](Args... a) { (self->*method)(a...); });
+  }
+
+ private:
+  using Handler =
+      std::variant<std::function<void(TObject*)>, std::function<void(TObject*, TShiftState, int, int)>,
+                   std::function<void(TObject*, TCloseAction&)>,
+                   std::function<void(TObject*, WORD&, TShiftState)>, std::function<void(TObject*, char&)>,
+                   std::function<void(TObject*, TMouseButton, TShiftState, int, int)>>;
+  template <class E>
+  void Bind(E& event, const layout::Node& node, const char* key);
+  void BuildControls(const layout::Node& node, TComponent* parent_owner);
+  void ApplyFormLayout(const layout::Node& node);
+  void CreateHandle();
+  void SetClientSize(int w, int h);
+  void PaintAll(HDC dc, const RECT& area);
+  void MouseEvent(UINT msg, WPARAM wp, LPARAM lp);
+  bool SetCursorFor(LPARAM lp);
+  void Activated();
+  LRESULT DefaultHandler(TMessage& m);
+  static LRESULT CALLBACK FormProc(HWND, UINT, WPARAM, LPARAM);
+
+  std::string layout_name_;
+  std::map<std::string, Handler> handlers_;
+  std::vector<TImage*> images_;  // layout order: later ones lie on top
+  int client_w_ = 0, client_h_ = 0;
+  TCanvas canvas_;
+  HDC own_dc_ = nullptr;
+  bool modal_ = false;
+  TImage* pressed_ = nullptr;
+  friend class TApplication;
+  friend class TImage;
+};
+
+// The application: its title, its forms, its message loop.
+class TApplication : public TComponent {
+ public:
+  TApplication();
+  ~TApplication() override;
+  void Initialize();
+  std::string Title() const { return title_; }
+  void SetTitle(const std::string& t);
+  // Creates a form; the first one becomes the main form.
+  template <class T>
+  void CreateForm(T*& variable) {
+    variable = new T(this);
+    if (!main_form_) main_form_ = variable;
+  }
+  TForm* MainForm() const { return main_form_; }
+  // Shows the main form and runs the message loop until Terminate.
+  void Run();
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+  // Handles the messages waiting now.
+  void ProcessMessages();
+  // All forms to the task bar, and back.
+  void Minimize();
+  void Restore();
+  bool Minimized() const { return minimized_; }
+  TNotifyEvent OnRestore;
+  // The standard message box for an exception that reached the entry.
+  void ShowException(const std::exception& e);
+  HWND Handle() const { return hwnd_; }
+  TForm* ActiveForm() const { return active_form_; }
+
+  // Forms of the application, in creation order.
+  std::vector<TForm*> Forms() const;
+
+ private:
+  static LRESULT CALLBACK AppProc(HWND, UINT, WPARAM, LPARAM);
+  std::string title_;
+  HWND hwnd_ = nullptr;
+  TForm* main_form_ = nullptr;
+  TForm* active_form_ = nullptr;
+  bool terminated_ = false;
+  bool minimized_ = false;
+  std::vector<HWND> hidden_by_minimize_;
+  friend class TForm;
+};
+
+extern TApplication* Application;
+
+// A form's control found by name at first use, so that a screen can write
+// `Image1->Picture` for the control that its stored layout made.
+template <class T>
+class Control {
+ public:
+  Control(const TForm* form, const char* name) : form_(form), name_(name) {}
+  T* get() const {
+    if (!ptr_) {
+      ptr_ = form_->template Find<T>(name_);
+      if (!ptr_) throw Exception(std::string("The layout has no control ") + name_);
+    }
+    return ptr_;
+  }
+  T* operator->() const { return get(); }
+  operator T*() const { return get(); }
+
+ private:
+  const TForm* form_;
+  const char* name_;
+  mutable T* ptr_ = nullptr;
+};
+
+// Size of the desktop in pixels.
+struct TScreen {
+  int Width() const { return GetSystemMetrics(SM_CXSCREEN); }
+  int Height() const { return GetSystemMetrics(SM_CYSCREEN); }
+};
+extern TScreen* Screen;
+
+// A modal message box with the application's title that waits for the user.
+void ShowMessage(const std::string& text);
+
+// The module whose resources the forms and pictures come from.
+HINSTANCE HInstance();
