@@ -1,0 +1,311 @@
+#include "texts.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+
+#include "coach_texts.h"
+#include "cp1250.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Cp1250, PolishLettersAndPunctuationGoBothWays) {
+  const struct {
+    char32_t code_point;
+    unsigned char byte;
+  } cases[] = {
+      {U'ą', 0xB9}, {U'ć', 0xE6}, {U'ę', 0xEA}, {U'ł', 0xB3}, {U'ń', 0xF1}, {U'ó', 0xF3},
+      {U'ś', 0x9C}, {U'ź', 0x9F}, {U'ż', 0xBF}, {U'Ą', 0xA5}, {U'Ć', 0xC6}, {U'Ę', 0xCA},
+      {U'Ł', 0xA3}, {U'Ń', 0xD1}, {U'Ó', 0xD3}, {U'Ś', 0x8C}, {U'Ź', 0x8F}, {U'Ż', 0xAF},
+      {U'„', 0x84}, {U'”', 0x94}, {U'–', 0x96}, {U'…', 0x85}, {U'•', 0x95}, {U'\u00A0', 0xA0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(texts::ToCp1250(c.code_point), c.byte) << std::hex << static_cast<unsigned>(c.code_point);
+    EXPECT_EQ(texts::FromCp1250(c.byte), c.code_point) << std::hex << static_cast<unsigned>(c.byte);
+  }
+}
+
+TEST(Cp1250, UpperHalfIsOneToOneAndForeignLettersAreRefused) {
+  int defined = 0;
+  for (int b = 0x80; b <= 0xFF; ++b) {
+    const char32_t c = texts::FromCp1250(static_cast<unsigned char>(b));
+    if (c == 0) continue;
+    ++defined;
+    EXPECT_EQ(texts::ToCp1250(c), b) << std::hex << b;
+  }
+  EXPECT_EQ(defined, 123);
+  for (const char32_t c : {U'ã', U'Ğ', U'ø', U'\u20AD', U'\U0001F600'})
+    EXPECT_EQ(texts::ToCp1250(c), std::nullopt);
+}
+
+TEST(Conversion, ConvertsUtf8ToCodePage1250) {
+  texts::Report report;
+  EXPECT_EQ(texts::ToCp1250Text("Zażółć gęślą jaźń\n„cytat” – koniec…", "t.txt", report),
+            "Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1\n\x84"
+            "cytat\x94 \x96 koniec\x85");
+  EXPECT_TRUE(report.ok());
+}
+
+TEST(Conversion, RefusalsNameFileAndLine) {
+  const struct {
+    const char* utf8;
+    const char* fault;
+  } cases[] = {
+      {"a\r\nb", "t.txt:1: carriage return"},
+      {"a\n\tb", "t.txt:2: tab"},
+      {"a\nb\n\x01", "t.txt:3: control character U+0001"},
+      {"x\xC3(", "t.txt:1: invalid UTF-8"},
+      {"\xC0\xAF", "t.txt:1: invalid UTF-8"},      // overlong
+      {"\xED\xA0\x80", "t.txt:1: invalid UTF-8"},  // surrogate
+      {"ok\n\xC5", "t.txt:2: invalid UTF-8"},      // truncated
+      {"São", "t.txt:1: U+00E3 \"ã\" is not in code page 1250"},
+      {"Kowalski & syn", "t.txt:1: ampersand"},
+      {"\xEF\xBB\xBFtekst", "t.txt:1: byte order mark"},
+  };
+  for (const auto& c : cases) {
+    texts::Report report;
+    texts::ToCp1250Text(c.utf8, "t.txt", report);
+    ASSERT_EQ(report.faults().size(), 1u) << c.utf8;
+    EXPECT_EQ(report.faults()[0].rfind(c.fault, 0), 0u) << report.faults()[0];
+  }
+  texts::Report report;
+  texts::ToCp1250Text("a\r\nb\r\nc\r\n", "t.txt", report);
+  EXPECT_EQ(report.faults().size(), 1u) << "one fault of a kind per text";
+}
+
+TEST(Words, CountsTokensHoldingALetterOrDigit) {
+  const struct {
+    const char* text;
+    int words;
+  } cases[] = {
+      {"Ala ma kota", 3},
+      {"  Ala\n\n          ma   kota  ", 3},
+      {"w 1999 r. \x96 rok", 4},    // dash alone is no word
+      {"\x96 \x85 \x84\x94 ,", 0},  // punctuation only
+      {"\xBF\xF3\xB3w \x8C"
+       "cie\xBF"
+       "ka",
+       2},  // Polish letters are letters
+      {"\x84Tak!\x94 (no-no)", 2},
+  };
+  for (const auto& c : cases) EXPECT_EQ(texts::CountWords(c.text), c.words) << c.text;
+}
+
+TEST(Literal, EscapesAndSplitsAfterHexEscapes) {
+  EXPECT_EQ(texts::CppLiteral("\xB9"
+                              "a \xB9g \xB9"),
+            R"("\xB9" "a \xB9g \xB9")");
+  EXPECT_EQ(texts::CppLiteral("\"\\\x7F"
+                              "1"),
+            R"("\"\\\x7F" "1")");
+  EXPECT_EQ(texts::CppLiteral("a\nb\n", "  "), "\"a\\n\"\n  \"b\\n\"");
+  EXPECT_EQ(texts::CppLiteral(""), "\"\"");
+}
+
+// A small but complete content folder of the course program: 18 titles and
+// eight tests of one to three parts, each part five words long after the
+// source line.
+class CoachContent : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("texts_test_" + std::to_string(getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::string titles;
+    for (int n = 1; n <= 18; ++n) titles += std::to_string(n) + ". ROZDZIAŁ\n";
+    Write("texts/chapter-titles.txt", titles);
+    Write("tests/tests.manifest", Manifest(-1, 0));
+    for (int k = 0; k < 8; ++k) {
+      for (int n = 0; n < Parts(k); ++n) Write(PartFile(k, n), Part(k, n));
+      for (int q = 1; q <= 6; ++q) Write(QuestionFile(k, q), Question(k, q));
+    }
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  static int Parts(int k) { return 1 + k % 3; }
+  static std::string PartFile(int k, int n) {
+    return "tests/test" + std::to_string(k) + "/part" + std::to_string(n) + ".txt";
+  }
+  static std::string QuestionFile(int k, int q) {
+    return "tests/test" + std::to_string(k) + "/question" + std::to_string(q) + ".txt";
+  }
+  static std::string Part(int k, int n) {
+    return (n == 0 ? "Źródło: Tygodnik 3, s. 12\n" : "") + std::string("          Zdanie ") +
+           std::to_string(n) + " – krótkie, ale pełne.\n";
+  }
+  static std::string Question(int k, int q) {
+    return std::to_string(q) + ". Czy łódź jest żółta?\n\nA: tak\nB: nie\n" + (k == 4 && q == 1 ? "c" : "C") +
+           ": nie wiadomo\n";
+  }
+  static std::string Replace(std::string s, const std::string& from, const std::string& to) {
+    return s.replace(s.find(from), from.size(), to);
+  }
+  // Characters of a UTF-8 text less its final line feed.
+  static int Length(const std::string& utf8) {
+    int n = 0;
+    for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n - 1;
+  }
+  // The manifest, with the word count of test `k_off` raised by `extra_words`.
+  static std::string Manifest(int k_off, int extra_words) {
+    std::string m = "# tests of the fixture\n";
+    for (int k = 0; k < 8; ++k) {
+      m += "test" + std::to_string(k) +
+           " words=" + std::to_string(5 * Parts(k) + (k == k_off ? extra_words : 0)) + " parts=";
+      for (int n = 0; n < Parts(k); ++n) {
+        if (n) m += ',';
+        m += std::to_string(Length(Part(k, n)));
+      }
+      m += " answers=ABCABC\n";
+    }
+    return m;
+  }
+  void Write(const std::string& file, const std::string& content) {
+    fs::create_directories((dir_ / file).parent_path());
+    std::ofstream(dir_ / file, std::ios::binary) << content;
+  }
+  texts::CoachTexts Load(texts::Report& report, texts::TestsMode mode = texts::TestsMode::kRequired) {
+    return texts::LoadCoachTexts(dir_.string(), mode, report);
+  }
+  std::string At(const std::string& file) { return (dir_ / file).string(); }
+
+  fs::path dir_;
+};
+
+TEST_F(CoachContent, CompleteContentMakesAllTables) {
+  texts::Report report;
+  const auto texts = Load(report);
+  ASSERT_TRUE(report.ok()) << report.faults()[0];
+  ASSERT_EQ(texts.chapter_titles.size(), 18u);
+  EXPECT_EQ(texts.chapter_titles[17], "18. ROZDZIA\xA3");
+  ASSERT_EQ(texts.tests.size(), 8u);
+  EXPECT_EQ(texts.tests[2].parts.size(), 3u);
+  EXPECT_EQ(texts.tests[2].words, 15) << "the source line is not counted";
+  EXPECT_EQ(texts.tests[2].parts[0].substr(0, 7),
+            "\x8Fr\xF3"
+            "d\xB3o:")
+      << "file content less the final line feed";
+  EXPECT_EQ(texts.tests[2].parts[2].back(), '.');
+  EXPECT_EQ(texts.tests[4].questions[0].substr(texts.tests[4].questions[0].rfind('\n')), "\nc: nie wiadomo");
+  EXPECT_EQ(texts.tests[7].answers, (std::array<int, 6>{1, 2, 3, 1, 2, 3}));
+
+  const std::string source = texts::CoachSource(texts);
+  EXPECT_NE(source.find("const char TestPartTexts[kTestCount][kTestPartSlots][kTestPartSize]"),
+            std::string::npos);
+  EXPECT_NE(texts::CoachHeader(texts).find("#define LUMETRA_HAVE_TEST_TEXTS 1"), std::string::npos);
+}
+
+TEST_F(CoachContent, FaultsSayWhichTextIsHowFarOff) {
+  const int part21 = Length(Part(2, 1));
+  const struct {
+    std::string file, content, fault;
+  } cases[] = {
+      {PartFile(2, 1), Replace(Part(2, 1), "pełne.", "pełne!!!!!"),
+       At(PartFile(2, 1)) + ": " + std::to_string(part21 + 4) + " characters, 4 over " +
+           std::to_string(part21)},
+      {PartFile(2, 1), Replace(Part(2, 1), "pełne.", "pełne"),
+       At(PartFile(2, 1)) + ": " + std::to_string(part21 - 1) + " characters, 1 short of " +
+           std::to_string(part21)},
+      {"tests/tests.manifest", Manifest(3, 1),
+       At("tests/tests.manifest") + ":5: test3 has 5 words, 1 short of 6"},
+      {"tests/tests.manifest", "# x\nzadanie 0\n", At("tests/tests.manifest") + ":2: expected"},
+      {"tests/tests.manifest", Manifest(-1, 0) + "test8 words=1 parts=3000 answers=ABCABC\n",
+       At("tests/tests.manifest") + ":10: part length 3000 outside 1..2999"},
+      {PartFile(1, 0), "          Bez źródła, od razu tekst.\n",
+       At(PartFile(1, 0)) + ":1: the first line names the source"},
+      {QuestionFile(1, 2), "2. " + std::string(320, 'x') + "\n\nA: a\nB: b\nC: c\n",
+       At(QuestionFile(1, 2)) + ": 339 bytes, 8 over the limit of 331"},
+      {QuestionFile(1, 2), "2. Pytanie?\nA: a\nB: b\nC: c\n", At(QuestionFile(1, 2)) + ": 4 lines, 5 wanted"},
+      {QuestionFile(0, 1), Question(4, 1), At(QuestionFile(0, 1)) + ":5: a line beginning with \"C: \""},
+      {QuestionFile(0, 3), Question(0, 4), At(QuestionFile(0, 3)) + ":1: a line beginning with \"3. \""},
+      {QuestionFile(0, 3), "3. Pytanie?\nA: a\nA: b\nB: b\nC: c\n",
+       At(QuestionFile(0, 3)) + ":2: an empty line"},
+      {QuestionFile(6, 6), "6. Kto?\n\nA: Kowalski & syn\nB: b\nC: c\n",
+       At(QuestionFile(6, 6)) + ":3: ampersand"},
+      {"tests/test0/part3.txt", "x\n", At("tests/test0/part3.txt") + ": not a text of the test"},
+      {"texts/chapter-titles.txt", "1. A\n2. B\n", At("texts/chapter-titles.txt") + ": 2 titles, 18 wanted"},
+      {"texts/chapter-titles.txt", "1. A\n3. B\n",
+       At("texts/chapter-titles.txt") + ":2: a title begins with"},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    Write(c.file, c.content);
+    texts::Report report;
+    Load(report);
+    std::string all;
+    for (const auto& fault : report.faults()) all += fault + "\n";
+    EXPECT_NE(("\n" + all).find("\n" + c.fault), std::string::npos) << all << "wanted: " << c.fault;
+    TearDown();
+  }
+}
+
+TEST_F(CoachContent, LongChapterTitleIsRefused) {
+  std::string titles;
+  for (int n = 1; n <= 18; ++n)
+    titles += std::to_string(n) + (n == 5 ? ". " + std::string(47, 'X') : ". X") + "\n";
+  Write("texts/chapter-titles.txt", titles);
+  texts::Report report;
+  Load(report);
+  ASSERT_EQ(report.faults().size(), 1u);
+  EXPECT_EQ(report.faults()[0], At("texts/chapter-titles.txt") + ":5: 50 bytes, 1 over the limit of 49");
+}
+
+TEST_F(CoachContent, UnfinishedTestsLeaveTheTablesOutOnlyWhenAllowed) {
+  fs::remove(dir_ / QuestionFile(6, 6));
+  texts::Report required;
+  Load(required);
+  ASSERT_EQ(required.faults().size(), 1u);
+  EXPECT_EQ(required.faults()[0], At("tests/test6") + ": missing question6.txt");
+
+  texts::Report allowed;
+  auto texts = Load(allowed, texts::TestsMode::kIfComplete);
+  EXPECT_TRUE(allowed.ok());
+  EXPECT_TRUE(texts.tests.empty());
+  EXPECT_EQ(texts.chapter_titles.size(), 18u);
+  ASSERT_FALSE(allowed.notes().empty());
+  EXPECT_EQ(allowed.notes()[0], At("tests/test6") + ": unfinished, missing question6.txt");
+  EXPECT_NE(texts::CoachHeader(texts).find("#define LUMETRA_HAVE_TEST_TEXTS 0"), std::string::npos);
+
+  // A finished test is still checked while another is unfinished.
+  Write(PartFile(2, 1), "za krótko\n");
+  texts::Report checked;
+  Load(checked, texts::TestsMode::kIfComplete);
+  EXPECT_FALSE(checked.ok());
+}
+
+// The tables compiled from content/ hold the texts exactly as read, so no
+// escape in the generated source swallowed or changed a byte.
+TEST(RealContent, CompiledTablesHoldTheTextsByteForByte) {
+  texts::Report report;
+  const auto texts =
+      texts::LoadCoachTexts(LUMETRA_ROOT "/content/coach", texts::TestsMode::kIfComplete, report);
+  ASSERT_TRUE(report.ok()) << report.faults()[0];
+  EXPECT_STREQ(content::ChapterTitles[1],
+               "2. NAJBLI\xAF"
+               "SZE 8 TYGODNI");
+  for (int i = 0; i < content::kChapterCount; ++i)
+    EXPECT_EQ(content::ChapterTitles[i], texts.chapter_titles[i]);
+#if LUMETRA_HAVE_TEST_TEXTS
+  ASSERT_EQ(texts.tests.size(), 8u);
+  for (int k = 0; k < content::kTestCount; ++k) {
+    const auto& test = texts.tests[k];
+    EXPECT_EQ(content::TestWordCounts[k], test.words);
+    ASSERT_EQ(content::TestLastParts[k] + 1, static_cast<int>(test.parts.size()));
+    for (int n = 0; n < content::kTestPartSlots; ++n) {
+      EXPECT_EQ(content::TestPartTexts[k][n], n < static_cast<int>(test.parts.size()) ? test.parts[n] : "")
+          << "test " << k << " part " << n;
+    }
+    for (int q = 0; q < content::kQuestionCount; ++q) {
+      EXPECT_EQ(content::Questions[k][q], test.questions[q]);
+      EXPECT_EQ(content::CorrectAnswers[k][q], test.answers[q]);
+    }
+  }
+#else
+  EXPECT_TRUE(texts.tests.empty());
+#endif
+}
+
+}  // namespace

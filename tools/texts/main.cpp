@@ -1,0 +1,74 @@
+// lumetra-texts: checks the course texts of a program and writes them as
+// code page 1250 tables.
+//
+//   lumetra-texts coach <content dir> [--out <dir>] [--tests=required|if-complete]
+//
+// Without --out it only checks. Faults go to stderr as "file:line: what",
+// and then the exit code is 1 and nothing is written.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "texts.h"
+
+namespace {
+
+// Writes a file only when its content changes, so that an unchanged text
+// does not rebuild what includes the header.
+bool WriteIfChanged(const std::filesystem::path& path, const std::string& content) {
+  {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream old;
+    if (in && (old << in.rdbuf(), old.str() == content)) return true;
+  }
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << content;
+  return static_cast<bool>(out.flush());
+}
+
+int Usage() {
+  std::cerr << "usage: lumetra-texts coach <content dir> [--out <dir>] [--tests=required|if-complete]\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) return Usage();
+  const std::string program = argv[1], dir = argv[2];
+  std::string out;
+  auto mode = texts::TestsMode::kRequired;
+  for (int i = 3; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--out" && i + 1 < argc) {
+      out = argv[++i];
+    } else if (arg == "--tests=required") {
+      mode = texts::TestsMode::kRequired;
+    } else if (arg == "--tests=if-complete") {
+      mode = texts::TestsMode::kIfComplete;
+    } else {
+      return Usage();
+    }
+  }
+  if (program != "coach") {
+    std::cerr << "lumetra-texts: no texts are defined for " << program << "\n";
+    return 2;
+  }
+
+  texts::Report report;
+  const auto coach = texts::LoadCoachTexts(dir, mode, report);
+  for (const auto& note : report.notes()) std::cerr << "note: " << note << "\n";
+  for (const auto& fault : report.faults()) std::cerr << fault << "\n";
+  if (!report.ok()) return 1;
+  if (out.empty()) return 0;
+
+  std::filesystem::create_directories(out);
+  if (!WriteIfChanged(std::filesystem::path(out) / "coach_texts.h", texts::CoachHeader(coach)) ||
+      !WriteIfChanged(std::filesystem::path(out) / "coach_texts.cpp", texts::CoachSource(coach))) {
+    std::cerr << "lumetra-texts: cannot write into " << out << "\n";
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,445 @@
+#include "texts.h"
+
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "cp1250.h"
+
+namespace texts {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string CodePointName(char32_t c) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(c));
+  return buffer;
+}
+
+// Decodes one UTF-8 sequence at `at`; returns its length, or 0 when the bytes
+// are no valid sequence (truncated, overlong, a surrogate, beyond U+10FFFF).
+int DecodeUtf8(std::string_view s, size_t at, char32_t& c) {
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+  const unsigned char lead = byte(at);
+  int length;
+  char32_t min;
+  if (lead < 0x80) {
+    c = lead;
+    return 1;
+  } else if ((lead & 0xE0) == 0xC0) {
+    length = 2, min = 0x80, c = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3, min = 0x800, c = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4, min = 0x10000, c = lead & 0x07;
+  } else {
+    return 0;
+  }
+  if (at + length > s.size()) return 0;
+  for (int i = 1; i < length; ++i) {
+    if ((byte(at + i) & 0xC0) != 0x80) return 0;
+    c = (c << 6) | (byte(at + i) & 0x3F);
+  }
+  if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+  return length;
+}
+
+std::string Plural(int n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+// "1858 characters, 4 short of 1862" / "1870 characters, 8 over 1862".
+std::string LengthOff(int length, int wanted, const char* unit = "characters") {
+  std::string s = std::to_string(length) + " " + unit + ", ";
+  return length < wanted ? s + std::to_string(wanted - length) + " short of " + std::to_string(wanted)
+                         : s + std::to_string(length - wanted) + " over " + std::to_string(wanted);
+}
+
+std::string OverLimit(int length, int limit) {
+  return std::to_string(length) + " bytes, " + std::to_string(length - limit) + " over the limit of " +
+         std::to_string(limit);
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  size_t start = 0;
+  for (;;) {
+    const size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) return lines;
+    start = end + 1;
+  }
+}
+
+}  // namespace
+
+std::string ToCp1250Text(std::string_view utf8, const std::string& source, Report& report,
+                         bool allow_ampersand) {
+  std::string out;
+  out.reserve(utf8.size());
+  std::set<std::string> reported;  // one fault of each kind per text
+  const auto fault = [&](int line, const std::string& kind, const std::string& what) {
+    if (reported.insert(kind).second) report.Fault(source, line, what);
+  };
+  int line = 1;
+  for (size_t at = 0; at < utf8.size();) {
+    char32_t c;
+    const int length = DecodeUtf8(utf8, at, c);
+    if (length == 0) {
+      fault(line, "utf8", "invalid UTF-8 (save the file as UTF-8)");
+      ++at;
+      continue;
+    }
+    at += length;
+    if (c == '\n') {
+      out += '\n';
+      ++line;
+    } else if (c == '\r') {
+      fault(line, "cr", "carriage return (only line feeds end lines)");
+    } else if (c == '\t') {
+      fault(line, "tab", "tab (indent with blanks)");
+    } else if (c < 0x20 || c == 0x7F) {
+      fault(line, "control", "control character " + CodePointName(c));
+    } else if (c == '&' && !allow_ampersand) {
+      fault(line, "amp", "ampersand (it would be drawn as an underline of the next character)");
+    } else if (c == 0xFEFF) {
+      fault(line, "bom", "byte order mark (save the file as UTF-8 without one)");
+    } else if (const auto byte = ToCp1250(c)) {
+      out += static_cast<char>(*byte);
+    } else {
+      fault(line, CodePointName(c),
+            CodePointName(c) + " \"" + std::string(utf8.substr(at - length, length)) +
+                "\" is not in code page 1250");
+    }
+  }
+  return out;
+}
+
+bool ReadTextFile(const fs::path& path, const std::string& shown, Report& report, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    report.Fault(shown, "cannot be read");
+    return false;
+  }
+  std::ostringstream content;
+  content << in.rdbuf();
+  std::string utf8 = content.str();
+  if (!utf8.empty() && utf8.back() == '\n') utf8.pop_back();
+  text = ToCp1250Text(utf8, shown, report);
+  return true;
+}
+
+int CountWords(std::string_view text) {
+  int words = 0;
+  bool in_token = false, counted = false;
+  for (const char ch : text) {
+    if (ch == ' ' || ch == '\n') {
+      in_token = false;
+      continue;
+    }
+    if (!in_token) in_token = true, counted = false;
+    if (!counted && IsCp1250LetterOrDigit(static_cast<unsigned char>(ch))) ++words, counted = true;
+  }
+  return words;
+}
+
+std::string CppLiteral(std::string_view bytes, std::string_view indent) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string out = "\"";
+  bool after_escape = false;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (after_escape && std::isxdigit(b)) out += "\" \"";
+    after_escape = false;
+    if (b == '\n') {
+      out += "\\n";
+      if (i + 1 < bytes.size()) out += "\"\n" + std::string(indent) + "\"";
+    } else if (b == '"' || b == '\\') {
+      out += '\\';
+      out += static_cast<char>(b);
+    } else if (b < 0x20 || b >= 0x7F) {
+      out += "\\x";
+      out += kHex[b >> 4];
+      out += kHex[b & 15];
+      after_escape = true;
+    } else {
+      out += static_cast<char>(b);
+    }
+  }
+  return out + "\"";
+}
+
+namespace {
+
+void LoadChapterTitles(const std::string& dir, Report& report, CoachTexts& texts) {
+  const std::string shown = dir + "/texts/chapter-titles.txt";
+  std::string all;
+  if (!ReadTextFile(shown, shown, report, all)) return;
+  const auto lines = SplitLines(all);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const int line = static_cast<int>(i) + 1;
+    const std::string title(lines[i]);
+    const std::string number = std::to_string(line) + ". ";
+    if (title.size() > kChapterTitleSize - 1) {
+      report.Fault(shown, line, OverLimit(static_cast<int>(title.size()), kChapterTitleSize - 1));
+    }
+    if (title.compare(0, number.size(), number) != 0 || title.size() == number.size()) {
+      report.Fault(shown, line, "a title begins with its chapter number and \"" + number + "\"");
+    }
+    texts.chapter_titles.push_back(title);
+  }
+  if (lines.size() != kChapterCount) {
+    report.Fault(shown, Plural(static_cast<int>(lines.size()), "title", "titles") + ", " +
+                            std::to_string(kChapterCount) + " wanted (one a line)");
+  }
+}
+
+struct ManifestEntry {
+  int line = 0;
+  int words = 0;
+  std::vector<int> parts;
+  std::array<int, kQuestionCount> answers{};
+};
+
+// One line per test: "test<k> words=<n> parts=<a>,<b>,... answers=<6 of A, B, C>".
+std::vector<ManifestEntry> ReadManifest(const std::string& shown, Report& report) {
+  std::string text;
+  if (!ReadTextFile(shown, shown, report, text)) return {};
+  static const std::regex kLine(R"(test(\d+) words=(\d+) parts=(\d+(?:,\d+)*) answers=([ABC]+))");
+  std::vector<ManifestEntry> tests;
+  const auto lines = SplitLines(text);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const int line = static_cast<int>(i) + 1;
+    const std::string s(lines[i]);
+    if (s.empty() || s[0] == '#') continue;
+    std::smatch m;
+    if (!std::regex_match(s, m, kLine)) {
+      report.Fault(shown, line,
+                   "expected \"test<k> words=<n> parts=<length>,... answers=<A, B or C for each question>\"");
+      continue;
+    }
+    ManifestEntry e;
+    e.line = line;
+    e.words = std::stoi(m[2]);
+    std::stringstream parts(m[3]);
+    for (std::string p; std::getline(parts, p, ',');) e.parts.push_back(std::stoi(p));
+    const std::string answers = m[4];
+    if (std::stoi(m[1]) != static_cast<int>(tests.size())) {
+      report.Fault(shown, line,
+                   "test" + std::string(m[1]) + " where test" + std::to_string(tests.size()) + " is next");
+    }
+    if (e.parts.size() > kTestPartSlots) {
+      report.Fault(shown, line,
+                   Plural(static_cast<int>(e.parts.size()), "part", "parts") + ", at most " +
+                       std::to_string(kTestPartSlots));
+    }
+    for (const int p : e.parts) {
+      if (p < 1 || p > kTestPartSize - 1) {
+        report.Fault(shown, line,
+                     "part length " + std::to_string(p) + " outside 1.." + std::to_string(kTestPartSize - 1));
+      }
+    }
+    if (answers.size() != kQuestionCount) {
+      report.Fault(shown, line,
+                   Plural(static_cast<int>(answers.size()), "answer", "answers") + ", " +
+                       std::to_string(kQuestionCount) + " wanted");
+    }
+    for (size_t q = 0; q < answers.size() && q < kQuestionCount; ++q) e.answers[q] = answers[q] - 'A' + 1;
+    tests.push_back(e);
+  }
+  if (tests.size() != kTestCount) {
+    report.Fault(shown, Plural(static_cast<int>(tests.size()), "test", "tests") + ", " +
+                            std::to_string(kTestCount) + " wanted");
+  }
+  return tests;
+}
+
+// The five lines of a question: "<q>. question", "", "A: ...", "B: ...", "C: ...".
+void CheckQuestion(const std::string& text, int test, int question, const std::string& shown,
+                   Report& report) {
+  if (text.size() > kQuestionMaxBytes)
+    report.Fault(shown, OverLimit(static_cast<int>(text.size()), kQuestionMaxBytes));
+  const auto lines = SplitLines(text);
+  if (lines.size() != 5) {
+    report.Fault(shown, Plural(static_cast<int>(lines.size()), "line", "lines") +
+                            ", 5 wanted: question, empty line, answers A, B and C");
+    return;
+  }
+  const auto begins = [&](int line, const std::string& prefix, bool allow_lower_c = false) {
+    const std::string_view s = lines[line - 1];
+    const bool ok = s.size() > prefix.size() && (s.substr(0, prefix.size()) == prefix ||
+                                                 (allow_lower_c && s.substr(0, prefix.size()) == "c: "));
+    if (!ok) report.Fault(shown, line, "a line beginning with \"" + prefix + "\" and its text wanted");
+  };
+  begins(1, std::to_string(question) + ". ");
+  if (!lines[1].empty()) report.Fault(shown, 2, "an empty line wanted between question and answers");
+  begins(3, "A: ");
+  begins(4, "B: ");
+  // The first question of test 4 has always had a lower-case letter here.
+  begins(5, "C: ", test == 4 && question == 1);
+}
+
+// Returns the test, or nothing when its files are not all there yet.
+std::optional<ReadingTest> LoadTest(const std::string& dir, int k, const ManifestEntry& entry,
+                                    const std::string& manifest, TestsMode mode, Report& report) {
+  const std::string test_dir = dir + "/tests/test" + std::to_string(k);
+  std::vector<std::string> wanted;
+  for (size_t n = 0; n < entry.parts.size(); ++n) wanted.push_back("part" + std::to_string(n) + ".txt");
+  for (int q = 1; q <= kQuestionCount; ++q) wanted.push_back("question" + std::to_string(q) + ".txt");
+
+  // A part or question the manifest does not list would be dropped silently.
+  static const std::regex kTextFile(R"((part|question)\d+\.txt)");
+  std::error_code error;
+  for (const auto& file : fs::directory_iterator(test_dir, error)) {
+    const std::string name = file.path().filename().string();
+    if (std::regex_match(name, kTextFile) && std::find(wanted.begin(), wanted.end(), name) == wanted.end()) {
+      report.Fault(test_dir + "/" + name, "not a text of the test (" + manifest + ":" +
+                                              std::to_string(entry.line) + " lists " +
+                                              Plural(static_cast<int>(entry.parts.size()), "part", "parts") +
+                                              ", questions are 1.." + std::to_string(kQuestionCount) + ")");
+    }
+  }
+  std::vector<std::string> missing;
+  for (const auto& name : wanted) {
+    if (!fs::exists(test_dir + "/" + name)) missing.push_back(name);
+  }
+  if (!missing.empty()) {
+    std::string list;
+    for (const auto& name : missing) list += (list.empty() ? "" : ", ") + name;
+    if (mode == TestsMode::kRequired) {
+      report.Fault(test_dir, "missing " + list);
+    } else if (missing.size() < wanted.size()) {
+      report.Note(test_dir + ": unfinished, missing " + list);
+    }
+    return std::nullopt;
+  }
+
+  ReadingTest test;
+  test.answers = entry.answers;
+  for (size_t n = 0; n < entry.parts.size(); ++n) {
+    const std::string shown = test_dir + "/part" + std::to_string(n) + ".txt";
+    std::string part;
+    ReadTextFile(shown, shown, report, part);
+    const int length = static_cast<int>(part.size());
+    if (length != entry.parts[n]) report.Fault(shown, LengthOff(length, entry.parts[n]));
+    if (n == 0 && part.find('\n') == std::string::npos) {
+      report.Fault(shown, 1, "the first line names the source and the text follows on the next lines");
+    }
+    // The source line above the article is not part of the reading.
+    test.words += CountWords(n == 0 ? std::string_view(part).substr(std::min(part.find('\n'), part.size()))
+                                    : std::string_view(part));
+    test.parts.push_back(std::move(part));
+  }
+  if (test.words != entry.words) {
+    report.Fault(manifest, entry.line,
+                 "test" + std::to_string(k) + " has " + LengthOff(test.words, entry.words, "words") +
+                     " (the source line not counted)");
+  }
+  for (int q = 1; q <= kQuestionCount; ++q) {
+    const std::string shown = test_dir + "/question" + std::to_string(q) + ".txt";
+    ReadTextFile(shown, shown, report, test.questions[q - 1]);
+    CheckQuestion(test.questions[q - 1], k, q, shown, report);
+  }
+  return test;
+}
+
+}  // namespace
+
+CoachTexts LoadCoachTexts(const std::string& dir, TestsMode mode, Report& report) {
+  CoachTexts texts;
+  LoadChapterTitles(dir, report, texts);
+
+  const std::string manifest = dir + "/tests/tests.manifest";
+  const auto entries = ReadManifest(manifest, report);
+  std::vector<ReadingTest> tests;
+  for (size_t k = 0; k < entries.size() && k < kTestCount; ++k) {
+    if (auto test = LoadTest(dir, static_cast<int>(k), entries[k], manifest, mode, report)) {
+      tests.push_back(std::move(*test));
+    }
+  }
+  if (tests.size() == kTestCount) {
+    texts.tests = std::move(tests);
+  } else if (mode == TestsMode::kIfComplete) {
+    report.Note(dir + "/tests: " + std::to_string(tests.size()) + " of " + std::to_string(kTestCount) +
+                " reading tests complete; their tables are left out until all are");
+  }
+  return texts;
+}
+
+std::string CoachHeader(const CoachTexts& texts) {
+  std::ostringstream h;
+  h << "// Generated by lumetra-texts from the course texts in content/coach; edit those.\n"
+       "#pragma once\n\n"
+       "#include <cstdint>\n\n"
+       "namespace content {\n\n"
+       "inline constexpr int kChapterCount = "
+    << kChapterCount << ";\ninline constexpr int kChapterTitleSize = " << kChapterTitleSize
+    << ";\n"
+       "// Main menu: chapter titles, index = chapter number - 1.\n"
+       "extern const char ChapterTitles[kChapterCount][kChapterTitleSize];\n\n"
+       "// 1 when the reading tests are complete and their tables below exist.\n"
+       "#define LUMETRA_HAVE_TEST_TEXTS "
+    << (texts.tests.empty() ? 0 : 1) << "\n";
+  if (!texts.tests.empty()) {
+    h << "inline constexpr int kTestCount = " << kTestCount << ";\n"
+      << "inline constexpr int kTestPartSlots = " << kTestPartSlots << ";\n"
+      << "inline constexpr int kTestPartSize = " << kTestPartSize << ";\n"
+      << "inline constexpr int kQuestionCount = " << kQuestionCount << ";\n"
+      << "inline constexpr int kQuestionSize = " << kQuestionSize << ";\n\n"
+      << "// Reading tests: the parts of each text; slots after the last part are empty.\n"
+         "extern const char TestPartTexts[kTestCount][kTestPartSlots][kTestPartSize];\n"
+         "// Words of each test, for the reading speed.\n"
+         "extern const std::int32_t TestWordCounts[kTestCount];\n"
+         "// Index of each test's last part (number of parts - 1).\n"
+         "extern const std::int32_t TestLastParts[kTestCount];\n"
+         "// Quiz questions [test][question - 1], five lines each.\n"
+         "extern const char Questions[kTestCount][kQuestionCount][kQuestionSize];\n"
+         "// Answer key [test][question - 1]: 1 = A, 2 = B, 3 = C.\n"
+         "extern const std::int32_t CorrectAnswers[kTestCount][kQuestionCount];\n";
+  }
+  h << "\n}  // namespace content\n";
+  return h.str();
+}
+
+std::string CoachSource(const CoachTexts& texts) {
+  std::ostringstream s;
+  s << "// Generated by lumetra-texts from the course texts in content/coach; edit those.\n"
+       "#include \"coach_texts.h\"\n\n"
+       "namespace content {\n\n"
+       "const char ChapterTitles[kChapterCount][kChapterTitleSize] = {\n";
+  for (const auto& title : texts.chapter_titles) s << "    " << CppLiteral(title) << ",\n";
+  s << "};\n";
+  if (!texts.tests.empty()) {
+    s << "\nconst char TestPartTexts[kTestCount][kTestPartSlots][kTestPartSize] = {\n";
+    for (const auto& test : texts.tests) {
+      s << "    {\n";
+      for (const auto& part : test.parts) s << "        " << CppLiteral(part, "        ") << ",\n";
+      s << "    },\n";
+    }
+    s << "};\n\nconst std::int32_t TestWordCounts[kTestCount] = {";
+    for (const auto& test : texts.tests) s << test.words << ", ";
+    s << "};\n\nconst std::int32_t TestLastParts[kTestCount] = {";
+    for (const auto& test : texts.tests) s << test.parts.size() - 1 << ", ";
+    s << "};\n\nconst char Questions[kTestCount][kQuestionCount][kQuestionSize] = {\n";
+    for (const auto& test : texts.tests) {
+      s << "    {\n";
+      for (const auto& q : test.questions) s << "        " << CppLiteral(q, "        ") << ",\n";
+      s << "    },\n";
+    }
+    s << "};\n\nconst std::int32_t CorrectAnswers[kTestCount][kQuestionCount] = {\n";
+    for (const auto& test : texts.tests) {
+      s << "    {";
+      for (const int a : test.answers) s << a << ", ";
+      s << "},\n";
+    }
+    s << "};\n";
+  }
+  s << "\n}  // namespace content\n";
+  return s.str();
+}
+
+}  // namespace texts

@@ -1,0 +1,92 @@
+// The course texts: UTF-8 files that an author edits under content/<program>/,
+// turned into code page 1250 constant tables compiled into the program.
+// Everything a table fixes (counts, exact lengths, slot limits, layout of a
+// question, the word count of a reading test) is checked here, at build
+// time, and every fault is reported as "file:line: what".
+//
+// File rule: a text is the file's content less one final line feed.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace texts {
+
+// The faults found so far; the tool fails when there is any.
+class Report {
+ public:
+  void Fault(const std::string& where, const std::string& what) { faults_.push_back(where + ": " + what); }
+  void Fault(const std::string& file, int line, const std::string& what) {
+    Fault(file + ":" + std::to_string(line), what);
+  }
+  void Note(const std::string& what) { notes_.push_back(what); }
+  bool ok() const { return faults_.empty(); }
+  const std::vector<std::string>& faults() const { return faults_; }
+  const std::vector<std::string>& notes() const { return notes_; }
+
+ private:
+  std::vector<std::string> faults_;
+  std::vector<std::string> notes_;
+};
+
+// UTF-8 to code page 1250. Refuses invalid UTF-8, characters the code page
+// cannot hold, carriage returns, tabs and other control characters (only the
+// line feed is allowed) and, unless allowed, the ampersand, which the
+// platform's text drawing would swallow as an underline prefix. Each kind of
+// fault is reported once per text, at its first line.
+std::string ToCp1250Text(std::string_view utf8, const std::string& source, Report& report,
+                         bool allow_ampersand = false);
+
+// Reads a text file by the file rule; false when it cannot be read.
+bool ReadTextFile(const std::filesystem::path& path, const std::string& shown, Report& report,
+                  std::string& text);
+
+// Words of a code page 1250 text: runs of characters between blanks and line
+// feeds that hold at least one letter or digit (a lone dash is no word).
+int CountWords(std::string_view text);
+
+// A C++ string literal of the bytes: printable ASCII as it is, everything
+// else as \xNN, and a new literal after an escape that a hex digit follows.
+// Each line feed ends one literal line; the next starts on a new line after
+// `indent`.
+std::string CppLiteral(std::string_view bytes, std::string_view indent = "");
+
+// Sizes of the course program's tables.
+inline constexpr int kChapterCount = 18;
+inline constexpr int kChapterTitleSize = 50;
+inline constexpr int kTestCount = 8;
+inline constexpr int kTestPartSlots = 5;
+inline constexpr int kTestPartSize = 3000;
+inline constexpr int kQuestionCount = 6;
+inline constexpr int kQuestionSize = 400;
+inline constexpr int kQuestionMaxBytes = 331;
+
+struct ReadingTest {
+  int words = 0;
+  std::vector<std::string> parts;
+  std::array<std::string, kQuestionCount> questions;
+  std::array<int, kQuestionCount> answers{};  // 1 = A, 2 = B, 3 = C
+};
+
+struct CoachTexts {
+  std::vector<std::string> chapter_titles;
+  std::vector<ReadingTest> tests;  // all eight, or none while they are unfinished
+};
+
+// What to do when files of the reading tests are missing: fail, or note it,
+// check the tests that are complete and leave the tables out.
+enum class TestsMode { kRequired, kIfComplete };
+
+// Reads content/coach: texts/chapter-titles.txt (one title a line) and
+// tests/tests.manifest with tests/test<k>/part<n>.txt, question<q>.txt.
+// `dir` is the folder as it is to be shown in messages.
+CoachTexts LoadCoachTexts(const std::string& dir, TestsMode mode, Report& report);
+
+// The generated header (coach_texts.h) and source.
+std::string CoachHeader(const CoachTexts& texts);
+std::string CoachSource(const CoachTexts& texts);
+
+}  // namespace texts
