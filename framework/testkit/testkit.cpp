@@ -1,0 +1,357 @@
+#include "testkit.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "graphics.h"
+
+namespace testkit {
+
+void PumpUntilIdle() {
+  MSG msg;
+  for (int round = 0; round < 3; ++round) {
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) {
+        PostQuitMessage(static_cast<int>(msg.wParam));
+        return;
+      }
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+    Sleep(1);
+  }
+}
+
+void RunFor(DWORD ms) {
+  const DWORD start = GetTickCount();
+  MSG msg;
+  while (GetTickCount() - start < ms) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) {
+        PostQuitMessage(static_cast<int>(msg.wParam));
+        return;
+      }
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+  }
+}
+
+namespace {
+
+void SendMouse(DWORD flags, int screen_x, int screen_y) {
+  INPUT in{};
+  in.type = INPUT_MOUSE;
+  in.mi.dx = MulDiv(screen_x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
+  in.mi.dy = MulDiv(screen_y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
+  in.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
+  SendInput(1, &in, sizeof in);
+}
+
+POINT ToScreen(HWND window, int x, int y) {
+  POINT p{x, y};
+  ClientToScreen(window, &p);
+  return p;
+}
+
+}  // namespace
+
+void MoveMouse(HWND window, int x, int y) {
+  const POINT p = ToScreen(window, x, y);
+  SendMouse(MOUSEEVENTF_MOVE, p.x, p.y);
+  PumpUntilIdle();
+}
+
+void Click(HWND window, int x, int y) {
+  const POINT p = ToScreen(window, x, y);
+  SendMouse(MOUSEEVENTF_MOVE, p.x, p.y);
+  PumpUntilIdle();
+  // The buttons carry the position too: a button event alone takes the
+  // cursor position, which may not have caught up with the move yet.
+  SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTDOWN, p.x, p.y);
+  PumpUntilIdle();
+  SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTUP, p.x, p.y);
+  PumpUntilIdle();
+}
+
+void PressKey(WORD vk) {
+  INPUT in[2] = {};
+  in[0].type = in[1].type = INPUT_KEYBOARD;
+  in[0].ki.wVk = in[1].ki.wVk = vk;
+  in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(2, in, sizeof in[0]);
+  PumpUntilIdle();
+}
+
+namespace {
+
+Pixels CaptureDC(HDC source, int width, int height) {
+  Pixels px;
+  px.width = width;
+  px.height = height;
+  px.data.resize(static_cast<size_t>(width) * height);
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+  bi.bmiHeader.biWidth = width;
+  bi.bmiHeader.biHeight = -height;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  GdiObject<HBITMAP> dib(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+  MemoryDC mem(source);
+  {
+    ScopedSelect sel(mem.get(), dib.get());
+    BitBlt(mem.get(), 0, 0, width, height, source, 0, 0, SRCCOPY);
+    GdiFlush();
+  }
+  const auto* p = static_cast<const uint32_t*>(bits);
+  for (size_t i = 0; i < px.data.size(); ++i) {
+    const uint32_t v = p[i];  // 0x00RRGGBB in the DIB
+    px.data[i] = RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+  }
+  return px;
+}
+
+}  // namespace
+
+Pixels Capture(HWND window) {
+  RECT r;
+  GetClientRect(window, &r);
+  HDC dc = GetDC(window);
+  Pixels px = CaptureDC(dc, r.right, r.bottom);
+  ReleaseDC(window, dc);
+  return px;
+}
+
+Pixels Capture(TBitmap& bitmap) {
+  return CaptureDC(bitmap.Canvas()->Handle(), bitmap.Width(), bitmap.Height());
+}
+
+COLORREF PixelAt(HWND window, int x, int y) {
+  HDC dc = GetDC(window);
+  const Pixels px = CaptureDC(dc, x + 1, y + 1);
+  ReleaseDC(window, dc);
+  return px.at(x, y);
+}
+
+bool RegionShows(HWND window, int x, int y, TBitmap& bitmap) {
+  const Pixels shown = Capture(window);
+  const Pixels want = Capture(bitmap);
+  if (x + want.width > shown.width || y + want.height > shown.height) return false;
+  for (int j = 0; j < want.height; ++j)
+    for (int i = 0; i < want.width; ++i)
+      if (shown.at(x + i, y + j) != want.at(i, j)) return false;
+  return true;
+}
+
+namespace {
+
+uint32_t Crc32(const uint8_t* data, size_t n, uint32_t crc = 0) {
+  static uint32_t table[256];
+  static bool ready = false;
+  if (!ready) {
+    for (uint32_t i = 0; i < 256; ++i) {
+      uint32_t c = i;
+      for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      table[i] = c;
+    }
+    ready = true;
+  }
+  crc = ~crc;
+  for (size_t i = 0; i < n; ++i) crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
+  return ~crc;
+}
+
+void Put32(std::string& s, uint32_t v) {
+  for (int i = 3; i >= 0; --i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+void Chunk(std::string& out, const char* type, const std::string& data) {
+  Put32(out, static_cast<uint32_t>(data.size()));
+  std::string body = std::string(type, 4) + data;
+  out += body;
+  Put32(out, Crc32(reinterpret_cast<const uint8_t*>(body.data()), body.size()));
+}
+
+}  // namespace
+
+void SavePng(const Pixels& px, const std::string& path) {
+  // Uncompressed deflate blocks: large files, but no codec needed.
+  std::string raw;
+  for (int y = 0; y < px.height; ++y) {
+    raw += '\0';
+    for (int x = 0; x < px.width; ++x) {
+      const COLORREF c = px.at(x, y);
+      raw += static_cast<char>(GetRValue(c));
+      raw += static_cast<char>(GetGValue(c));
+      raw += static_cast<char>(GetBValue(c));
+    }
+  }
+  std::string z = "\x78\x01";
+  for (size_t pos = 0; pos < raw.size() || pos == 0;) {
+    const size_t n = std::min<size_t>(65535, raw.size() - pos);
+    const bool last = pos + n >= raw.size();
+    z += static_cast<char>(last ? 1 : 0);
+    z += static_cast<char>(n & 0xFF);
+    z += static_cast<char>(n >> 8);
+    z += static_cast<char>(~n & 0xFF);
+    z += static_cast<char>((~n >> 8) & 0xFF);
+    z.append(raw, pos, n);
+    pos += n;
+    if (last) break;
+  }
+  uint32_t a = 1, b = 0;
+  for (unsigned char c : raw) {
+    a = (a + c) % 65521;
+    b = (b + a) % 65521;
+  }
+  Put32(z, (b << 16) | a);
+  std::string header;
+  Put32(header, static_cast<uint32_t>(px.width));
+  Put32(header, static_cast<uint32_t>(px.height));
+  header += std::string("\x08\x02\x00\x00\x00", 5);
+  std::string out = "\x89PNG\r\n\x1a\n";
+  Chunk(out, "IHDR", header);
+  Chunk(out, "IDAT", z);
+  Chunk(out, "IEND", "");
+  std::ofstream(path, std::ios::binary) << out;
+}
+
+void SavePng(HWND window, const std::string& path) {
+  SavePng(Capture(window), path);
+}
+
+namespace {
+
+int g_answered = 0;
+UINT_PTR g_answer_timer = 0;
+DWORD g_answer_from = 0;
+
+BOOL CALLBACK AnswerBox(HWND hwnd, LPARAM) {
+  char cls[16] = {};
+  GetClassNameA(hwnd, cls, sizeof cls);
+  if (std::string(cls) == "#32770" && IsWindowVisible(hwnd)) {
+    PostMessageA(hwnd, WM_COMMAND, IDOK, 0);
+    ++g_answered;
+  }
+  return TRUE;
+}
+
+void CALLBACK AnswerTick(HWND, UINT, UINT_PTR, DWORD) {
+  if (static_cast<LONG>(GetTickCount() - g_answer_from) >= 0)
+    EnumThreadWindows(GetCurrentThreadId(), AnswerBox, 0);
+}
+
+}  // namespace
+
+MessageBoxAnswerer::MessageBoxAnswerer(DWORD delay_ms) {
+  g_answered = 0;
+  g_answer_from = GetTickCount() + delay_ms;
+  g_answer_timer = SetTimer(nullptr, 0, 50, AnswerTick);
+}
+
+MessageBoxAnswerer::~MessageBoxAnswerer() {
+  KillTimer(nullptr, g_answer_timer);
+}
+
+int MessageBoxAnswerer::answered() const {
+  return g_answered;
+}
+
+std::string ExeDir() {
+  char path[MAX_PATH];
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string s = path;
+  return s.substr(0, s.find_last_of('\\') + 1);
+}
+
+Program::Program(const std::string& exe, const std::string& desktop) {
+  char tmp[MAX_PATH], file[MAX_PATH];
+  GetTempPathA(MAX_PATH, tmp);
+  GetTempFileNameA(tmp, "msg", 0, file);
+  log_ = file;
+  SetEnvironmentVariableA("LUMETRA_MESSAGE_LOG", log_.c_str());
+  STARTUPINFOA si{};
+  si.cb = sizeof si;
+  si.lpDesktop = const_cast<char*>(desktop.c_str());
+  std::string cmd = "\"" + exe + "\"";
+  const std::string dir = exe.substr(0, exe.find_last_of('\\'));
+  const BOOL ok =
+      CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, dir.c_str(), &si, &pi_);
+  SetEnvironmentVariableA("LUMETRA_MESSAGE_LOG", nullptr);
+  if (!ok) pi_ = {};
+}
+
+Program::~Program() {
+  if (pi_.hProcess) {
+    if (Running()) {
+      TerminateProcess(pi_.hProcess, 99);
+      WaitForSingleObject(pi_.hProcess, 5000);
+    }
+    CloseHandle(pi_.hProcess);
+    CloseHandle(pi_.hThread);
+  }
+  DeleteFileA(log_.c_str());
+}
+
+bool Program::Running() const {
+  return pi_.hProcess && WaitForSingleObject(pi_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+long Program::WaitForExit(DWORD timeout_ms) {
+  if (!pi_.hProcess || WaitForSingleObject(pi_.hProcess, timeout_ms) != WAIT_OBJECT_0) return -1;
+  DWORD code = 0;
+  GetExitCodeProcess(pi_.hProcess, &code);
+  return static_cast<long>(code);
+}
+
+std::string Program::Messages() const {
+  std::ifstream in(log_, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+namespace {
+
+struct FindState {
+  DWORD pid;
+  std::string cls, caption;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK FindProc(HWND hwnd, LPARAM lp) {
+  auto* st = reinterpret_cast<FindState*>(lp);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(hwnd, &pid);
+  if (pid != st->pid || !IsWindowVisible(hwnd)) return TRUE;
+  char buf[256] = {};
+  if (!st->cls.empty()) {
+    GetClassNameA(hwnd, buf, sizeof buf);
+    if (st->cls != buf) return TRUE;
+  }
+  if (!st->caption.empty()) {
+    GetWindowTextA(hwnd, buf, sizeof buf);
+    if (st->caption != buf) return TRUE;
+  }
+  st->found = hwnd;
+  return FALSE;
+}
+
+}  // namespace
+
+HWND Program::FindWindow(const std::string& window_class, const std::string& caption) const {
+  FindState st{pi_.dwProcessId, window_class, caption};
+  EnumWindows(FindProc, reinterpret_cast<LPARAM>(&st));
+  return st.found;
+}
+
+HWND FindMessageBox(DWORD process_id) {
+  FindState st{process_id, "#32770", {}};
+  EnumWindows(FindProc, reinterpret_cast<LPARAM>(&st));
+  return st.found;
+}
+
+}  // namespace testkit

@@ -1,0 +1,97 @@
+// Test support for forms on the Wine desktop: real input, message pumping,
+// timers that run for a while, pixels read back from windows, PNG
+// screenshots, message boxes answered from the test, and programs started
+// on a chosen desktop.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TBitmap;
+
+namespace testkit {
+
+// Handles every waiting message, repeatedly, until none is left.
+void PumpUntilIdle();
+// Handles messages (timer ticks included) for the given time.
+void RunFor(DWORD ms);
+// Handles messages until the condition holds or the time is up; true when it held.
+template <class F>
+bool RunUntil(F condition, DWORD timeout_ms = 5000) {
+  const DWORD start = GetTickCount();
+  while (!condition()) {
+    if (GetTickCount() - start > timeout_ms) return false;
+    RunFor(10);
+  }
+  return true;
+}
+
+// Real input through the system's input queue, at client coordinates of a
+// window; each call pumps until the input has been handled.
+void MoveMouse(HWND window, int x, int y);
+void Click(HWND window, int x, int y);
+void PressKey(WORD vk);
+
+// Client-area pixels of a window, as 0x00BBGGRR.
+struct Pixels {
+  int width = 0, height = 0;
+  std::vector<COLORREF> data;
+  COLORREF at(int x, int y) const { return data[static_cast<size_t>(y) * width + x]; }
+};
+Pixels Capture(HWND window);
+Pixels Capture(TBitmap& bitmap);
+COLORREF PixelAt(HWND window, int x, int y);
+// True when the window's region at (x, y) shows exactly the bitmap.
+bool RegionShows(HWND window, int x, int y, TBitmap& bitmap);
+// Writes a PNG file of the window's client area (or of pixels).
+void SavePng(const Pixels& pixels, const std::string& path);
+void SavePng(HWND window, const std::string& path);
+
+// Answers every message box of this process that appears while it lives
+// (presses its default button), on a timer that also runs inside the box's
+// own loop. The texts come from the library's message log.
+class MessageBoxAnswerer {
+ public:
+  // Answers only boxes that appear after `delay_ms`, so that a test can
+  // first do its own work inside a box and still never hang.
+  explicit MessageBoxAnswerer(DWORD delay_ms = 0);
+  ~MessageBoxAnswerer();
+  MessageBoxAnswerer(const MessageBoxAnswerer&) = delete;
+  MessageBoxAnswerer& operator=(const MessageBoxAnswerer&) = delete;
+  int answered() const;
+};
+// The message box of a process (by id), or null.
+HWND FindMessageBox(DWORD process_id);
+
+// A program started by a test: its own process, on a desktop of the test's
+// choice ("Default", or "Small" on the small screen of a test run); its
+// message boxes' texts land in a log that the test can read.
+class Program {
+ public:
+  Program(const std::string& exe, const std::string& desktop = "Default");
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+  DWORD id() const { return pi_.dwProcessId; }
+  HANDLE process() const { return pi_.hProcess; }
+  bool Running() const;
+  // Waits for the end of the process; its exit code, or -1 at the time-out.
+  long WaitForExit(DWORD timeout_ms);
+  // The texts the program showed in message boxes so far, one a line.
+  std::string Messages() const;
+  // A visible top-level window of the process with that class (or any
+  // class when empty) and, if given, that caption.
+  HWND FindWindow(const std::string& window_class = {}, const std::string& caption = {}) const;
+
+ private:
+  PROCESS_INFORMATION pi_{};
+  std::string log_;
+};
+
+// The folder of the running test executable, with a trailing backslash.
+std::string ExeDir();
+
+}  // namespace testkit

@@ -1,0 +1,392 @@
+// The class library on the Wine desktop: forms from stored layouts, mouse
+// routing, repaint, activation routing, modal loops, timers, pictures.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern "C" {
+#include <jpeglib.h>
+}
+
+#include "forms.h"
+#include "testkit/testkit.h"
+
+namespace {
+
+class TTestForm : public TForm {
+ public:
+  explicit TTestForm(TComponent* owner) : TForm(owner, "TTestForm") {
+    Publish("FormCreate", &TTestForm::FormCreate);
+    Publish("FormActivate", &TTestForm::FormActivate);
+    Publish("FormClose", &TTestForm::FormClose);
+    Publish("BackgroundMouseMove", &TTestForm::BackgroundMouseMove);
+    Publish("LowerClick", &TTestForm::LowerClick);
+    Publish("LowerMouseMove", &TTestForm::LowerMouseMove);
+    Publish("UpperClick", &TTestForm::UpperClick);
+    Publish("HiddenClick", &TTestForm::HiddenClick);
+    Publish("Timer1Timer", &TTestForm::Timer1Timer);
+    Load();
+  }
+  Control<TImage> Background{this, "Background"}, Lower{this, "Lower"}, Upper{this, "Upper"},
+      Hidden{this, "Hidden"};
+  Control<TTimer> Timer1{this, "Timer1"};
+
+  void FormCreate(TObject*) { ++created; }
+  void FormActivate(TObject*) { ++activated; }
+  void FormClose(TObject*, TCloseAction&) { ++closed; }
+  void BackgroundMouseMove(TObject*, TShiftState, int, int) { events.push_back("background move"); }
+  void LowerClick(TObject*) { events.push_back("Lower click"); }
+  void LowerMouseMove(TObject*, TShiftState, int x, int y) {
+    events.push_back("Lower move " + std::to_string(x) + "," + std::to_string(y));
+  }
+  void UpperClick(TObject*) { events.push_back("Upper click"); }
+  void HiddenClick(TObject*) { events.push_back("Hidden click"); }
+  void Timer1Timer(TObject*) {
+    ++ticks;
+    if (on_tick) on_tick();
+  }
+
+  // With `route_activate`, WM_ACTIVATE reaches WMActivate and nothing else.
+  void Dispatch(TMessage& m) override {
+    if (route_activate && m.Msg == WM_ACTIVATE)
+      WMActivate(m);
+    else
+      TForm::Dispatch(m);
+  }
+  void WMActivate(TMessage&) { ++wm_activates; }
+
+  int created = 0, activated = 0, closed = 0, ticks = 0, wm_activates = 0;
+  bool route_activate = false;
+  std::vector<std::string> events;
+  std::function<void()> on_tick;
+};
+
+class Environment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    app_ = new TApplication();
+    app_->Initialize();
+    app_->SetTitle("Testy biblioteki");
+  }
+  void TearDown() override { delete app_; }
+
+ private:
+  TApplication* app_ = nullptr;
+};
+const auto* const env = ::testing::AddGlobalTestEnvironment(new Environment);
+
+// A form that is deleted at the end of the test.
+struct ShownForm {
+  ShownForm() : form(new TTestForm(Application)) {}
+  ~ShownForm() { delete form; }
+  TTestForm* operator->() const { return form; }
+  TTestForm* form;
+};
+
+bool Near(COLORREF a, COLORREF b, int tolerance = 8) {
+  return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance &&
+         std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
+         std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
+}
+
+TEST(Forms, BuildsTheStoredLayoutAndBindsItsHandlers) {
+  ShownForm f;
+  EXPECT_EQ(f->created, 1) << "OnCreate runs once, when the form is made";
+  EXPECT_EQ(f->Lower->Left, 20);
+  EXPECT_EQ(f->Upper->Width, 100);
+  EXPECT_FALSE(f->Hidden->Visible);
+  EXPECT_EQ(f->Timer1->Interval, 50u);
+  EXPECT_FALSE(f->Timer1->Enabled);
+  ASSERT_EQ(f->Images().size(), 4u);
+  EXPECT_EQ(f->Images().back()->Name, "Hidden") << "layout order";
+  EXPECT_EQ(f->ClientWidth, 320);
+  EXPECT_FALSE(f->Showing());
+}
+
+TEST(Forms, MouseGoesToTheTopmostVisibleImageThenToTheForm) {
+  ShownForm f;
+  f->Show();
+  testkit::PumpUntilIdle();
+  const HWND w = f->Handle();
+
+  testkit::Click(w, 100, 100);  // both hot spots: the later one lies on top
+  testkit::Click(w, 30, 30);
+  testkit::Click(w, 210, 30);  // the hidden one takes nothing
+  std::vector<std::string> clicks;
+  for (const auto& e : f->events)
+    if (e.find("click") != std::string::npos) clicks.push_back(e);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Upper click", "Lower click"}));
+
+  f->events.clear();
+  testkit::MoveMouse(w, 30, 45);
+  ASSERT_FALSE(f->events.empty());
+  EXPECT_EQ(f->events.back(), "Lower move 10,25") << "positions are the image's own";
+  EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_HAND));
+  testkit::MoveMouse(w, 300, 220);
+  EXPECT_EQ(f->events.back(), "background move");
+  EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_ARROW));
+}
+
+TEST(Forms, PressAndReleaseOverDifferentImagesIsNoClick) {
+  ShownForm f;
+  f->Show();
+  testkit::PumpUntilIdle();
+  POINT from{30, 30}, to{150, 150};
+  ClientToScreen(f->Handle(), &from);
+  ClientToScreen(f->Handle(), &to);
+  auto send = [](DWORD flags, POINT p) {
+    INPUT in{};
+    in.type = INPUT_MOUSE;
+    in.mi.dx = MulDiv(p.x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
+    in.mi.dy = MulDiv(p.y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
+    in.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+    SendInput(1, &in, sizeof in);
+    testkit::PumpUntilIdle();
+  };
+  send(MOUSEEVENTF_LEFTDOWN, from);
+  send(MOUSEEVENTF_LEFTUP, to);
+  for (const auto& e : f->events) EXPECT_EQ(e.find("click"), std::string::npos) << e;
+}
+
+TEST(Forms, RefreshWipesWhatWasDrawnOnTheCanvas) {
+  ShownForm f;
+  f->Show();
+  testkit::PumpUntilIdle();
+  const COLORREF background = testkit::PixelAt(f->Handle(), 275, 175);
+  EXPECT_TRUE(Near(background, RGB(200, 220, 240))) << std::hex << background;
+
+  f->Canvas()->Brush.Color = clRed;
+  f->Canvas()->FillRect(Rect(250, 150, 300, 200));
+  EXPECT_EQ(testkit::PixelAt(f->Handle(), 275, 175), RGB(255, 0, 0));
+  f->Refresh();
+  EXPECT_EQ(testkit::PixelAt(f->Handle(), 275, 175), background);
+}
+
+TEST(Forms, ImageWithoutPictureGetsACanvasOfItsSize) {
+  ShownForm f;
+  TCanvas* c = f->Hidden->Canvas();
+  ASSERT_NE(f->Hidden->Picture.Bitmap(), nullptr);
+  EXPECT_EQ(f->Hidden->Picture.Width(), 50);
+  EXPECT_EQ(f->Hidden->Picture.Height(), 50);
+  c->Brush.Color = clBlue;
+  c->FillRect(Rect(0, 0, 10, 10));
+  f->Hidden->Visible = true;
+  f->Show();
+  testkit::PumpUntilIdle();
+  f->Refresh();
+  EXPECT_EQ(testkit::PixelAt(f->Handle(), 205, 25), RGB(0, 0, 255)) << "the image paints its canvas";
+  EXPECT_EQ(testkit::PixelAt(f->Handle(), 245, 65), RGB(255, 255, 255)) << "a new canvas is white";
+}
+
+TEST(Forms, ActivateMessageCanBeRoutedToTheFormAlone) {
+  ShownForm f, other;
+  f->route_activate = true;
+  f->Show();
+  testkit::PumpUntilIdle();
+  EXPECT_GE(f->wm_activates, 1);
+  EXPECT_EQ(f->activated, 1) << "OnActivate does not hang on WM_ACTIVATE";
+  const int before = f->wm_activates;
+  other->Show();  // deactivates f
+  testkit::PumpUntilIdle();
+  EXPECT_GT(f->wm_activates, before);
+  f->Refresh();  // every other message still reaches the form
+  EXPECT_TRUE(Near(testkit::PixelAt(f->Handle(), 300, 230), RGB(200, 220, 240)));
+}
+
+TEST(Forms, ShowModalBlocksTheOtherFormsWhileTheirTimersTick) {
+  ShownForm main_form, modal;
+  main_form->Show();
+  main_form->Timer1->Enabled = true;
+  bool main_enabled_meanwhile = true;
+  modal->Timer1->Enabled = true;
+  modal->on_tick = [&] {
+    main_enabled_meanwhile = IsWindowEnabled(main_form->Handle()) != 0;
+    if (modal->ticks == 5) modal->Close();
+  };
+  const int ticks_before = main_form->ticks;
+  EXPECT_EQ(modal->ShowModal(), mrCancel);
+  EXPECT_FALSE(main_enabled_meanwhile) << "the other form took no input";
+  EXPECT_GT(main_form->ticks, ticks_before) << "its timer kept ticking";
+  EXPECT_TRUE(IsWindowEnabled(main_form->Handle()));
+  EXPECT_FALSE(modal->Showing());
+  EXPECT_EQ(modal->closed, 1);
+  EXPECT_EQ(modal->activated, 1);
+}
+
+TEST(Forms, QuitDuringAModalLoopEndsTheOuterLoopToo) {
+  ShownForm modal;
+  modal->Timer1->Enabled = true;
+  modal->on_tick = [] { PostQuitMessage(7); };
+  modal->ShowModal();
+  MSG msg;
+  ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "WM_QUIT is posted again";
+  EXPECT_EQ(msg.wParam, 7u);
+  EXPECT_FALSE(modal->Showing());
+}
+
+TEST(Timers, NewIntervalRestartsThePeriodButEnablingDoesNot) {
+  ShownForm f;
+  f->Timer1->Interval = 400;
+  f->Timer1->Enabled = true;
+  testkit::RunFor(250);
+  f->Timer1->Interval = 400;  // restarts: no tick 400 ms after the first start
+  testkit::RunFor(250);
+  EXPECT_EQ(f->ticks, 0);
+  testkit::RunFor(300);
+  EXPECT_GE(f->ticks, 1);
+
+  f->Timer1->Enabled = false;
+  f->ticks = 0;
+  f->Timer1->Enabled = true;
+  testkit::RunFor(250);
+  f->Timer1->Enabled = true;  // already running: the period goes on
+  testkit::RunFor(300);
+  EXPECT_GE(f->ticks, 1);
+}
+
+BOOL CALLBACK PressOk(HWND hwnd, LPARAM done) {
+  char cls[16] = {};
+  GetClassNameA(hwnd, cls, sizeof cls);
+  if (std::string(cls) == "#32770") {
+    PostMessageA(hwnd, WM_COMMAND, IDOK, 0);
+    *reinterpret_cast<bool*>(done) = true;
+  }
+  return TRUE;
+}
+
+TEST(Timers, TicksArriveWhileAMessageBoxWaitsAndItsTextIsLogged) {
+  char tmp[MAX_PATH], log[MAX_PATH];
+  GetTempPathA(MAX_PATH, tmp);
+  GetTempFileNameA(tmp, "log", 0, log);
+  SetEnvironmentVariableA("LUMETRA_MESSAGE_LOG", log);
+  ShownForm f;
+  bool pressed = false;
+  f->Timer1->Enabled = true;
+  f->on_tick = [&] {
+    if (f->ticks >= 3 && !pressed)
+      EnumThreadWindows(GetCurrentThreadId(), PressOk, reinterpret_cast<LPARAM>(&pressed));
+  };
+  testkit::MessageBoxAnswerer fallback(5000);  // never hang
+  ShowMessage("Za\xbf\xf3\xb3\xe6 g\xea\x9cl\xb9");
+  SetEnvironmentVariableA("LUMETRA_MESSAGE_LOG", nullptr);
+  EXPECT_TRUE(pressed) << "the timer ticked inside the box's own loop";
+  EXPECT_EQ(fallback.answered(), 0);
+  std::ifstream in(log, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "Za\xbf\xf3\xb3\xe6 g\xea\x9cl\xb9\n");
+  in.close();
+  DeleteFileA(log);
+}
+
+// A JPEG of the given size: a horizontal red ramp.
+std::vector<unsigned char> MakeJpeg(int w, int h) {
+  jpeg_compress_struct c{};
+  jpeg_error_mgr err{};
+  c.err = jpeg_std_error(&err);
+  jpeg_create_compress(&c);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&c, &out, &size);
+  c.image_width = w;
+  c.image_height = h;
+  c.input_components = 3;
+  c.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&c);
+  jpeg_set_quality(&c, 95, TRUE);
+  jpeg_start_compress(&c, TRUE);
+  std::vector<unsigned char> row(static_cast<size_t>(w) * 3);
+  for (int x = 0; x < w; ++x) {
+    row[3 * x] = static_cast<unsigned char>(x * 255 / (w - 1));
+    row[3 * x + 1] = 40;
+    row[3 * x + 2] = 90;
+  }
+  while (c.next_scanline < c.image_height) {
+    JSAMPROW r = row.data();
+    jpeg_write_scanlines(&c, &r, 1);
+  }
+  jpeg_finish_compress(&c);
+  std::vector<unsigned char> bytes(out, out + size);
+  jpeg_destroy_compress(&c);
+  free(out);
+  return bytes;
+}
+
+TEST(Pictures, JpegDecodesToItsSizeAndColours) {
+  const auto bytes = MakeJpeg(64, 48);
+  TMemoryStream s;
+  s.Write(bytes.data(), bytes.size());
+  s.Position = 0;
+  TJPEGImage jpeg;
+  jpeg.LoadFromStream(s);
+  EXPECT_EQ(jpeg.Width(), 64);
+  EXPECT_EQ(jpeg.Height(), 48);
+  const auto px = testkit::Capture(jpeg.Bitmap());
+  EXPECT_TRUE(Near(px.at(0, 10), RGB(0, 40, 90), 12)) << std::hex << px.at(0, 10);
+  EXPECT_TRUE(Near(px.at(63, 10), RGB(255, 40, 90), 12)) << std::hex << px.at(63, 10);
+}
+
+TEST(Pictures, DamagedJpegRaisesTheJpegException) {
+  auto good = MakeJpeg(32, 32);
+  auto garbled = good;
+  for (size_t i = 2; i < 40; ++i) garbled[i] = 0x55;
+  const std::vector<std::vector<unsigned char>> cases = {
+      {},                                     // nothing at all
+      std::vector<unsigned char>(100, 0x42),  // not a JPEG
+      garbled,                                // header destroyed
+      {good.begin(), good.begin() + 20},      // cut inside the header
+  };
+  for (const auto& bytes : cases) {
+    TMemoryStream s;
+    if (!bytes.empty()) s.Write(bytes.data(), bytes.size());
+    s.Position = 0;
+    TJPEGImage jpeg;
+    EXPECT_THROW(jpeg.LoadFromStream(s), EJPEG) << bytes.size() << " bytes";
+  }
+}
+
+TEST(Resources, GdiObjectsStayFlatOverManyRepaintsAndHovers) {
+  ShownForm f;
+  f->Show();
+  testkit::PumpUntilIdle();
+  const HWND w = f->Handle();
+  for (int i = 0; i < 20; ++i) f->Refresh();
+  const DWORD before = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+  for (int i = 0; i < 1000; ++i) {
+    f->Refresh();
+    f->Canvas()->Rectangle(10, 10, 50, 50);
+    f->Canvas()->FillRect(Rect(0, 0, 5, 5));
+    SendMessageA(w, WM_MOUSEMOVE, 0, MAKELPARAM(30 + i % 100, 30));
+  }
+  const DWORD after = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+  EXPECT_LE(after, before + 2) << before << " -> " << after;
+}
+
+TEST(Screenshot, FormWithAJpegBackgroundAndAHotSpot) {
+  ShownForm f;
+  const auto bytes = MakeJpeg(320, 240);
+  TMemoryStream s;
+  s.Write(bytes.data(), bytes.size());
+  s.Position = 0;
+  auto jpeg = std::make_unique<TJPEGImage>();
+  jpeg->LoadFromStream(s);
+  f->Background->Picture.SetGraphic(std::move(jpeg));
+  f->Background->PictureChanged();
+  f->Show();
+  testkit::PumpUntilIdle();
+  testkit::MoveMouse(f->Handle(), 40, 40);
+  EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_HAND)) << "hand over the hot spot";
+  f->Canvas()->Brush.Color = clWhite;
+  f->Canvas()->Pen.Color = clBlack;
+  f->Canvas()->Rectangle(f->Lower->BoundsRect());  // show where the hot spot lies
+  const auto px = testkit::Capture(f->Handle());
+  EXPECT_TRUE(Near(px.at(5, 200), RGB(4, 40, 90), 16)) << std::hex << px.at(5, 200);
+  testkit::SavePng(px, testkit::ExeDir() + "framework_form.png");
+}
+
+}  // namespace
