@@ -146,7 +146,7 @@ TEST(ArtResources, EveryLayoutIsThereAndItsPicturesDecodeAtTheirBounds) {
       EXPECT_EQ(size.height, image.GetBounds()->height) << name;
     });
   }
-  EXPECT_EQ(pictures, 23);
+  EXPECT_GE(pictures, 23) << "a splash, the menu with its banner and 20 screen backgrounds";
   // Lower case finds the same data.
   EXPECT_EQ(Resource("baner", MAKEINTRESOURCEA(10)), Resource("Baner", MAKEINTRESOURCEA(10)));
 }

@@ -246,7 +246,7 @@ void Icon(cairo_t* cr, const std::string& kind, double x, double y, double w, do
     cairo_fill(cr);
   } else if (kind == "doc") {
     // A sheet with a folded corner; the number is text on top of it.
-    double dw = s * 0.62, dh = s * 0.8, dx = cx - dw / 2, dy = cy - dh / 2, f = s * 0.18;
+    double dw = s * 0.7, dh = s * 0.9, dx = cx - dw / 2, dy = cy - dh / 2, f = s * 0.2;
     cairo_move_to(cr, dx, dy);
     cairo_line_to(cr, dx + dw - f, dy);
     cairo_line_to(cr, dx + dw, dy + f);
@@ -348,7 +348,7 @@ void Caption(cairo_t* cr, double x, double y, double w, double h, const std::str
   SetRgb(cr, kWhite);
   cairo_fill(cr);
   double plain = FitSize(cr, t, false, size, w - 4);
-  FitSize(cr, t, lit, lit ? plain + 3 : plain, w - 2);
+  FitSize(cr, t, lit, lit ? plain + 3 : plain, w - 4);
   SetRgb(cr, lit ? Mix(kCaptionBlue, kInk, 0.3) : kCaptionBlue);
   DrawText(cr, t, x, y, w, h, Align::kCenter);
   if (lit) {
@@ -569,13 +569,25 @@ Surface Painter::DrawNested(const std::string& name, const std::set<std::string>
       } else if (op == "line") {
         int x1 = a.Int(), y1 = a.Int(), x2 = a.Int(), y2 = a.Int();
         Rgb col = a.Color();
-        double width = 1;
-        a.Options([&](const std::string& k) { return k == "width" ? (width = a.Int(), true) : false; });
+        double width = 1, dash = 0;
+        a.Options([&](const std::string& k) {
+          if (k == "width") return width = a.Int(), true;
+          if (k == "dash") return dash = a.Int(), true;
+          return false;
+        });
         SetRgb(cr, col);
         cairo_set_line_width(cr, width);
+        if (dash > 0) {
+          // Round dots `dash` apart.
+          const double pattern[] = {0, dash};
+          cairo_set_dash(cr, pattern, 2, 0);
+          cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        }
         cairo_move_to(cr, x1, y1);
         cairo_line_to(cr, x2, y2);
         cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
       } else if (op == "text") {
         int x = a.Int(), y = a.Int(), w = a.Int(), h = a.Int();
         std::string t = a.Str();

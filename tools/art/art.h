@@ -14,7 +14,7 @@
 //   gradient X Y W H R G B R G B         <- vertical, top colour to bottom colour
 //   rect X Y W H R G B [radius N]
 //   outline X Y W H R G B [width N] [radius N]
-//   line X1 Y1 X2 Y2 R G B [width N]
+//   line X1 Y1 X2 Y2 R G B [width N] [dash N]   <- dash: round dots N apart
 //   text X Y W H "text" [size N] [bold] [color R G B] [align left|center|right] [top]
 //   icon KIND X Y W H [group G]          <- a drawn symbol, lit while G is lit
 //   tile X Y W H "text" [group G] [lit] [size N]  <- a label plate
