@@ -69,14 +69,14 @@ std::string Resource(const char* name, const char* type) {
                      SizeofResource(GetModuleHandleA(nullptr), res));
 }
 
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+std::string Cased(std::string s, int (*to)(int)) {
+  for (char& c : s) c = static_cast<char>(to(static_cast<unsigned char>(c)));
   return s;
 }
 
 TEST(ArtResources, BitmapsLoadByNameInAnyCaseAtTheirSize) {
   for (const auto& b : kBitmaps) {
-    for (const std::string& name : {std::string(b.name), Upper(b.name)}) {
+    for (const std::string& name : {std::string(b.name), Cased(b.name, toupper), Cased(b.name, tolower)}) {
       HBITMAP h = LoadBitmapA(GetModuleHandleA(nullptr), name.c_str());
       ASSERT_NE(h, nullptr) << name;
       BITMAP info{};

@@ -158,6 +158,19 @@ TEST(ArtBuild, HighlightsAreLitVersionsOfTheirPlace) {
     art::Surface drawn = painter.Draw(name);
     if (w.size() > 4) {
       ++highlights;
+      // It is copied where the pointer is: over a hot spot of its screen.
+      const auto& screen_src = painter.sources().at(w[1]);
+      const layout::Node& form = TheCoach().layouts.at(screen_src.layout);
+      const int x = std::stoi(w[2]), y = std::stoi(w[3]);
+      int best = 0;
+      for (const auto& c : form.children) {
+        if (!c.Get("OnMouseMove") || !c.GetBounds() || c.GetBounds()->width >= 800) continue;
+        const auto b = *c.GetBounds();
+        const int iw = std::min(x + src.width, b.right()) - std::max(x, b.left);
+        const int ih = std::min(y + src.height, b.bottom()) - std::max(y, b.top);
+        if (iw > 0 && ih > 0) best = std::max(best, iw * ih);
+      }
+      EXPECT_GE(best * 10, src.width * src.height * 8) << name << " lies beside every hot spot of " << w[1];
       EXPECT_GT(MeanDifference(drawn.get(), plain.get()), 8.0) << name << " hardly differs from " << w[1];
     } else {
       EXPECT_EQ(MeanDifference(drawn.get(), plain.get()), 0.0) << name;

@@ -887,7 +887,7 @@ void WriteContactSheet(const Painter& painter, const std::string& path) {
     cairo_restore(cr);
     SelectFont(cr, true, 13);
     cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_move_to(cr, x, y + 308);
+    cairo_move_to(cr, x, y + src.height * scale + 16);
     const std::string label =
         name + "  " + std::to_string(src.width) + "x" + std::to_string(src.height) + " " + src.format;
     cairo_show_text(cr, label.c_str());
