@@ -8,9 +8,9 @@
 # include path. The step reruns when a text, the manifest or the tool
 # changes, and when a text file is added or removed.
 
-# While the reading tests are being written, their tables are generated only
-# once all eight are complete; "required" makes a missing file a fault.
-set(LUMETRA_TEST_TEXTS if-complete)
+# All eight reading tests are part of the course: a missing file is a fault.
+# (With "if-complete" the tables are left out until every test is there.)
+set(LUMETRA_TEST_TEXTS required)
 
 function(lumetra_add_texts target program)
   set(tool "${LUMETRA_HOST_TOOLS}/texts/lumetra-texts")
