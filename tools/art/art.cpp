@@ -1,6 +1,7 @@
 #include "art.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -333,8 +334,7 @@ void Tile(cairo_t* cr, double x, double y, double w, double h, const std::string
     cairo_set_line_width(cr, 1.5);
   }
   cairo_stroke(cr);
-  double fit = FitSize(cr, t, lit, lit ? size + 2 : size, w - 10);
-  (void)fit;
+  FitSize(cr, t, lit, lit ? size + 2 : size, w - 10);
   SetRgb(cr, lit ? kWhite : kInk);
   DrawText(cr, t, x, y, w, h, Align::kCenter);
   cairo_restore(cr);
@@ -708,7 +708,7 @@ std::string Utf8ToCp1250(const std::string& text, const std::string& file) {
       cp = c & 0x07, extra = 3;
     else
       bad("not UTF-8 text");
-    if (i + extra >= text.size() + (extra ? 0 : 1)) bad("not UTF-8 text");
+    if (extra > 0 && i + extra >= text.size()) bad("not UTF-8 text");
     for (int k = 1; k <= extra; ++k) {
       unsigned char d = text[i + k];
       if ((d & 0xC0) != 0x80) bad("not UTF-8 text");
