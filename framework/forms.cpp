@@ -386,6 +386,8 @@ void TForm::BuildControls(const layout::Node& node, TComponent* parent_owner) {
       Bind(t->OnTimer, child, "OnTimer");
       t->Enabled = t->Enabled;  // starts a timer stored enabled, now that it has its handler
       t->Interval = t->Interval;
+    } else if (CreateStdComponent(child, parent_owner)) {
+      // a component without a window: its events are its own
     } else if (TWinControl* c = CreateStdControl(child.kind, parent_owner)) {
       c->Name = child.name;
       c->ApplyLayout(child);
@@ -643,6 +645,12 @@ LRESULT TForm::DefaultHandler(TMessage& m) {
     }
     case WM_ERASEBKGND:
       return 1;  // WM_PAINT covers every pixel
+    case WM_PRINTCLIENT: {  // a transparent child asks for what lies under it
+      RECT client;
+      GetClientRect(hwnd_, &client);
+      PaintAll(reinterpret_cast<HDC>(m.WParam), client);
+      return 0;
+    }
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:

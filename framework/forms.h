@@ -116,6 +116,9 @@ class TWinControl : public TControl {
 // returns null for a kind it does not know. The control creates its window
 // in ApplyLayout, on its form.
 TWinControl* CreateStdControl(const std::string& kind, TComponent* owner);
+// Makes the component of a layout kind that is not a control (the file
+// dialog "opendialog") with its properties applied, or returns null.
+TComponent* CreateStdComponent(const layout::Node& node, TComponent* owner);
 
 // A timer of the user-interface thread.
 class TTimer : public TComponent {

@@ -1,6 +1,497 @@
 // The windowed controls of the stored layouts.
-#include "forms.h"
+#include "stdctrls.h"
+
+#include <commctrl.h>
+#include <commdlg.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "layout/layout.h"
+
+namespace {
+
+constexpr char kPanelClass[] = "LumetraPanel";
+
+TColor LayoutColor(const layout::Node& node, const char* key, TColor fallback) {
+  auto v = node.Get(key);
+  if (!v) return fallback;
+  static const std::pair<const char*, TColor> named[] = {{"clBtnFace", clBtnFace},
+                                                         {"clBtnText", clBtnText},
+                                                         {"clInfoBk", clInfoBk},
+                                                         {"clInfoText", clInfoText},
+                                                         {"clWindow", clWindow},
+                                                         {"clWindowText", clWindowText},
+                                                         {"clHighlightText", clHighlightText},
+                                                         {"clBlack", clBlack},
+                                                         {"clWhite", clWhite},
+                                                         {"clRed", clRed},
+                                                         {"clGreen", clGreen},
+                                                         {"clBlue", clBlue},
+                                                         {"clGray", clGray},
+                                                         {"clSilver", clSilver},
+                                                         {"clYellow", clYellow}};
+  for (const auto& [name, color] : named)
+    if (*v == name) return color;
+  auto rgb = node.GetInts(key);
+  if (rgb.size() != 3)
+    throw layout::LayoutError(node.source, node.line, node.name + "." + key + " is no colour");
+  return RGBColor(rgb[0], rgb[1], rgb[2]);
+}
+
+template <class E>
+E LayoutEnum(const layout::Node& node, const char* key, E fallback,
+             std::initializer_list<std::pair<const char*, E>> names) {
+  auto v = node.Get(key);
+  if (!v) return fallback;
+  for (const auto& [name, value] : names)
+    if (*v == name) return value;
+  throw layout::LayoutError(node.source, node.line, node.name + "." + key + ": unknown value " + *v);
+}
+
+void InitTrackBarClass() {
+  static const bool done = [] {
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_BAR_CLASSES};
+    return InitCommonControlsEx(&icc) != FALSE;
+  }();
+  (void)done;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------- TFont
+
+void TFont::Assign(const TFont& other) {
+  name_ = other.name_;
+  height_ = other.height_;
+  color_ = other.color_;
+  style_ = other.style_;
+  Changed();
+}
+
+HFONT TFont::Handle() {
+  if (!handle_)
+    handle_.Reset(CreateFontA(height_, 0, 0, 0, (style_ & fsBold) ? FW_BOLD : FW_NORMAL,
+                              (style_ & fsItalic) != 0, (style_ & fsUnderline) != 0, FALSE, DEFAULT_CHARSET,
+                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
+                              name_.c_str()));
+  return handle_.get();
+}
+
+void TFont::Changed() {
+  // The old font lives until the control has taken the new one.
+  GdiObject<HFONT> old = std::move(handle_);
+  if (OnChange) OnChange();
+}
+
+// ------------------------------------------------------------- TStdControl
+
+TStdControl::TStdControl(TComponent* AOwner) : TWinControl(AOwner) {
+  Font.OnChange = [this] {
+    if (hwnd_) {
+      SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(Font.Handle()), FALSE);
+      Invalidate();
+    }
+  };
+}
+
+void TStdControl::ApplyLayout(const layout::Node& node) {
+  TControl::ApplyLayout(node);
+  caption_ = node.GetString("Caption", caption_);
+  color_ = LayoutColor(node, "Color", color_);
+  enabled_ = node.GetBool("Enabled", enabled_);
+  tab_stop_ = node.GetBool("TabStop", tab_stop_);
+  // The font's settings go in without OnChange: there is no window yet.
+  auto on_change = std::move(Font.OnChange);
+  Font.Name = node.GetString("FontName", Font.Name);
+  Font.Height = node.GetInt("FontHeight", Font.Height);
+  Font.Color = LayoutColor(node, "FontColor", Font.Color);
+  if (node.Get("FontBold"))
+    Font.Style = node.GetBool("FontBold", false) ? (Font.Style | fsBold) : (Font.Style & ~fsBold);
+  Font.OnChange = std::move(on_change);
+}
+
+void TStdControl::CreateChild(const char* window_class, DWORD style, DWORD ex_style) {
+  if (!form_ || !form_->Handle()) throw EInvalidOperation("Control " + Name + " has no form window");
+  style |= WS_CHILD | WS_CLIPSIBLINGS;
+  if (visible_) style |= WS_VISIBLE;
+  if (!enabled_) style |= WS_DISABLED;
+  if (tab_stop_) style |= WS_TABSTOP;
+  HWND h = CreateWindowExA(ex_style, window_class, caption_.c_str(), style, bounds_.left, bounds_.top,
+                           bounds_.Width(), bounds_.Height(), form_->Handle(), nullptr, HInstance(), nullptr);
+  if (!h) throw Exception("Cannot create the window of " + Name);
+  Attach(h);
+  SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(Font.Handle()), FALSE);
+}
+
+void TStdControl::Invalidate() {
+  if (hwnd_) InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void TStdControl::SetCaption(const std::string& v) {
+  caption_ = v;
+  if (hwnd_) {
+    SetWindowTextA(hwnd_, v.c_str());
+    Invalidate();
+  }
+}
+
+void TStdControl::SetColor(TColor v) {
+  color_ = v;
+  Invalidate();
+}
+
+void TStdControl::SetEnabled(bool v) {
+  enabled_ = v;
+  if (!hwnd_) return;
+  // The keys that the disabled control held go to its form, not to nowhere
+  // (with no focus at all the active window would get only system keys).
+  if (!v && GetFocus() == hwnd_ && form_) ::SetFocus(form_->Handle());
+  EnableWindow(hwnd_, v);
+}
+
+HBRUSH TStdControl::BackBrush() {
+  if (!brush_ || brush_color_ != color_) {
+    brush_.Reset(CreateSolidBrush(ColorToRGB(color_)));
+    brush_color_ = color_;
+  }
+  return brush_.get();
+}
+
+LRESULT TStdControl::ControlColor(HDC dc) {
+  SetTextColor(dc, ColorToRGB(Font.Color));
+  SetBkColor(dc, ColorToRGB(color_));
+  return reinterpret_cast<LRESULT>(BackBrush());
+}
+
+bool TStdControl::Reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+  if (msg == WM_CTLCOLORSTATIC || msg == WM_CTLCOLORBTN) {
+    result = ControlColor(reinterpret_cast<HDC>(wp));
+    return true;
+  }
+  return false;
+}
+
+// ------------------------------------------------------------------ TPanel
+
+TPanel::TPanel(TComponent* AOwner) : TStdControl(AOwner) {}
+
+void TPanel::ApplyLayout(const layout::Node& node) {
+  TStdControl::ApplyLayout(node);
+  BevelOuter = LayoutEnum<TBevelCut>(node, "BevelOuter", BevelOuter,
+                                     {{"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}});
+  static const bool registered = [] {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = HInstance();
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.lpszClassName = kPanelClass;
+    return RegisterClassA(&wc) != 0;
+  }();
+  (void)registered;
+  CreateChild(kPanelClass, 0);
+}
+
+bool TPanel::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+  switch (msg) {
+    case WM_ERASEBKGND:
+      result = 1;  // WM_PAINT fills every pixel
+      return true;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(hwnd_, &ps);
+      Paint(dc);
+      EndPaint(hwnd_, &ps);
+      result = 0;
+      return true;
+    }
+    case WM_LBUTTONUP:
+      Click();
+      break;
+  }
+  return TWinControl::HandleMessage(msg, wp, lp, result);
+}
+
+void TPanel::Paint(HDC dc) {
+  RECT r;
+  GetClientRect(hwnd_, &r);
+  FillRect(dc, &r, BackBrush());
+  if (BevelOuter != bvNone) {
+    DrawEdge(dc, &r, BevelOuter == bvRaised ? BDR_RAISEDINNER : BDR_SUNKENOUTER, BF_RECT);
+    InflateRect(&r, -1, -1);
+  }
+  ScopedSelect font(dc, Font.Handle());
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, ColorToRGB(enabled_ ? Font.Color : clGray));
+  DrawTextA(dc, caption_.c_str(), static_cast<int>(caption_.size()), &r,
+            DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+// ------------------------------------------------------------------ TLabel
+
+TLabel::TLabel(TComponent* AOwner) : TStdControl(AOwner) {}
+
+void TLabel::ApplyLayout(const layout::Node& node) {
+  TStdControl::ApplyLayout(node);
+  Transparent = node.GetBool("Transparent", Transparent);
+  CreateChild("STATIC", SS_LEFT);
+}
+
+bool TLabel::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+  if (Transparent) {
+    switch (msg) {
+      case WM_ERASEBKGND:
+        result = 1;
+        return true;
+      case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd_, &ps);
+        PaintTransparent(dc);
+        EndPaint(hwnd_, &ps);
+        result = 0;
+        return true;
+      }
+    }
+  }
+  return TStdControl::HandleMessage(msg, wp, lp, result);
+}
+
+void TLabel::PaintTransparent(HDC dc) {
+  RECT r;
+  GetClientRect(hwnd_, &r);
+  // The form paints its part under the label, in the label's coordinates.
+  POINT origin{0, 0};
+  MapWindowPoints(hwnd_, GetParent(hwnd_), &origin, 1);
+  POINT old;
+  SetViewportOrgEx(dc, -origin.x, -origin.y, &old);
+  SendMessageA(GetParent(hwnd_), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+  SetViewportOrgEx(dc, old.x, old.y, nullptr);
+  ScopedSelect font(dc, Font.Handle());
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, ColorToRGB(enabled_ ? Font.Color : clGray));
+  DrawTextA(dc, caption_.c_str(), static_cast<int>(caption_.size()), &r, DT_LEFT | DT_WORDBREAK);
+}
+
+// ----------------------------------------------------------------- TButton
+
+TButton::TButton(TComponent* AOwner) : TStdControl(AOwner) {
+  tab_stop_ = true;
+}
+
+void TButton::ApplyLayout(const layout::Node& node) {
+  TStdControl::ApplyLayout(node);
+  CreateChild("BUTTON", BS_PUSHBUTTON);
+}
+
+bool TButton::Reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+  if (msg == WM_COMMAND && HIWORD(wp) == BN_CLICKED) {
+    Click();
+    result = 0;
+    return true;
+  }
+  // A push button keeps the theme's own colours.
+  return false;
+}
+
+// ------------------------------------------------------------ TRadioButton
+
+TRadioButton::TRadioButton(TComponent* AOwner) : TStdControl(AOwner) {}
+
+void TRadioButton::ApplyLayout(const layout::Node& node) {
+  TStdControl::ApplyLayout(node);
+  // Not an automatic radio button: the control decides what a click checks.
+  CreateChild("BUTTON", BS_RADIOBUTTON);
+  // Checked from the layout runs no handler: the handlers are bound after.
+  SetChecked(node.GetBool("Checked", false));
+}
+
+void TRadioButton::SetChecked(bool v) {
+  if (v == checked_) return;
+  checked_ = v;
+  if (hwnd_) SendMessageA(hwnd_, BM_SETCHECK, v ? BST_CHECKED : BST_UNCHECKED, 0);
+  if (!v) return;
+  const HWND parent = hwnd_ ? GetParent(hwnd_) : nullptr;
+  if (Owner()) {
+    for (TComponent* c : Owner()->Components()) {
+      auto* other = dynamic_cast<TRadioButton*>(c);
+      if (other && other != this && other->hwnd_ && GetParent(other->hwnd_) == parent) other->Checked = false;
+    }
+  }
+  Click();
+}
+
+bool TRadioButton::Reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+  if (msg == WM_COMMAND && HIWORD(wp) == BN_CLICKED) {
+    Checked = true;
+    result = 0;
+    return true;
+  }
+  return TStdControl::Reflect(msg, wp, lp, result);
+}
+
+// --------------------------------------------------------------- TTrackBar
+
+TTrackBar::TTrackBar(TComponent* AOwner) : TStdControl(AOwner) {
+  tab_stop_ = true;
+}
+
+void TTrackBar::ApplyLayout(const layout::Node& node) {
+  TStdControl::ApplyLayout(node);
+  min_ = node.GetInt("Min", min_);
+  max_ = node.GetInt("Max", max_);
+  position_ = std::clamp(node.GetInt("Position", position_), min_, std::max(min_, max_));
+  frequency_ = node.GetInt("Frequency", frequency_);
+  page_size_ = node.GetInt("PageSize", page_size_);
+  thumb_length_ = node.GetInt("ThumbLength", thumb_length_);
+  orientation_ = LayoutEnum<TTrackBarOrientation>(
+      node, "Orientation", orientation_, {{"trHorizontal", trHorizontal}, {"trVertical", trVertical}});
+  tick_marks_ =
+      LayoutEnum<TTickMark>(node, "TickMarks", tick_marks_,
+                            {{"tmBottomRight", tmBottomRight}, {"tmTopLeft", tmTopLeft}, {"tmBoth", tmBoth}});
+  tick_style_ =
+      LayoutEnum<TTickStyle>(node, "TickStyle", tick_style_, {{"tsNone", tsNone}, {"tsAuto", tsAuto}});
+  InitTrackBarClass();
+  DWORD style = orientation_ == trVertical ? TBS_VERT : TBS_HORZ;
+  style |= tick_marks_ == tmBoth ? TBS_BOTH : tick_marks_ == tmTopLeft ? TBS_TOP : TBS_BOTTOM;
+  style |= tick_style_ == tsAuto ? TBS_AUTOTICKS : TBS_NOTICKS;
+  if (thumb_length_ > 0) style |= TBS_FIXEDLENGTH;
+  caption_.clear();
+  CreateChild(TRACKBAR_CLASSA, style);
+  if (thumb_length_ > 0) SendMessageA(hwnd_, TBM_SETTHUMBLENGTH, thumb_length_, 0);
+  SendMessageA(hwnd_, TBM_SETRANGEMIN, FALSE, min_);
+  SendMessageA(hwnd_, TBM_SETRANGEMAX, FALSE, max_);
+  SendMessageA(hwnd_, TBM_SETTICFREQ, frequency_, 0);
+  SendMessageA(hwnd_, TBM_SETPAGESIZE, 0, page_size_);
+  SendMessageA(hwnd_, TBM_SETPOS, TRUE, position_);
+}
+
+void TTrackBar::SetRange(int min, int max) {
+  min_ = min;
+  max_ = std::max(min, max);
+  if (hwnd_) SendMessageA(hwnd_, TBM_SETRANGE, TRUE, MAKELPARAM(min_, max_));
+  SetPosition(position_);  // a narrower range moves the thumb into it
+}
+
+void TTrackBar::SetPosition(int v) {
+  v = std::clamp(v, min_, max_);
+  if (hwnd_) SendMessageA(hwnd_, TBM_SETPOS, TRUE, v);
+  if (v == position_) return;
+  position_ = v;
+  if (OnChange) OnChange(this);
+}
+
+void TTrackBar::SetFrequency(int v) {
+  frequency_ = v;
+  if (hwnd_) SendMessageA(hwnd_, TBM_SETTICFREQ, v, 0);
+}
+
+void TTrackBar::SetPageSize(int v) {
+  page_size_ = v;
+  if (hwnd_) SendMessageA(hwnd_, TBM_SETPAGESIZE, 0, v);
+}
+
+void TTrackBar::Sync() {
+  const int v = static_cast<int>(SendMessageA(hwnd_, TBM_GETPOS, 0, 0));
+  if (v == position_) return;
+  position_ = v;
+  if (OnChange) OnChange(this);
+}
+
+bool TTrackBar::Reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+  if (msg == WM_HSCROLL || msg == WM_VSCROLL) {
+    Sync();
+    result = 0;
+    return true;
+  }
+  return TStdControl::Reflect(msg, wp, lp, result);
+}
+
+// --------------------------------------------------------------- TRichEdit
+
+TRichEdit::TRichEdit(TComponent* AOwner) : TStdControl(AOwner) {
+  color_ = clWindow;
+  tab_stop_ = true;
+}
+
+void TRichEdit::ApplyLayout(const layout::Node& node) {
+  TStdControl::ApplyLayout(node);
+  caption_.clear();
+  CreateChild("EDIT", ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY | WS_VSCROLL, WS_EX_CLIENTEDGE);
+  SendMessageA(hwnd_, EM_SETLIMITTEXT, 0, 0);  // no limit on the length
+}
+
+void TRichEdit::Clear() {
+  text_.clear();
+  if (hwnd_) SetWindowTextA(hwnd_, "");
+}
+
+void TRichEdit::PasteFromClipboard() {
+  if (!OpenClipboard(hwnd_)) return;
+  if (HANDLE data = GetClipboardData(CF_TEXT)) {
+    if (const char* p = static_cast<const char*>(GlobalLock(data))) {
+      // The clipboard's block may be larger than its text.
+      text_.append(p, strnlen(p, GlobalSize(data)));
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  // The text stays authoritative here: the window's own text goes through
+  // the system's code page and is only for showing.
+  if (hwnd_) SetWindowTextA(hwnd_, text_.c_str());
+}
+
+// ------------------------------------------------------------- TOpenDialog
+
+TOpenDialog::TOpenDialog(TComponent* AOwner) : TComponent(AOwner) {}
+
+void TOpenDialog::ApplyLayout(const layout::Node& node) {
+  Filter = node.GetString("Filter", Filter);
+  FileName = node.GetString("FileName", FileName);
+  InitialDir = node.GetString("InitialDir", InitialDir);
+  Title = node.GetString("Title", Title);
+}
+
+bool TOpenDialog::Execute() {
+  // "desc|pattern|desc|pattern" becomes the dialog's NUL-separated pairs.
+  std::string filter = Filter;
+  std::replace(filter.begin(), filter.end(), '|', '\0');
+  filter.append(2, '\0');
+  std::vector<char> file(32768, '\0');
+  FileName.copy(file.data(), file.size() - 1);
+  OPENFILENAMEA ofn{};
+  ofn.lStructSize = sizeof ofn;
+  TForm* active = Application ? Application->ActiveForm() : nullptr;
+  ofn.hwndOwner = active ? active->Handle() : nullptr;
+  ofn.lpstrFilter = Filter.empty() ? nullptr : filter.c_str();
+  ofn.nFilterIndex = 1;
+  ofn.lpstrFile = file.data();
+  ofn.nMaxFile = static_cast<DWORD>(file.size());
+  ofn.lpstrInitialDir = InitialDir.empty() ? nullptr : InitialDir.c_str();
+  ofn.lpstrTitle = Title.empty() ? nullptr : Title.c_str();
+  ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING;
+  if (!GetOpenFileNameA(&ofn)) return false;
+  FileName = file.data();
+  return true;
+}
+
+// ---------------------------------------------------------------- factories
 
 TWinControl* CreateStdControl(const std::string& kind, TComponent* owner) {
+  if (kind == "panel") return new TPanel(owner);
+  if (kind == "label") return new TLabel(owner);
+  if (kind == "button") return new TButton(owner);
+  if (kind == "radio") return new TRadioButton(owner);
+  if (kind == "trackbar") return new TTrackBar(owner);
+  if (kind == "richedit") return new TRichEdit(owner);
+  return nullptr;
+}
+
+TComponent* CreateStdComponent(const layout::Node& node, TComponent* owner) {
+  if (node.kind == "opendialog") {
+    auto* d = new TOpenDialog(owner);
+    d->Name = node.name;
+    d->ApplyLayout(node);
+    return d;
+  }
   return nullptr;
 }

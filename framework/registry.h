@@ -1,0 +1,39 @@
+// Reading the system registry.
+#pragma once
+
+#include "classes.h"
+
+#include <string>
+
+// The registry's error: a value of the wrong type, a failed open of the
+// root.
+class ERegistryException : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// One open key under a root key. The programs only read the registry, so a
+// key is opened with read access alone, also when OpenKey creates it.
+class TRegistry : public TObject {
+ public:
+  TRegistry() = default;
+  ~TRegistry() override;
+  // Setting the root closes the open key.
+  Property<HKEY> RootKey{[this] { return root_; }, [this](HKEY k) { SetRootKey(k); }};
+  HKEY CurrentKey() const { return key_; }
+  // Opens a key below the root ("\Software\..." or "Software\..."), or
+  // below the open key when one is open and the path has no leading
+  // backslash; with `create` a missing key is created. False when it
+  // cannot be opened.
+  bool OpenKey(const std::string& key, bool create);
+  void CloseKey();
+  // The text of a string value of the open key; "" when the value is
+  // missing. A value of another type raises ERegistryException.
+  std::string ReadString(const std::string& name);
+  bool ValueExists(const std::string& name) const;
+
+ private:
+  void SetRootKey(HKEY k);
+  HKEY root_ = HKEY_CURRENT_USER;
+  HKEY key_ = nullptr;
+};

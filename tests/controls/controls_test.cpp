@@ -1,0 +1,442 @@
+// The class library's windowed controls on a form of their own, the file
+// dialog answered from a timer, the registry read with read access only, and
+// the directory and time helpers.
+#include <windows.h>
+#include <commctrl.h>
+#include <commdlg.h>
+#include <dlgs.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "forms.h"
+#include "registry.h"
+#include "stdctrls.h"
+#include "sysutils.h"
+#include "testkit/testkit.h"
+
+namespace {
+
+class TControlsTestForm : public TForm {
+ public:
+  explicit TControlsTestForm(TComponent* owner) : TForm(owner, "TControlsTestForm") {
+    Publish("RadioClick", &TControlsTestForm::RadioClick);
+    Publish("ButtonClick", &TControlsTestForm::ButtonClick);
+    Publish("TrackChange", &TControlsTestForm::TrackChange);
+    Publish("TrackKeyDown", &TControlsTestForm::TrackKeyDown);
+    Load();
+  }
+  void RadioClick(TObject* sender) { radio_clicks.push_back(dynamic_cast<TComponent*>(sender)->Name); }
+  void ButtonClick(TObject*) { ++button_clicks; }
+  void TrackChange(TObject*) { changes.push_back(Track->Position); }
+  void TrackKeyDown(TObject*, WORD& key, TShiftState) { keys.push_back(key); }
+
+  Control<TPanel> Panel1{this, "Panel1"};
+  Control<TRadioButton> Radio1{this, "Radio1"}, Radio2{this, "Radio2"}, Radio3{this, "Radio3"};
+  Control<TButton> Button1{this, "Button1"};
+  Control<TTrackBar> Track{this, "Track"};
+  Control<TLabel> Opaque{this, "Opaque"}, Clear{this, "Clear"};
+  Control<TRichEdit> Rich{this, "Rich"};
+  Control<TOpenDialog> OpenDialog1{this, "OpenDialog1"};
+
+  std::vector<std::string> radio_clicks;
+  int button_clicks = 0;
+  std::vector<int> changes;
+  std::vector<WORD> keys;
+};
+
+class Controls : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    app_ = new TApplication;
+    app_->Initialize();
+  }
+  static void TearDownTestSuite() {
+    delete app_;
+    app_ = nullptr;
+  }
+  void SetUp() override {
+    form_ = new TControlsTestForm(app_);
+    form_->Show();
+    testkit::PumpUntilIdle();
+  }
+  void TearDown() override { delete form_; }
+
+  static bool IsChecked(TRadioButton* r) {
+    return SendMessageA(r->Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  }
+
+  static TApplication* app_;
+  TControlsTestForm* form_ = nullptr;
+};
+TApplication* Controls::app_ = nullptr;
+
+// Checked, as the program reads it and as the window shows it, of the three.
+std::vector<bool> CheckedStates(TControlsTestForm* f) {
+  std::vector<bool> out;
+  for (TRadioButton* r : {f->Radio1.get(), f->Radio2.get(), f->Radio3.get()}) {
+    EXPECT_EQ(bool(r->Checked), SendMessageA(r->Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED) << r->Name;
+    out.push_back(r->Checked);
+  }
+  return out;
+}
+
+TEST_F(Controls, RadioCheckedByTheProgramRunsOnClickOnlyWhenItChanges) {
+  EXPECT_EQ(CheckedStates(form_), (std::vector<bool>{true, false, false}));
+  EXPECT_TRUE(form_->radio_clicks.empty()) << "checked in the layout runs no handler";
+
+  form_->Radio2->Checked = true;
+  EXPECT_EQ(form_->radio_clicks, std::vector<std::string>{"Radio2"});
+  EXPECT_EQ(CheckedStates(form_), (std::vector<bool>{false, true, false}));
+
+  form_->Radio2->Checked = true;  // already checked: nothing
+  EXPECT_EQ(form_->radio_clicks.size(), 1u);
+  EXPECT_EQ(CheckedStates(form_), (std::vector<bool>{false, true, false}));
+}
+
+TEST_F(Controls, RadioClickedByTheUserIsCheckedAndRunsOnClickOnce) {
+  testkit::Click(form_->Radio3->Handle(), 7, 8);
+  EXPECT_EQ(form_->radio_clicks, std::vector<std::string>{"Radio3"});
+  EXPECT_EQ(CheckedStates(form_), (std::vector<bool>{false, false, true}));
+
+  testkit::Click(form_->Radio3->Handle(), 7, 8);  // the checked one: nothing
+  EXPECT_EQ(form_->radio_clicks.size(), 1u);
+  EXPECT_EQ(CheckedStates(form_), (std::vector<bool>{false, false, true}));
+}
+
+TEST_F(Controls, ButtonClickRunsOnClick) {
+  testkit::Click(form_->Button1->Handle(), 30, 12);
+  EXPECT_EQ(form_->button_clicks, 1);
+}
+
+TEST_F(Controls, TrackBarChangesOnlyWhenThePositionChanges) {
+  TTrackBar* t = form_->Track;
+  EXPECT_EQ(SendMessageA(t->Handle(), TBM_GETRANGEMAX, 0, 0), 100);
+  t->Position = 0;  // the position it has
+  EXPECT_TRUE(form_->changes.empty());
+  t->Position = 50;
+  t->Position = 50;
+  t->Position = 150;  // beyond the maximum: the maximum
+  EXPECT_EQ(form_->changes, (std::vector<int>{50, 100}));
+  EXPECT_EQ(SendMessageA(t->Handle(), TBM_GETPOS, 0, 0), 100);
+
+  t->Position = 40;
+  form_->changes.clear();
+  t->SetFocus();
+  testkit::PressKey(VK_RIGHT);
+  EXPECT_EQ(form_->keys, std::vector<WORD>{VK_RIGHT});
+  EXPECT_EQ(form_->changes, std::vector<int>{41});
+  EXPECT_EQ(t->Position, 41);
+
+  // Disabled while it has the focus: the form takes the keys.
+  t->Enabled = false;
+  EXPECT_EQ(GetFocus(), form_->Handle());
+  testkit::PressKey(VK_RIGHT);
+  EXPECT_EQ(t->Position, 41);
+  EXPECT_EQ(form_->keys.size(), 1u);
+}
+
+// Code page 1250: "Zażółć gęślą jaźń" and "ŹDŹBŁO ŚWIĘTE".
+const char kPolishLines[] =
+    "Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1\r\n"
+    "\x8F"
+    "D\x8F"
+    "B\xA3O \x8CWI\xCATE\r\n";
+
+void PutTextOnClipboard(const std::string& text) {
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+  std::memcpy(GlobalLock(mem), text.c_str(), text.size() + 1);
+  GlobalUnlock(mem);
+  SetClipboardData(CF_TEXT, mem);
+  CloseClipboard();
+}
+
+TEST_F(Controls, RichEditHoldsPastedTextByteForByte) {
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += kPolishLines;  // some 6 KB
+  PutTextOnClipboard(text);
+  TRichEdit* r = form_->Rich;
+  r->PasteFromClipboard();
+  EXPECT_EQ(r->Text(), text);
+  r->Clear();
+  EXPECT_EQ(r->Text(), "");
+  r->PasteFromClipboard();
+  EXPECT_EQ(r->Text().size(), text.size()) << "Clear leaves nothing behind";
+  EXPECT_FALSE(IsWindowVisible(r->Handle()));
+}
+
+// Pixels of a window's client area that are (nearly) white.
+int WhitePixels(const testkit::Pixels& px) {
+  int n = 0;
+  for (COLORREF c : px.data) n += GetRValue(c) > 200 && GetGValue(c) > 200 && GetBValue(c) > 200;
+  return n;
+}
+
+TEST_F(Controls, PanelDrawsItsColourAndCentredCaption) {
+  TPanel* p = form_->Panel1;
+  testkit::Pixels px = testkit::Capture(p->Handle());
+  ASSERT_EQ(px.width, 160);
+  EXPECT_EQ(px.at(1, 1), RGB(0, 0, 0)) << "no bevel, black";
+  EXPECT_GT(WhitePixels(px), 30) << "white caption";
+  // The caption lies in the middle: the outer quarters on each side are bare.
+  for (int y = 0; y < px.height; ++y)
+    for (int x : {0, 1, 2, 3, 4, 155, 156, 157, 158, 159})
+      ASSERT_EQ(px.at(x, y), RGB(0, 0, 0)) << x << "," << y;
+
+  p->Color = RGBColor(0, 128, 0);
+  p->Caption = "";
+  testkit::PumpUntilIdle();
+  px = testkit::Capture(p->Handle());
+  EXPECT_EQ(px.at(80, 20), RGB(0, 128, 0));
+  EXPECT_EQ(WhitePixels(px), 0);
+}
+
+// The background brush that Radio1 gives its form for painting.
+HBRUSH RadioBrush(TControlsTestForm* f) {
+  HDC dc = GetDC(f->Radio1->Handle());
+  auto brush =
+      reinterpret_cast<HBRUSH>(SendMessageA(f->Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                            reinterpret_cast<LPARAM>(f->Radio1->Handle())));
+  ReleaseDC(f->Radio1->Handle(), dc);
+  return brush;
+}
+
+TEST_F(Controls, RunTimeChangesOfCaptionColourAndFontKeepGdiObjectsFlat) {
+  TPanel* p = form_->Panel1;
+  TLabel* l = form_->Opaque;
+  testkit::PumpUntilIdle();
+  const DWORD before = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+  HFONT first = p->Font.Handle(), first_label = l->Font.Handle();
+  const HBRUSH first_brush = RadioBrush(form_);
+  for (int i = 0; i < 500; ++i) {
+    p->Caption = i % 2 ? "WWWW" : "MM";
+    p->Color = i % 2 ? RGBColor(0, 0, 0) : RGBColor(0, 0, 128);
+    p->Font.Height = i % 2 ? -19 : -16;
+    l->Font.Style = i % 2 ? TFontStyles(fsBold) : 0;
+    l->Color = i % 2 ? clRed : clYellow;
+    form_->Radio1->Color = i % 2 ? clBlack : clRed;
+    if (i % 50 == 0) testkit::PumpUntilIdle();  // paints with the new brushes and fonts
+  }
+  testkit::PumpUntilIdle();
+  EXPECT_EQ(GetObjectType(first), 0u) << "the replaced font is deleted";
+  EXPECT_EQ(GetObjectType(first_label), 0u);
+  EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(l->Handle(), WM_GETFONT, 0, 0)), l->Font.Handle())
+      << "the window has the new font";
+  EXPECT_EQ(GetObjectType(first_brush), 0u) << "the brush of the old colour is deleted";
+  EXPECT_EQ(GetObjectType(RadioBrush(form_)), static_cast<DWORD>(OBJ_BRUSH));
+  // Where the system counts them (not under Wine), the count stays flat too.
+  EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), before + 2);
+}
+
+TEST_F(Controls, TransparentLabelShowsTheFormAndAnOpaqueOneItsColour) {
+  // Right of the short caption: the label's own background.
+  EXPECT_EQ(testkit::PixelAt(form_->Handle(), 340, 110), RGB(255, 0, 0));
+  EXPECT_EQ(testkit::PixelAt(form_->Handle(), 340, 140), RGB(255, 255, 255));
+  form_->Clear->Caption = "iiii";
+  testkit::PumpUntilIdle();
+  EXPECT_EQ(testkit::PixelAt(form_->Handle(), 340, 140), RGB(255, 255, 255));
+}
+
+// The file dialog of this process, answered from a thread timer that also
+// runs inside the dialog's own message loop.
+struct DialogAnswer {
+  std::string file_name;  // typed into the dialog; empty: cancel
+  std::string shown;      // the file name the dialog showed at first
+  bool answered = false;
+};
+DialogAnswer* g_answer = nullptr;
+
+BOOL CALLBACK FindDialog(HWND hwnd, LPARAM lp) {
+  char cls[16];
+  DWORD pid = 0;
+  GetWindowThreadProcessId(hwnd, &pid);
+  if (pid == GetCurrentProcessId() && GetClassNameA(hwnd, cls, sizeof cls) && std::string(cls) == "#32770" &&
+      IsWindowVisible(hwnd)) {
+    *reinterpret_cast<HWND*>(lp) = hwnd;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+void CALLBACK AnswerDialog(HWND, UINT, UINT_PTR id, DWORD) {
+  HWND dlg = nullptr;
+  EnumWindows(FindDialog, reinterpret_cast<LPARAM>(&dlg));
+  if (!dlg || g_answer->answered) return;
+  g_answer->answered = true;
+  char buf[MAX_PATH] = {};
+  SendMessageA(dlg, CDM_GETSPEC, sizeof buf, reinterpret_cast<LPARAM>(buf));
+  g_answer->shown = buf;
+  if (g_answer->file_name.empty()) {
+    PostMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
+  } else {
+    SendMessageA(dlg, CDM_SETCONTROLTEXT, cmb13, reinterpret_cast<LPARAM>(g_answer->file_name.c_str()));
+    PostMessageA(dlg, WM_COMMAND, IDOK, 0);
+  }
+}
+
+bool ExecuteAnswered(TOpenDialog* d, DialogAnswer& answer) {
+  g_answer = &answer;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 200, AnswerDialog);
+  const bool ok = d->Execute();
+  KillTimer(nullptr, timer);
+  g_answer = nullptr;
+  return ok;
+}
+
+TEST_F(Controls, OpenDialogReturnsTheChosenFileAndPreselectsItNextTime) {
+  char tmp[MAX_PATH];
+  GetTempPathA(MAX_PATH, tmp);
+  const std::string path = std::string(tmp) + "lumetra_dialog.txt";
+  std::ofstream(path) << "tekst";
+  TOpenDialog* d = form_->OpenDialog1;
+  EXPECT_EQ(d->Filter, "Pliki tekstowe (*.txt)|*.txt");
+
+  DialogAnswer choose{path};
+  ASSERT_TRUE(ExecuteAnswered(d, choose));
+  ASSERT_TRUE(choose.answered);
+  EXPECT_STRCASEEQ(d->FileName.c_str(), path.c_str());
+
+  DialogAnswer cancel;
+  EXPECT_FALSE(ExecuteAnswered(d, cancel));
+  ASSERT_TRUE(cancel.answered);
+  EXPECT_NE(cancel.shown.find("lumetra_dialog.txt"), std::string::npos) << cancel.shown;
+  EXPECT_STRCASEEQ(d->FileName.c_str(), path.c_str()) << "a cancel keeps the previous choice";
+  DeleteFileA(path.c_str());
+}
+
+// ---------------------------------------------------------------- registry
+
+constexpr char kTestKey[] = "Software\\LumetraTest\\controls_test";
+
+class Registry : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    HKEY k;
+    ASSERT_EQ(
+        RegCreateKeyExA(HKEY_CURRENT_USER, kTestKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr),
+        ERROR_SUCCESS);
+    auto set = [&](const char* name, DWORD type, const void* data, DWORD size) {
+      RegSetValueExA(k, name, 0, type, static_cast<const BYTE*>(data), size);
+    };
+    set("InstallPath", REG_SZ, "C:\\Lumetra", 11);
+    set("Expand", REG_EXPAND_SZ, "%TEMP%\\x", 9);
+    set("Unterminated", REG_SZ, "abc", 3);  // stored without its NUL
+    const DWORD n = 7;
+    set("Count", REG_DWORD, &n, sizeof n);
+    set("Blob", REG_BINARY, "\x01\x02", 2);
+    RegCloseKey(k);
+  }
+  void TearDown() override { RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\LumetraTest"); }
+};
+
+TEST_F(Registry, ReadStringGivesStringsAndRefusesOtherTypes) {
+  TRegistry reg;
+  reg.RootKey = HKEY_CURRENT_USER;
+  ASSERT_TRUE(reg.OpenKey(std::string("\\") + kTestKey, false));
+  const struct {
+    const char* name;
+    const char* expected;  // null: ERegistryException
+  } cases[] = {{"InstallPath", "C:\\Lumetra"},
+               {"Expand", "%TEMP%\\x"},
+               {"Unterminated", "abc"},
+               {"Missing", ""},
+               {"Count", nullptr},
+               {"Blob", nullptr}};
+  for (const auto& c : cases) {
+    if (c.expected)
+      EXPECT_EQ(reg.ReadString(c.name), c.expected) << c.name;
+    else
+      EXPECT_THROW(reg.ReadString(c.name), ERegistryException) << c.name;
+  }
+}
+
+TEST_F(Registry, KeysAreOpenedForReadingOnly) {
+  TRegistry reg;
+  reg.RootKey = HKEY_CURRENT_USER;
+  ASSERT_TRUE(reg.OpenKey(kTestKey, false));
+  const DWORD n = 1;
+  EXPECT_EQ(
+      RegSetValueExA(reg.CurrentKey(), "New", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&n), sizeof n),
+      ERROR_ACCESS_DENIED);
+
+  // A missing key is not created unless asked for, and then read-only too.
+  const std::string absent = std::string(kTestKey) + "\\absent";
+  EXPECT_FALSE(reg.OpenKey(absent, false));
+  HKEY k;
+  EXPECT_NE(RegOpenKeyExA(HKEY_CURRENT_USER, absent.c_str(), 0, KEY_READ, &k), ERROR_SUCCESS);
+  ASSERT_TRUE(reg.OpenKey(absent, true));
+  EXPECT_EQ(
+      RegSetValueExA(reg.CurrentKey(), "New", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&n), sizeof n),
+      ERROR_ACCESS_DENIED);
+  reg.CloseKey();
+  EXPECT_EQ(reg.CurrentKey(), nullptr);
+  EXPECT_EQ(reg.ReadString("InstallPath"), "");
+}
+
+// ------------------------------------------------------------- sysutils
+
+TEST(SysUtils, FindFirstGivesTheSizeOfAFileAsSixtyFourBits) {
+  static_assert(std::is_same_v<decltype(TSearchRec::Size), int64_t>);
+  char tmp[MAX_PATH];
+  GetTempPathA(MAX_PATH, tmp);
+  const std::string dir = std::string(tmp) + "lumetra_find";
+  CreateDirectoryA(dir.c_str(), nullptr);
+  CreateDirectoryA((dir + "\\sub").c_str(), nullptr);
+  std::ofstream(dir + "\\file.txt", std::ios::binary) << std::string(12345, 'x');
+
+  TSearchRec rec;
+  ASSERT_EQ(FindFirst(dir + "\\file.txt", faAnyFile, rec), 0);
+  EXPECT_EQ(rec.Size, 12345);
+  EXPECT_EQ(rec.Name, "file.txt");
+  FindClose(rec);
+
+  // A missing file leaves the entry as it was.
+  EXPECT_NE(FindFirst(dir + "\\none.txt", faAnyFile, rec), 0);
+  EXPECT_EQ(rec.Size, 12345);
+
+  // Without faDirectory, directories ("." ".." "sub") are passed over.
+  std::vector<std::string> names;
+  for (int rc = FindFirst(dir + "\\*", 0, rec); rc == 0; rc = FindNext(rec)) names.push_back(rec.Name);
+  FindClose(rec);
+  EXPECT_EQ(names, std::vector<std::string>{"file.txt"});
+
+  DeleteFileA((dir + "\\file.txt").c_str());
+  RemoveDirectoryA((dir + "\\sub").c_str());
+  RemoveDirectoryA(dir.c_str());
+}
+
+std::string SystemTimeText(const SYSTEMTIME* st) {
+  char buf[64];
+  const int n = GetTimeFormatA(LOCALE_USER_DEFAULT, 0, st, nullptr, buf, sizeof buf);
+  return std::string(buf, n - 1);
+}
+
+TEST(SysUtils, TimeTextFollowsTheSystemsLongTimeFormat) {
+  SYSTEMTIME st{};
+  st.wYear = 2000;
+  st.wMonth = st.wDay = 1;
+  st.wHour = 13;
+  st.wMinute = 5;
+  st.wSecond = 9;
+  EXPECT_EQ(TimeToStr(EncodeTime(13, 5, 9, 0)), SystemTimeText(&st));
+  EXPECT_EQ(TimeToStr(40000.0 + EncodeTime(13, 5, 9, 0)), SystemTimeText(&st)) << "the date part is ignored";
+
+  // The current time, from the clock and from Now(), unless a second passed.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const std::string before = SystemTimeText(nullptr);
+    const std::string current = CurrentTimeText(), from_now = TimeToStr(Now());
+    if (SystemTimeText(nullptr) != before) continue;
+    EXPECT_EQ(current, before);
+    EXPECT_EQ(from_now, before);
+    return;
+  }
+  FAIL() << "the clock never stood still for a moment";
+}
+
+}  // namespace
