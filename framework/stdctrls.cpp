@@ -3,8 +3,10 @@
 
 #include <commctrl.h>
 #include <commdlg.h>
+#include <windowsx.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "layout/layout.h"
@@ -164,6 +166,19 @@ LRESULT TStdControl::ControlColor(HDC dc) {
   return reinterpret_cast<LRESULT>(BackBrush());
 }
 
+bool TStdControl::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+  if (msg == WM_MOUSEMOVE && OnMouseMove) {
+    TShiftState shift = 0;
+    if (wp & MK_SHIFT) shift |= ssShift;
+    if (wp & MK_CONTROL) shift |= ssCtrl;
+    if (wp & MK_LBUTTON) shift |= ssLeft;
+    if (wp & MK_RBUTTON) shift |= ssRight;
+    if (GetKeyState(VK_MENU) < 0) shift |= ssAlt;
+    OnMouseMove(this, shift, GET_X_LPARAM(lp), GET_Y_LPARAM(lp));
+  }
+  return TWinControl::HandleMessage(msg, wp, lp, result);
+}
+
 bool TStdControl::Reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
   if (msg == WM_CTLCOLORSTATIC || msg == WM_CTLCOLORBTN) {
     result = ControlColor(reinterpret_cast<HDC>(wp));
@@ -205,11 +220,22 @@ bool TPanel::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
       result = 0;
       return true;
     }
-    case WM_LBUTTONUP:
-      Click();
+    case WM_LBUTTONDOWN:
+      pressed_ = true;
+      SetCapture(hwnd_);
       break;
+    case WM_LBUTTONUP: {
+      // A click is a press and a release over the panel.
+      const bool was_pressed = std::exchange(pressed_, false);
+      ReleaseCapture();
+      RECT r;
+      GetClientRect(hwnd_, &r);
+      const POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+      if (was_pressed && PtInRect(&r, p)) Click();
+      break;
+    }
   }
-  return TWinControl::HandleMessage(msg, wp, lp, result);
+  return TStdControl::HandleMessage(msg, wp, lp, result);
 }
 
 void TPanel::Paint(HDC dc) {
@@ -229,7 +255,9 @@ void TPanel::Paint(HDC dc) {
 
 // ------------------------------------------------------------------ TLabel
 
-TLabel::TLabel(TComponent* AOwner) : TStdControl(AOwner) {}
+TLabel::TLabel(TComponent* AOwner) : TStdControl(AOwner) {
+  if (form_) color_ = form_->Color;  // the form's colour unless the layout gives one
+}
 
 void TLabel::ApplyLayout(const layout::Node& node) {
   TStdControl::ApplyLayout(node);
@@ -295,7 +323,9 @@ bool TButton::Reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
 
 // ------------------------------------------------------------ TRadioButton
 
-TRadioButton::TRadioButton(TComponent* AOwner) : TStdControl(AOwner) {}
+TRadioButton::TRadioButton(TComponent* AOwner) : TStdControl(AOwner) {
+  if (form_) color_ = form_->Color;
+}
 
 void TRadioButton::ApplyLayout(const layout::Node& node) {
   TStdControl::ApplyLayout(node);

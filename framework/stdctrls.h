@@ -71,6 +71,8 @@ class TStdControl : public TWinControl {
   TFont Font;
   void ApplyLayout(const layout::Node& node) override;
   bool Reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
+  // Mouse moves over the control reach OnMouseMove, at control coordinates.
+  bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
   void Invalidate();
 
  protected:
@@ -106,6 +108,7 @@ class TPanel : public TStdControl {
 
  private:
   void Paint(HDC dc);
+  bool pressed_ = false;
 };
 
 // Static text.

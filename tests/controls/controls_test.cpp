@@ -28,23 +28,28 @@ class TControlsTestForm : public TForm {
     Publish("ButtonClick", &TControlsTestForm::ButtonClick);
     Publish("TrackChange", &TControlsTestForm::TrackChange);
     Publish("TrackKeyDown", &TControlsTestForm::TrackKeyDown);
+    Publish("PanelClick", &TControlsTestForm::PanelClick);
+    Publish("PanelMouseMove", &TControlsTestForm::PanelMouseMove);
     Load();
   }
   void RadioClick(TObject* sender) { radio_clicks.push_back(dynamic_cast<TComponent*>(sender)->Name); }
   void ButtonClick(TObject*) { ++button_clicks; }
   void TrackChange(TObject*) { changes.push_back(Track->Position); }
   void TrackKeyDown(TObject*, WORD& key, TShiftState) { keys.push_back(key); }
+  void PanelClick(TObject*) { ++panel_clicks; }
+  void PanelMouseMove(TObject*, TShiftState, int x, int y) { panel_moves.push_back({x, y}); }
 
   Control<TPanel> Panel1{this, "Panel1"};
   Control<TRadioButton> Radio1{this, "Radio1"}, Radio2{this, "Radio2"}, Radio3{this, "Radio3"};
   Control<TButton> Button1{this, "Button1"};
   Control<TTrackBar> Track{this, "Track"};
-  Control<TLabel> Opaque{this, "Opaque"}, Clear{this, "Clear"};
+  Control<TLabel> Opaque{this, "Opaque"}, Clear{this, "Clear"}, Plain{this, "Plain"};
   Control<TRichEdit> Rich{this, "Rich"};
   Control<TOpenDialog> OpenDialog1{this, "OpenDialog1"};
 
   std::vector<std::string> radio_clicks;
-  int button_clicks = 0;
+  int button_clicks = 0, panel_clicks = 0;
+  std::vector<std::pair<int, int>> panel_moves;
   std::vector<int> changes;
   std::vector<WORD> keys;
 };
@@ -234,13 +239,39 @@ TEST_F(Controls, RunTimeChangesOfCaptionColourAndFontKeepGdiObjectsFlat) {
   EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), before + 2);
 }
 
-TEST_F(Controls, TransparentLabelShowsTheFormAndAnOpaqueOneItsColour) {
+TEST_F(Controls, LabelsShowTheirColourTheFormsOrWhatLiesUnder) {
   // Right of the short caption: the label's own background.
-  EXPECT_EQ(testkit::PixelAt(form_->Handle(), 340, 110), RGB(255, 0, 0));
-  EXPECT_EQ(testkit::PixelAt(form_->Handle(), 340, 140), RGB(255, 255, 255));
-  form_->Clear->Caption = "iiii";
+  const struct {
+    const char* label;
+    int y;
+    COLORREF expected;
+  } cases[] = {{"Opaque", 110, RGB(255, 0, 0)},
+               {"Clear", 140, RGB(255, 255, 255)},
+               {"Plain", 170, RGB(255, 255, 255)}};
+  for (const auto& c : cases) EXPECT_EQ(testkit::PixelAt(form_->Handle(), 340, c.y), c.expected) << c.label;
+
+  // A new caption over the form's picture, and the old one gone.
+  auto inked = [&] {
+    const testkit::Pixels px = testkit::Capture(form_->Handle());
+    int n = 0;
+    for (int y = 130; y < 150; ++y)
+      for (int x = 200; x < 350; ++x) n += px.at(x, y) != RGB(255, 255, 255);
+    return n;
+  };
+  form_->Clear->Caption = "WWWWWWWWWW";
   testkit::PumpUntilIdle();
-  EXPECT_EQ(testkit::PixelAt(form_->Handle(), 340, 140), RGB(255, 255, 255));
+  EXPECT_GT(inked(), 20);
+  form_->Clear->Caption = "";
+  testkit::PumpUntilIdle();
+  EXPECT_EQ(inked(), 0) << "the old caption is gone";
+}
+
+TEST_F(Controls, PanelReportsMouseMovesAndClicks) {
+  testkit::MoveMouse(form_->Panel1->Handle(), 30, 20);
+  ASSERT_FALSE(form_->panel_moves.empty());
+  EXPECT_EQ(form_->panel_moves.back(), std::make_pair(30, 20));
+  testkit::Click(form_->Panel1->Handle(), 40, 10);
+  EXPECT_EQ(form_->panel_clicks, 1);
 }
 
 // The file dialog of this process, answered from a thread timer that also
