@@ -51,6 +51,21 @@ E LayoutEnum(const layout::Node& node, const char* key, E fallback,
   throw layout::LayoutError(node.source, node.line, node.name + "." + key + ": unknown value " + *v);
 }
 
+// The programs' texts are in code page 1250, whatever the system's own code
+// page: windows get them as UTF-16, and drawing goes through the same.
+std::wstring Wide(const std::string& text) {
+  if (text.empty()) return {};
+  const int n = MultiByteToWideChar(1250, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring out(n, L'\0');
+  MultiByteToWideChar(1250, 0, text.data(), static_cast<int>(text.size()), out.data(), n);
+  return out;
+}
+
+void DrawCaption(HDC dc, const std::string& caption, RECT r, UINT format) {
+  const std::wstring text = Wide(caption);
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, format);
+}
+
 void InitTrackBarClass() {
   static const bool done = [] {
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_BAR_CLASSES};
@@ -74,9 +89,9 @@ void TFont::Assign(const TFont& other) {
 HFONT TFont::Handle() {
   if (!handle_)
     handle_.Reset(CreateFontA(height_, 0, 0, 0, (style_ & fsBold) ? FW_BOLD : FW_NORMAL,
-                              (style_ & fsItalic) != 0, (style_ & fsUnderline) != 0, FALSE, DEFAULT_CHARSET,
-                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
-                              name_.c_str()));
+                              (style_ & fsItalic) != 0, (style_ & fsUnderline) != 0, FALSE,
+                              EASTEUROPE_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                              DEFAULT_PITCH, name_.c_str()));
   return handle_.get();
 }
 
@@ -103,14 +118,11 @@ void TStdControl::ApplyLayout(const layout::Node& node) {
   color_ = LayoutColor(node, "Color", color_);
   enabled_ = node.GetBool("Enabled", enabled_);
   tab_stop_ = node.GetBool("TabStop", tab_stop_);
-  // The font's settings go in without OnChange: there is no window yet.
-  auto on_change = std::move(Font.OnChange);
   Font.Name = node.GetString("FontName", Font.Name);
   Font.Height = node.GetInt("FontHeight", Font.Height);
   Font.Color = LayoutColor(node, "FontColor", Font.Color);
   if (node.Get("FontBold"))
     Font.Style = node.GetBool("FontBold", false) ? (Font.Style | fsBold) : (Font.Style & ~fsBold);
-  Font.OnChange = std::move(on_change);
 }
 
 void TStdControl::CreateChild(const char* window_class, DWORD style, DWORD ex_style) {
@@ -119,10 +131,13 @@ void TStdControl::CreateChild(const char* window_class, DWORD style, DWORD ex_st
   if (visible_) style |= WS_VISIBLE;
   if (!enabled_) style |= WS_DISABLED;
   if (tab_stop_) style |= WS_TABSTOP;
-  HWND h = CreateWindowExA(ex_style, window_class, caption_.c_str(), style, bounds_.left, bounds_.top,
-                           bounds_.Width(), bounds_.Height(), form_->Handle(), nullptr, HInstance(), nullptr);
+  HWND h = CreateWindowExA(ex_style, window_class, "", style, bounds_.left, bounds_.top, bounds_.Width(),
+                           bounds_.Height(), form_->Handle(), nullptr, HInstance(), nullptr);
   if (!h) throw Exception("Cannot create the window of " + Name);
   Attach(h);
+  // The window's own text goes through the system's code page; the panel
+  // and the label draw their captions from caption_ instead.
+  if (!caption_.empty()) SetWindowTextA(h, caption_.c_str());
   SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(Font.Handle()), FALSE);
 }
 
@@ -249,8 +264,7 @@ void TPanel::Paint(HDC dc) {
   ScopedSelect font(dc, Font.Handle());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, ColorToRGB(enabled_ ? Font.Color : clGray));
-  DrawTextA(dc, caption_.c_str(), static_cast<int>(caption_.size()), &r,
-            DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  DrawCaption(dc, caption_, r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 // ------------------------------------------------------------------ TLabel
@@ -266,38 +280,40 @@ void TLabel::ApplyLayout(const layout::Node& node) {
 }
 
 bool TLabel::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
-  if (Transparent) {
-    switch (msg) {
-      case WM_ERASEBKGND:
-        result = 1;
-        return true;
-      case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd_, &ps);
-        PaintTransparent(dc);
-        EndPaint(hwnd_, &ps);
-        result = 0;
-        return true;
-      }
+  switch (msg) {
+    case WM_ERASEBKGND:
+      result = 1;  // WM_PAINT fills every pixel
+      return true;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(hwnd_, &ps);
+      Paint(dc);
+      EndPaint(hwnd_, &ps);
+      result = 0;
+      return true;
     }
   }
   return TStdControl::HandleMessage(msg, wp, lp, result);
 }
 
-void TLabel::PaintTransparent(HDC dc) {
+void TLabel::Paint(HDC dc) {
   RECT r;
   GetClientRect(hwnd_, &r);
-  // The form paints its part under the label, in the label's coordinates.
-  POINT origin{0, 0};
-  MapWindowPoints(hwnd_, GetParent(hwnd_), &origin, 1);
-  POINT old;
-  SetViewportOrgEx(dc, -origin.x, -origin.y, &old);
-  SendMessageA(GetParent(hwnd_), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
-  SetViewportOrgEx(dc, old.x, old.y, nullptr);
+  if (Transparent) {
+    // The form paints its part under the label, in the label's coordinates.
+    POINT origin{0, 0};
+    MapWindowPoints(hwnd_, GetParent(hwnd_), &origin, 1);
+    POINT old;
+    SetViewportOrgEx(dc, -origin.x, -origin.y, &old);
+    SendMessageA(GetParent(hwnd_), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    SetViewportOrgEx(dc, old.x, old.y, nullptr);
+  } else {
+    FillRect(dc, &r, BackBrush());
+  }
   ScopedSelect font(dc, Font.Handle());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, ColorToRGB(enabled_ ? Font.Color : clGray));
-  DrawTextA(dc, caption_.c_str(), static_cast<int>(caption_.size()), &r, DT_LEFT | DT_WORDBREAK);
+  DrawCaption(dc, caption_, r, DT_LEFT | DT_WORDBREAK);
 }
 
 // ----------------------------------------------------------------- TButton

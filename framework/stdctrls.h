@@ -16,6 +16,10 @@
 //                   TickStyle = tsAuto | tsNone
 //   opendialog      Filter ("Text files (*.txt)|*.txt|..."), FileName
 // Colours are a name (clBtnFace, clInfoBk, clBlack, ...) or "r g b".
+// Captions are text in code page 1250, as all texts of the programs; the
+// fonts are made for the East-European character set, and panels and
+// labels draw them as such whatever the system's code page. Buttons show
+// their captions through the system's code page.
 #pragma once
 
 #include "forms.h"
@@ -111,7 +115,8 @@ class TPanel : public TStdControl {
   bool pressed_ = false;
 };
 
-// Static text.
+// Text on the form's colour, its own colour, or (transparent) over what the
+// form paints under it; the label draws its caption itself.
 class TLabel : public TStdControl {
  public:
   explicit TLabel(TComponent* AOwner);
@@ -120,8 +125,7 @@ class TLabel : public TStdControl {
   bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
 
  private:
-  // A transparent label draws the form's painting under its text itself.
-  void PaintTransparent(HDC dc);
+  void Paint(HDC dc);
 };
 
 // A push button; OnClick when pressed.

@@ -247,7 +247,7 @@ TEST_F(Controls, LabelsShowTheirColourTheFormsOrWhatLiesUnder) {
     COLORREF expected;
   } cases[] = {{"Opaque", 110, RGB(255, 0, 0)},
                {"Clear", 140, RGB(255, 255, 255)},
-               {"Plain", 170, RGB(255, 255, 255)}};
+               {"Plain", 270, RGB(255, 255, 255)}};
   for (const auto& c : cases) EXPECT_EQ(testkit::PixelAt(form_->Handle(), 340, c.y), c.expected) << c.label;
 
   // A new caption over the form's picture, and the old one gone.
@@ -264,6 +264,29 @@ TEST_F(Controls, LabelsShowTheirColourTheFormsOrWhatLiesUnder) {
   form_->Clear->Caption = "";
   testkit::PumpUntilIdle();
   EXPECT_EQ(inked(), 0) << "the old caption is gone";
+}
+
+TEST_F(Controls, LabelDrawsItsCaptionAsCodePage1250) {
+  // "Zażółć gęślą" in code page 1250, whatever the system's code page is.
+  TLabel* l = form_->Plain;
+  l->Caption = "Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9";
+  testkit::PumpUntilIdle();
+  LOGFONTA lf{};
+  GetObjectA(l->Font.Handle(), sizeof lf, &lf);
+  EXPECT_EQ(lf.lfCharSet, EASTEUROPE_CHARSET);
+
+  // The same text, drawn from UTF-16 with the label's font on the form's white.
+  TBitmap expected;
+  expected.SetSize(l->Width, l->Height);
+  HDC dc = expected.Canvas()->Handle();
+  {
+    ScopedSelect font(dc, l->Font.Handle());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, ColorToRGB(clWindowText));
+    RECT r{0, 0, l->Width, l->Height};
+    DrawTextW(dc, L"Za\u017C\u00F3\u0142\u0107 g\u0119\u015Bl\u0105", -1, &r, DT_LEFT | DT_WORDBREAK);
+  }
+  EXPECT_TRUE(testkit::RegionShows(form_->Handle(), l->Left, l->Top, expected));
 }
 
 TEST_F(Controls, PanelReportsMouseMovesAndClicks) {
