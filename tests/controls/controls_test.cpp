@@ -71,10 +71,6 @@ class Controls : public ::testing::Test {
   }
   void TearDown() override { delete form_; }
 
-  static bool IsChecked(TRadioButton* r) {
-    return SendMessageA(r->Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
-  }
-
   static TApplication* app_;
   TControlsTestForm* form_ = nullptr;
 };
