@@ -349,8 +349,10 @@ void TForm::Bind(E& event, const layout::Node& node, const char* key) {
 }
 
 void TForm::ApplyFormLayout(const layout::Node& node) {
-  Name = node.name;
-  Caption = node.GetString("Caption", Caption);
+  // A form is named after its class without the leading T, and that name is
+  // its caption unless the layout gives one.
+  Name = node.name.size() > 1 && node.name[0] == 'T' ? node.name.substr(1) : node.name;
+  Caption = node.GetString("Caption", Name);
   Color = ParseColor(node, "Color", Color);
   BorderStyle = ParseEnum<TBorderStyle>(
       node, "BorderStyle", BorderStyle,
@@ -644,7 +646,7 @@ LRESULT TForm::DefaultHandler(TMessage& m) {
       return 0;
     }
     case WM_ERASEBKGND:
-      return 1;  // WM_PAINT covers every pixel
+      return 1;             // WM_PAINT covers every pixel
     case WM_PRINTCLIENT: {  // a transparent child asks for what lies under it
       RECT client;
       GetClientRect(hwnd_, &client);

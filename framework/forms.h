@@ -210,6 +210,9 @@ class TForm : public TWinControl {
 
  protected:
   // Makes a published handler available to the layout under its name.
+  // A handler made of a function, for handlers that differ only by a number.
+  void PublishHandler(const std::string& name, TNotifyEvent f) { handlers_[name] = std::move(f); }
+  void PublishHandler(const std::string& name, TMouseMoveEvent f) { handlers_[name] = std::move(f); }
   template <class F, class... Args>
   void Publish(const std::string& name, void (F::*method)(Args...)) {
     F* self = static_cast<F*>(this);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "graphics.h"
 
@@ -267,7 +268,7 @@ std::string ExeDir() {
   return s.substr(0, s.find_last_of('\\') + 1);
 }
 
-Program::Program(const std::string& exe, const std::string& desktop) {
+Program::Program(const std::string& exe, const std::string& desktop) : desktop_(desktop) {
   char tmp[MAX_PATH], file[MAX_PATH];
   GetTempPathA(MAX_PATH, tmp);
   GetTempFileNameA(tmp, "msg", 0, file);
@@ -340,18 +341,27 @@ BOOL CALLBACK FindProc(HWND hwnd, LPARAM lp) {
   return FALSE;
 }
 
+// Windows of another desktop are listed by a thread that moves there.
+HWND FindOnDesktop(const std::string& desktop, FindState& st) {
+  std::thread([&] {
+    HDESK d = OpenDesktopA(desktop.c_str(), 0, FALSE, GENERIC_ALL);
+    if (d) SetThreadDesktop(d);
+    EnumWindows(FindProc, reinterpret_cast<LPARAM>(&st));
+    if (d) CloseDesktop(d);
+  }).join();
+  return st.found;
+}
+
 }  // namespace
 
 HWND Program::FindWindow(const std::string& window_class, const std::string& caption) const {
   FindState st{pi_.dwProcessId, window_class, caption};
-  EnumWindows(FindProc, reinterpret_cast<LPARAM>(&st));
-  return st.found;
+  return FindOnDesktop(desktop_, st);
 }
 
-HWND FindMessageBox(DWORD process_id) {
+HWND FindMessageBox(DWORD process_id, const std::string& desktop) {
   FindState st{process_id, "#32770", {}};
-  EnumWindows(FindProc, reinterpret_cast<LPARAM>(&st));
-  return st.found;
+  return FindOnDesktop(desktop, st);
 }
 
 }  // namespace testkit

@@ -63,8 +63,8 @@ class MessageBoxAnswerer {
   MessageBoxAnswerer& operator=(const MessageBoxAnswerer&) = delete;
   int answered() const;
 };
-// The message box of a process (by id), or null.
-HWND FindMessageBox(DWORD process_id);
+// The message box of a process (by id) on a desktop, or null.
+HWND FindMessageBox(DWORD process_id, const std::string& desktop = "Default");
 
 // A program started by a test: its own process, on a desktop of the test's
 // choice ("Default", or "Small" on the small screen of a test run); its
@@ -82,13 +82,14 @@ class Program {
   long WaitForExit(DWORD timeout_ms);
   // The texts the program showed in message boxes so far, one a line.
   std::string Messages() const;
-  // A visible top-level window of the process with that class (or any
-  // class when empty) and, if given, that caption.
+  // A visible top-level window of the process on its desktop with that
+  // class (or any class when empty) and, if given, that caption.
   HWND FindWindow(const std::string& window_class = {}, const std::string& caption = {}) const;
 
  private:
   PROCESS_INFORMATION pi_{};
   std::string log_;
+  std::string desktop_;
 };
 
 // The folder of the running test executable, with a trailing backslash.

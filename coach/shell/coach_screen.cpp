@@ -1,0 +1,88 @@
+#include "coach_screen.h"
+
+#include <cstdlib>
+
+#include "main_menu.h"
+#include "messages.h"
+
+TCoachScreen::TCoachScreen(TComponent* AOwner, const char* layout_name, ScreenRole role)
+    : TForm(AOwner, layout_name), role_(role) {
+  Publish("FormCreate", &TCoachScreen::FormCreate);
+  Publish("FormActivate", &TCoachScreen::FormActivate);
+  Publish("FormClose", &TCoachScreen::FormClose);
+  Publish("BackClick", &TCoachScreen::BackClick);
+  Publish("MinimalizujClick", &TCoachScreen::MinimalizujClick);
+  Publish("ZamknijClick", &TCoachScreen::ZamknijClick);
+  Publish("Timer1Timer", &TCoachScreen::Timer1Timer);
+  Publish("Timer2Timer", &TCoachScreen::Timer2Timer);
+  Publish("Image1MouseMove", &TCoachScreen::Image1MouseMove);
+}
+
+void TCoachScreen::LoadScreen() {
+  Load();
+}
+
+void TCoachScreen::FormCreate(TObject*) {
+  Left = 0;
+  Top = 0;
+  DoubleBuffered = true;
+  PaintBackButton();
+}
+
+void TCoachScreen::PaintBackButton() {
+  TBitmap* face = Main_menu_screen->BackBitmap;
+  TCanvas* c = Back->Canvas();
+  c->Brush.Bitmap = face;
+  c->FillRect(Rect(0, 0, face->Width(), face->Height()));
+  c->Brush.Bitmap = nullptr;
+}
+
+TBitmap* TCoachScreen::LoadScreenBitmap(const char* name) {
+  TBitmap* b = nullptr;
+  if (!LoadBitmapFromResource(b, name)) {
+    StopTimers();
+    FailureExit(kLoadFailed, nullptr);
+  }
+  return b;
+}
+
+void TCoachScreen::Timer(const char* name, bool enabled) {
+  if (auto* t = Find<TTimer>(name)) t->Enabled = enabled;
+}
+
+void TCoachScreen::StopTimers() {
+  Timer("Timer1", false);
+  Timer("Timer2", false);
+}
+
+void TCoachScreen::BackClick(TObject*) {
+  Main_menu_screen->ResumeCode = 0;
+  if (role_.parent)
+    Main_menu_screen->NextScreen = role_.parent();
+  else
+    Main_menu_screen->BackToMenu = 1;
+  if (role_.back_sets_idle) Idle = 1;
+  Close();
+}
+
+void TCoachScreen::MinimalizujClick(TObject*) {
+  if (role_.resume_code == 0) return;
+  if (role_.has_resume_flag) ResumeFlag = 1;
+  Main_menu_screen->ResumeCode = role_.resume_code;
+  Main_menu_screen->BackToMenu = 1;
+  Main_menu_screen->NextScreen = this;
+  Close();
+}
+
+void TCoachScreen::ZamknijClick(TObject*) {
+  if (role_.zamknij_stops_timers) StopTimers();
+  CloseProgram(Main_menu_screen);
+  std::exit(0);
+}
+
+void TCoachScreen::Dispatch(TMessage& Message) {
+  if (role_.repaint_on_activate && Message.Msg == WM_ACTIVATE)
+    WMActivate(Message);
+  else
+    TForm::Dispatch(Message);
+}

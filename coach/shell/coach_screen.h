@@ -1,0 +1,83 @@
+// What every sub-screen of the course shares: the Back, minimise and close
+// buttons and their part in the section loop, the clock timer and
+// StopTimers, the repaint on window activation, the Back button's face and
+// the hover pattern. Each screen is a class of its own that states its
+// values (its role below) and adds what is its own.
+#pragma once
+
+#include "forms.h"
+#include "screen_mode.h"
+
+// How a screen takes part in its section and what its timers are.
+struct ScreenRole {
+  int resume_code;           // ResumeCode set by MinimalizujClick (0: no handler)
+  TForm* (*parent)();        // Back shows this screen; null: Back leaves the section
+  bool back_sets_idle;       // Back also sets Idle
+  bool has_resume_flag;      // MinimalizujClick sets ResumeFlag
+  bool repaint_on_activate;  // WM_ACTIVATE goes to WMActivate alone
+  bool close_stops_timers;   // OnClose = FormClose = StopTimers
+  bool zamknij_stops_timers = true;
+};
+
+class TCoachScreen : public TForm {
+ public:
+  TCoachScreen(TComponent* AOwner, const char* layout_name, ScreenRole role);
+
+  // Published handlers of the common frame.
+  virtual void FormCreate(TObject* Sender);
+  virtual void FormActivate(TObject* Sender) {}
+  virtual void FormClose(TObject* Sender, TCloseAction& Action) { StopTimers(); }
+  virtual void BackClick(TObject* Sender);
+  virtual void MinimalizujClick(TObject* Sender);
+  virtual void ZamknijClick(TObject* Sender);
+  virtual void Timer1Timer(TObject* Sender) { DrawClock(Canvas()->Handle()); }
+  virtual void Timer2Timer(TObject* Sender) { DrawClock(Canvas()->Handle()); }
+  virtual void Image1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y) {}
+  // Disables the screen's timers.
+  virtual void StopTimers();
+  // The repaint on activation, on screens whose role asks for it.
+  virtual void WMActivate(TMessage& Message) {}
+  void Dispatch(TMessage& Message) override;
+
+  int ResumeFlag = 0;
+  int Idle = 0;
+
+ protected:
+  // The Back button's face: the "wstecz" picture as the brush pattern.
+  void PaintBackButton();
+  // Loads a picture of the screen, or ends the program as every screen does.
+  TBitmap* LoadScreenBitmap(const char* name);
+  void Timer(const char* name, bool enabled);
+  // Builds the form; a screen calls it at the end of its constructor, after
+  // publishing its own handlers.
+  void LoadScreen();
+
+  ScreenRole role_;
+  Control<TImage> Back{this, "Back"};
+};
+
+// The hover pattern: one Clean flag per screen and one Highlighted flag per
+// button (a button and its label share one).
+class HoverHighlight {
+ public:
+  explicit HoverHighlight(int buttons) : highlighted_(buttons, 0) {}
+  // Over button `i`: true when its picture must be drawn now (it was not lit).
+  bool Enter(int i) {
+    if (highlighted_[i]) return false;
+    highlighted_[i] = 1;
+    clean_ = 0;
+    return true;
+  }
+  // Over the background: true when the highlights must be wiped now.
+  bool Leave() {
+    if (clean_) return false;
+    std::fill(highlighted_.begin(), highlighted_.end(), 0);
+    clean_ = 1;
+    return true;
+  }
+  bool Lit(int i) const { return highlighted_[i] != 0; }
+
+ private:
+  int clean_ = 1;
+  std::vector<int> highlighted_;
+};

@@ -1,0 +1,189 @@
+#include "main_menu.h"
+
+#include <shellapi.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "coach_texts.h"
+#include "intro.h"
+#include "messages.h"
+#include "settings.h"
+
+namespace {
+
+// Section highlights: picture and where it is drawn.
+struct SectionHover {
+  TBitmap* TMain_menu_screen::*picture;
+  int x, y;
+};
+const SectionHover kHovers[4] = {{&TMain_menu_screen::HoverTheory, 241, 111},
+                                 {&TMain_menu_screen::HoverExercises, 161, 265},
+                                 {&TMain_menu_screen::HoverTests, 232, 435},
+                                 {&TMain_menu_screen::HoverAbout, 681, 473}};
+HoverHighlight hover(4);
+
+}  // namespace
+
+TMain_menu_screen::TMain_menu_screen(TComponent* AOwner) : TForm(AOwner, "TMain_menu_screen") {
+  Application->OnRestore = [this](TObject* s) { OnRestoreHandler(s); };
+  Publish("FormCreate", &TMain_menu_screen::FormCreate);
+  Publish("FormShow", &TMain_menu_screen::FormShow);
+  Publish("FormActivate", &TMain_menu_screen::FormActivate);
+  Publish("FormClose", &TMain_menu_screen::FormClose);
+  Publish("TeoriaClick", &TMain_menu_screen::TeoriaClick);
+  Publish("CwiczeniaClick", &TMain_menu_screen::CwiczeniaClick);
+  Publish("SprawdzianyClick", &TMain_menu_screen::SprawdzianyClick);
+  Publish("AboutClick", &TMain_menu_screen::AboutClick);
+  Publish("Image1Click", &TMain_menu_screen::Image1Click);
+  Publish("Image2Click", &TMain_menu_screen::Image2Click);
+  Publish("Image3Click", &TMain_menu_screen::Image3Click);
+  Publish("Image4Click", &TMain_menu_screen::Image4Click);
+  Publish("TeoriaMouseMove", &TMain_menu_screen::TeoriaMouseMove);
+  Publish("CwiczeniaMouseMove", &TMain_menu_screen::CwiczeniaMouseMove);
+  Publish("SprawdzianyMouseMove", &TMain_menu_screen::SprawdzianyMouseMove);
+  Publish("AboutMouseMove", &TMain_menu_screen::AboutMouseMove);
+  Publish("Image1MouseMove", &TMain_menu_screen::TeoriaMouseMove);
+  Publish("Image2MouseMove", &TMain_menu_screen::CwiczeniaMouseMove);
+  Publish("Image3MouseMove", &TMain_menu_screen::SprawdzianyMouseMove);
+  Publish("Image4MouseMove", &TMain_menu_screen::AboutMouseMove);
+  Publish("Main_menu_screenMouseMove", &TMain_menu_screen::Main_menu_screenMouseMove);
+  Publish("MinimalizujClick", &TMain_menu_screen::MinimalizujClick);
+  Publish("Image5Click", &TMain_menu_screen::Image5Click);
+  Publish("ZamknijClick", &TMain_menu_screen::ZamknijClick);
+  Publish("Timer1Timer", &TMain_menu_screen::Timer1Timer);
+  Load();
+}
+
+void TMain_menu_screen::ReleaseAndClose() {
+  CloseProgram(this);
+}
+
+void TMain_menu_screen::FormCreate(TObject*) {
+  SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, FALSE, nullptr, 0);
+  SaveDesktopMode();
+  if (!InitDirectDraw(DirectDrawObject)) CourseFailure(kDirectDrawFailed);
+  FillChapterTitles();
+  const std::pair<TBitmap**, const char*> bitmaps[] = {{&HoverTheory, "Wstep_big"},
+                                                       {&HoverExercises, "Cwiczenia_big"},
+                                                       {&HoverTests, "Testy_big"},
+                                                       {&HoverAbout, "About_big"},
+                                                       {&BackBitmap, "wstecz"}};
+  for (const auto& [field, name] : bitmaps)
+    if (!LoadBitmapFromResource(*field, name)) CourseFailure(kLoadFailed);
+  ClockFont = CreateScreenFont(14, 400, "Arial");
+  DoubleBuffered = true;
+}
+
+void TMain_menu_screen::FillChapterTitles() {
+  std::memcpy(ChapterTitles, content::ChapterTitles, sizeof ChapterTitles);
+}
+
+void TMain_menu_screen::FormShow(TObject*) {
+  Sleep(2000);
+  if (Intro_programu) {
+    delete Intro_programu;
+    Intro_programu = nullptr;
+  }
+  Main_menu_screen_image->Left = 0;
+  Main_menu_screen_image->Top = 0;
+  SetProgramMode(DirectDrawObject, [this] { ReleaseAndClose(); });
+  DrawClock(Canvas()->Handle());
+}
+
+void TMain_menu_screen::FormActivate(TObject*) {
+  Timer1->Enabled = true;
+  DrawClock(Canvas()->Handle());
+}
+
+void TMain_menu_screen::FormClose(TObject*, TCloseAction&) {
+  CloseProgram(this);
+}
+
+void TMain_menu_screen::SectionLoop(TForm* first, std::initializer_list<TForm*> section_screens) {
+  BackToMenu = 0;
+  if (ResumeCode == 0) first->ShowModal();
+  while (BackToMenu == 0) NextScreen->ShowModal();
+  for (TForm* f : section_screens) f->Close();
+  if (ResumeCode != 0) {
+    MinimalizujClick(this);
+  } else {
+    Refresh();
+    DrawClock(Canvas()->Handle());
+  }
+}
+
+void TMain_menu_screen::TeoriaClick(TObject*) {
+  SectionLoop(SubScreen(0), {SubScreen(1), SubScreen(0)});
+}
+
+void TMain_menu_screen::CwiczeniaClick(TObject*) {
+  SectionLoop(SubScreen(15), {SubScreen(2), SubScreen(7), SubScreen(15)});
+}
+
+void TMain_menu_screen::SprawdzianyClick(TObject*) {
+  SectionLoop(SubScreen(4), {SubScreen(5), SubScreen(6), SubScreen(19), SubScreen(4)});
+}
+
+void TMain_menu_screen::AboutClick(TObject*) {
+  SectionLoop(SubScreen(3), {SubScreen(3)});
+}
+
+void TMain_menu_screen::Highlight(int section) {
+  if (!hover.Enter(section)) return;
+  const SectionHover& h = kHovers[section];
+  Canvas()->Draw(h.x, h.y, this->*h.picture);
+  DrawClock(Canvas()->Handle());
+}
+
+void TMain_menu_screen::Main_menu_screenMouseMove(TObject*, TShiftState, int, int) {
+  if (!hover.Leave()) return;
+  Refresh();
+  DrawClock(Canvas()->Handle());
+}
+
+void TMain_menu_screen::MinimalizujClick(TObject*) {
+  Application->Minimize();
+  SetDesktopMode(DirectDrawObject, [this] { ReleaseAndClose(); });
+}
+
+void TMain_menu_screen::Image5Click(TObject* Sender) {
+  MinimalizujClick(Sender);
+  ShellExecuteA(Handle(), "open", BannerSiteAddress, nullptr, nullptr, SW_SHOWMAXIMIZED);
+}
+
+void TMain_menu_screen::ZamknijClick(TObject*) {
+  CloseProgram(this);
+  std::exit(0);
+}
+
+void TMain_menu_screen::OnRestoreHandler(TObject*) {
+  SetProgramMode(DirectDrawObject, [this] { ReleaseAndClose(); });
+  if (ResumeCode >= 2 && ResumeCode <= 13) CwiczeniaClick(this);
+  if (ResumeCode >= 14 && ResumeCode <= 18) SprawdzianyClick(this);
+  if (ResumeCode > 18) TeoriaClick(this);
+  if (ResumeCode == 1) AboutClick(this);
+  Show();
+}
+
+void CloseProgram(TMain_menu_screen* form) {
+  if (form->DirectDrawObject) {
+    form->DirectDrawObject->Release();
+    form->DirectDrawObject = nullptr;
+  }
+  form->Timer1->Enabled = false;
+  for (int i = 0; i < kSubScreenCount; ++i) {
+    TForm* screen = SubScreen(i);
+    // The screen whose handler runs this is left to the end of the process.
+    if (screen && !screen->Modal()) delete screen;
+  }
+  ClearSubScreens();
+  form->Main_menu_screen_image->Visible = false;
+  Application->Terminate();
+}
+
+void CourseFailure(const char* message) {
+  FailureExit(message, [] {
+    if (Main_menu_screen) CloseProgram(Main_menu_screen);
+  });
+}

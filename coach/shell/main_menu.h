@@ -1,0 +1,67 @@
+// The main menu: the hub of the course and the holder of the state that all
+// screens share.
+#pragma once
+
+#include <ddraw.h>
+
+#include "coach_screen.h"
+#include "forms.h"
+#include "screens.h"
+
+class TMain_menu_screen : public TForm {
+ public:
+  explicit TMain_menu_screen(TComponent* AOwner);
+
+  // Shared state, read and written by every screen.
+  IDirectDraw2* DirectDrawObject = nullptr;
+  TBitmap *HoverTheory = nullptr, *HoverExercises = nullptr, *HoverTests = nullptr, *HoverAbout = nullptr;
+  TForm* NextScreen = nullptr;
+  int BackToMenu = 0;
+  int ResumeCode = 0;
+  TBitmap* BackBitmap = nullptr;
+  int ChapterGroup = 0;
+  char ChapterTitles[18][50] = {};
+  int ExerciseNumber = 0;
+  int TestNumber = 0;
+  int TestWordCount = 0;
+  double ReadingTimeMs = 0;
+
+  void FormCreate(TObject* Sender);
+  void FormShow(TObject* Sender);
+  void FormActivate(TObject* Sender);
+  void FormClose(TObject* Sender, TCloseAction& Action);
+  void TeoriaClick(TObject* Sender);
+  void CwiczeniaClick(TObject* Sender);
+  void SprawdzianyClick(TObject* Sender);
+  void AboutClick(TObject* Sender);
+  void Image1Click(TObject* Sender) { TeoriaClick(Sender); }
+  void Image2Click(TObject* Sender) { CwiczeniaClick(Sender); }
+  void Image3Click(TObject* Sender) { SprawdzianyClick(Sender); }
+  void Image4Click(TObject* Sender) { AboutClick(Sender); }
+  void TeoriaMouseMove(TObject* Sender, TShiftState Shift, int X, int Y) { Highlight(0); }
+  void CwiczeniaMouseMove(TObject* Sender, TShiftState Shift, int X, int Y) { Highlight(1); }
+  void SprawdzianyMouseMove(TObject* Sender, TShiftState Shift, int X, int Y) { Highlight(2); }
+  void AboutMouseMove(TObject* Sender, TShiftState Shift, int X, int Y) { Highlight(3); }
+  void Main_menu_screenMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void MinimalizujClick(TObject* Sender);
+  void Image5Click(TObject* Sender);
+  void ZamknijClick(TObject* Sender);
+  void Timer1Timer(TObject* Sender) { DrawClock(Canvas()->Handle()); }
+  void OnRestoreHandler(TObject* Sender);
+
+  Control<TImage> Main_menu_screen_image{this, "Main_menu_screen"};
+  Control<TTimer> Timer1{this, "Timer1"};
+
+ private:
+  void Highlight(int section);
+  // Runs a section: its first screen, then NextScreen until BackToMenu.
+  void SectionLoop(TForm* first, std::initializer_list<TForm*> section_screens);
+  void FillChapterTitles();
+  void ReleaseAndClose();  // CloseProgram, the cleanup of every failure exit
+};
+
+// The shutdown: releases the display interface, stops the clock, deletes the
+// other screens and asks the application to terminate.
+void CloseProgram(TMain_menu_screen* form);
+// The failure exit of the course: CloseProgram first, then the message.
+[[noreturn]] void CourseFailure(const char* message);

@@ -1,0 +1,6 @@
+#include "random.h"
+
+CourseRandom& Random() {
+  static CourseRandom generator;
+  return generator;
+}

@@ -1,0 +1,90 @@
+#include "screen_mode.h"
+
+#include <cstdlib>
+
+#include "messages.h"
+#include "sysutils.h"
+
+DesktopModeRecord DesktopMode;
+HFONT ClockFont = nullptr;
+std::string ClockText;
+
+namespace {
+// IDirectDraw2 and the DirectDraw class.
+const IID kIID_IDirectDraw2 = {0xB3A6F3E0, 0x2B43, 0x11CF, {0xA2, 0xDE, 0x00, 0xAA, 0x00, 0xB9, 0x33, 0x56}};
+const CLSID kCLSID_DirectDraw = {
+    0xD7B70EE0, 0x4340, 0x11CF, {0xB0, 0x63, 0x00, 0x20, 0xAF, 0xC2, 0xCD, 0x35}};
+}  // namespace
+
+void SaveDesktopMode() {
+  DesktopMode.Width = Screen->Width();
+  DesktopMode.Height = Screen->Height();
+  HDC dc = GetDC(nullptr);
+  DesktopMode.BitsPerPixel = GetDeviceCaps(dc, PLANES) * GetDeviceCaps(dc, BITSPIXEL);
+  ReleaseDC(nullptr, dc);
+}
+
+bool InitDirectDraw(IDirectDraw2*& DirectDrawObject) {
+  // The first two steps only prove that DirectDraw is there.
+  IDirectDraw* probe = nullptr;
+  if (FAILED(DirectDrawCreate(nullptr, &probe, nullptr))) return false;
+  HRESULT hr = probe->QueryInterface(kIID_IDirectDraw2, reinterpret_cast<void**>(&DirectDrawObject));
+  probe->Release();
+  if (FAILED(hr)) return false;
+  DirectDrawObject->Release();
+  DirectDrawObject = nullptr;
+  CoInitialize(nullptr);
+  hr = CoCreateInstance(kCLSID_DirectDraw, nullptr, CLSCTX_ALL, kIID_IDirectDraw2,
+                        reinterpret_cast<void**>(&DirectDrawObject));
+  if (FAILED(hr)) return false;
+  if (FAILED(DirectDrawObject->Initialize(nullptr))) return false;
+  CoUninitialize();
+  return true;
+}
+
+bool SetScreenMode(IDirectDraw2* DirectDrawObject, int width, int height, int bits_per_pixel) {
+  if (!DirectDrawObject) return false;
+  return SUCCEEDED(DirectDrawObject->SetDisplayMode(width, height, bits_per_pixel, 0, 0));
+}
+
+void FailureExit(const char* message, const std::function<void()>& cleanup) {
+  if (cleanup) cleanup();
+  // A terminating application has a quit waiting, which would close the box
+  // at once: take it, so that the box waits for the user.
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+  }
+  ShowMessage(message);
+  std::exit(0);
+}
+
+void SetProgramMode(IDirectDraw2* DirectDrawObject, const std::function<void()>& cleanup) {
+  if (!SetScreenMode(DirectDrawObject, 800, 600, DesktopMode.BitsPerPixel))
+    FailureExit(kModeRefused, cleanup);
+}
+
+void SetDesktopMode(IDirectDraw2* DirectDrawObject, const std::function<void()>& cleanup) {
+  if (!SetScreenMode(DirectDrawObject, DesktopMode.Width, DesktopMode.Height, DesktopMode.BitsPerPixel))
+    FailureExit(kModeRefused, cleanup);
+}
+
+bool LoadBitmapFromResource(TBitmap*& bitmap, const char* name) {
+  bitmap = nullptr;
+  bitmap = new TBitmap();
+  HBITMAP h = LoadBitmapA(HInstance(), name);
+  bitmap->SetHandle(h);
+  return h != nullptr;
+}
+
+HFONT CreateScreenFont(int height, int weight, const char* face) {
+  return CreateFontA(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, EASTEUROPE_CHARSET, OUT_TT_PRECIS,
+                     CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, FF_MODERN | DEFAULT_PITCH, face);
+}
+
+void DrawClock(HDC dc) {
+  SetBkColor(dc, RGB(207, 207, 207));
+  ClockText = CurrentTimeText();
+  SelectObject(dc, ClockFont);
+  RECT r = ClockRect;
+  DrawTextA(dc, ClockText.c_str(), -1, &r, DT_CENTER);
+}

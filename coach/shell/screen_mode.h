@@ -1,0 +1,44 @@
+// Display-mode switching, pictures from resources, screen fonts and the
+// clock: the operations that the course program and the pacer share.
+#pragma once
+
+#include <ddraw.h>
+
+#include <functional>
+#include <string>
+
+#include "forms.h"
+
+struct DesktopModeRecord {
+  int Width = 0, Height = 0, BitsPerPixel = 0;
+};
+// The display mode found at start; filled once by SaveDesktopMode.
+extern DesktopModeRecord DesktopMode;
+
+void SaveDesktopMode();
+// Creates the display-mode interface into `DirectDrawObject`; true when ready.
+bool InitDirectDraw(IDirectDraw2*& DirectDrawObject);
+bool SetScreenMode(IDirectDraw2* DirectDrawObject, int width, int height, int bits_per_pixel);
+
+// The failure exit: `cleanup` (may be empty), the message in a box that
+// waits for the user, then the end of the process with exit code 0.
+[[noreturn]] void FailureExit(const char* message, const std::function<void()>& cleanup);
+
+// 800x600 at the desktop's depth, and the saved desktop mode; on refusal the
+// failure exit with `cleanup` first.
+void SetProgramMode(IDirectDraw2* DirectDrawObject, const std::function<void()>& cleanup);
+void SetDesktopMode(IDirectDraw2* DirectDrawObject, const std::function<void()>& cleanup);
+
+// A new bitmap of the program's bitmap resource (names are not
+// case-sensitive); false when there is none (the empty bitmap is still made).
+bool LoadBitmapFromResource(TBitmap*& bitmap, const char* name);
+
+// Every font of the screens: East-European character set, TrueType,
+// antialiased. The font lives as long as the process.
+HFONT CreateScreenFont(int height, int weight, const char* face);
+
+// The clock in the bottom right corner of every screen.
+inline const RECT ClockRect{704, 583, 799, 599};
+extern HFONT ClockFont;
+extern std::string ClockText;
+void DrawClock(HDC dc);

@@ -1,0 +1,23 @@
+// The reading-test chooser: eight tests, each an icon and a label; the
+// pointer over a test shows its title, number of parts and word count.
+#pragma once
+
+#include "coach_screen.h"
+
+class TWybor_sprawdzianu_screen : public TCoachScreen {
+ public:
+  explicit TWybor_sprawdzianu_screen(TComponent* AOwner);
+
+  TBitmap* HoverTestBitmaps[8] = {};
+  char TestTitles[8][100] = {};
+  char TestWordCountText[8][6] = {};
+  char TestPartsText[8][35] = {};
+
+  void FormCreate(TObject* Sender) override;
+  void FormActivate(TObject* Sender) override;
+  void Image1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y) override;
+  // A click on test k's icon or label, and the pointer over it.
+  void TestClick(int k);
+  void TestMouseMove(int k);
+  void DrawTestInfo(int k);
+};
