@@ -6,7 +6,9 @@
 #include "intro.h"
 #include "main_menu.h"
 #include "random.h"
+#include "podsumowanie_sprawdzianu.h"
 #include "sprawdzian.h"
+#include "sprawdzian_zrozumienie.h"
 #include "theory_screens.h"
 #include "wybor_sprawdzianu.h"
 

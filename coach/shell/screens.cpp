@@ -4,7 +4,9 @@
 #include "exercise_screens.h"
 #include "intro.h"
 #include "main_menu.h"
+#include "podsumowanie_sprawdzianu.h"
 #include "sprawdzian.h"
+#include "sprawdzian_zrozumienie.h"
 #include "theory_screens.h"
 #include "wybor_sprawdzianu.h"
 
