@@ -460,6 +460,15 @@ void TForm::SetClientSize(int w, int h) {
   SetBounds(bounds_.left, bounds_.top, r.right - r.left, r.bottom - r.top);
 }
 
+TCanvas* TForm::Canvas() {
+  if (own_dc_) {
+    SetBkMode(own_dc_, OPAQUE);
+    SetBkColor(own_dc_, RGB(255, 255, 255));
+    SetTextColor(own_dc_, RGB(0, 0, 0));
+  }
+  return &canvas_;
+}
+
 void TForm::Show() {
   if (!hwnd_) throw EInvalidOperation("Form " + layout_name_ + " has no window");
   if (!IsWindowVisible(hwnd_)) {

@@ -184,7 +184,10 @@ class TForm : public TWinControl {
   TCloseEvent OnClose;
 
   // Transient drawing straight onto the window; gone at the next repaint.
-  TCanvas* Canvas() { return &canvas_; }
+  // Each use starts from the canvas's defaults (opaque, black on white), as
+  // a freshly made canvas would: what one routine set does not leak into
+  // the next.
+  TCanvas* Canvas();
 
   void Show();
   int ShowModal();

@@ -1,12 +1,46 @@
 #include "sprawdzian.h"
 
+#include <mmsystem.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "coach_texts.h"
 #include "main_menu.h"
+#include "sprawdzian_zrozumienie.h"
 #include "wybor_sprawdzianu.h"
 
 namespace {
+
+TestText TestTexts[8];
+HoverHighlight hover(1);
+int PartShown = 0;
+int TimerStarted = 0;
+int PartIndex = 0;
+
+const COLORREF kPageColour = RGB(243, 239, 167);
+const char kNotStarted[] = "0:00 sec";
+const char kInstructions[] =
+    "Tekst sprawdzianu sk\xb3"
+    "ada si\xea z kilu cz\xea\x9c"
+    "ci. Kliknij na \"start\" aby zacz\xb9\xe6, a "
+    "nast\xea"
+    "pnie na \"dalej\" aby przej\x9c\xe6 do kolejnych cz\xea\x9c"
+    "ci.";
+const char kNextPartHint[] =
+    "Kliknij przycisk \"Dalej\" aby przej\x9c\xe6 do nast\xea"
+    "pnej cz\xea\x9c"
+    "ci.";
+const char kLastPartHint[] = "Kliknij \"Stop\" aby przej\x9c\xe6 do testu stopnia zrozumienia.";
+
 TForm* Chooser() {
   return Wybor_sprawdzianu_screen;
 }
+
+void DrawIn(HDC dc, const char* text, RECT r, UINT format) {
+  DrawTextA(dc, text, -1, &r, format);
+}
+
 }  // namespace
 
 TSprawdzian_screen::TSprawdzian_screen(TComponent* AOwner)
@@ -18,15 +52,154 @@ TSprawdzian_screen::TSprawdzian_screen(TComponent* AOwner)
   LoadScreen();
 }
 
+void TSprawdzian_screen::FormCreate(TObject*) {
+  Left = 0;
+  Top = 0;
+  DoubleBuffered = true;
+  StartBitmap = LoadScreenBitmap("Start");
+  StartBigBitmap = LoadScreenBitmap("Start_big");
+  StopBitmap = LoadScreenBitmap("Stop");
+  StopBigBitmap = LoadScreenBitmap("Stop_big");
+  DalejBitmap = LoadScreenBitmap("dalej");
+  DalejBigBitmap = LoadScreenBitmap("dalej_big");
+  HeaderCountRect = {10, 95, 170, 130};
+  HeaderInstructionRect = {10, 155, 170, 270};
+  ElapsedRect = {10, 300, 160, 330};
+  HeaderTitleRect = {315, 78, 650, 100};
+  HeaderFont = CreateScreenFont(14, 700, "Arial");
+  ElapsedFont = CreateScreenFont(14, 700, "Arial");
+  PassageFont = CreateScreenFont(15, 400, "Arial");
+  PassageRect = {240, 135, 780, 570};
+  HintRect = {550, 545, 780, 580};
+  PaintBackButton();
+  ResumeFlag = 0;
+  FillTestTexts();
+}
+
+void TSprawdzian_screen::FillTestTexts() {
+  for (int t = 0; t < 8; ++t) {
+    TestTexts[t].WordCount = content::TestWordCounts[t];
+    TestTexts[t].LastPart = content::TestLastParts[t];
+    std::memcpy(TestTexts[t].Parts, content::TestPartTexts[t], sizeof TestTexts[t].Parts);
+  }
+}
+
 void TSprawdzian_screen::FormActivate(TObject*) {
   Refresh();
   DrawClock(Canvas()->Handle());
   Timer("Timer2", true);
-  if (ResumeFlag) Timer("Timer1", true);
+  TestIndex = Main_menu_screen->TestNumber;
+  if (ResumeFlag == 0) {
+    TimerStarted = 0;
+    PartIndex = 0;
+    PartShown = 0;
+  } else {
+    Timer("Timer1", true);  // a minimised reading goes on
+  }
+  Main_menu_screen->TestWordCount = TestTexts[TestIndex].WordCount;
+  DrawTestHeader(TestIndex, false);
+  if (PartShown == 1) DrawTestPart(TestIndex, PartIndex);
+  DrawStartCaption(false);
   ResumeFlag = 0;
 }
 
 void TSprawdzian_screen::WMActivate(TMessage&) {
   Refresh();
+  DrawClock(Canvas()->Handle());
+  DrawTestHeader(TestIndex, true);
+  if (PartShown == 1) DrawTestPart(TestIndex, PartIndex);
+  DrawStartCaption(false);
+}
+
+void TSprawdzian_screen::StartClick(TObject*) {
+  if (TimerStarted == 0) StartTime = static_cast<double>(timeGetTime());
+  TimerStarted = 1;
+  if (PartShown == 1) {
+    ++PartIndex;
+    Refresh();
+    DrawClock(Canvas()->Handle());
+    DrawTestHeader(TestIndex, false);
+  }
+  const int last = TestTexts[TestIndex].LastPart;
+  if (PartShown == 0) {
+    Timer("Timer1", true);
+    PartShown = 1;
+    DrawTestPart(TestIndex, PartIndex);
+    Canvas()->Draw(182, 450, DalejBigBitmap);
+  } else if (PartIndex < last) {
+    Canvas()->Draw(182, 450, DalejBigBitmap);
+    DrawTestPart(TestIndex, PartIndex);
+  } else if (PartIndex == last) {
+    DrawTestPart(TestIndex, PartIndex);
+    Canvas()->Draw(182, 450, StopBigBitmap);
+  } else {
+    PartShown = 0;
+    PartIndex = 0;
+    Main_menu_screen->ReadingTimeMs = static_cast<double>(timeGetTime()) - StartTime;
+    Main_menu_screen->NextScreen = reinterpret_cast<TForm*>(Sprawdzian_zrozumienie_screen);
+    Close();
+  }
+  DrawElapsedTime();
+}
+
+void TSprawdzian_screen::DrawElapsedTime() {
+  if (TimerStarted == 0) return;
+  HDC dc = Canvas()->Handle();
+  SetBkColor(dc, kPageColour);
+  SetBkMode(dc, OPAQUE);
+  SelectObject(dc, ElapsedFont);
+  ElapsedMs = static_cast<double>(timeGetTime()) - StartTime;
+  std::snprintf(ElapsedText, sizeof ElapsedText, "%.1f   sec", ElapsedMs * 0.001);
+  DrawIn(dc, ElapsedText, ElapsedRect, 0);
+}
+
+void TSprawdzian_screen::DrawTestHeader(int test, bool opaque) {
+  HDC dc = Canvas()->Handle();
+  if (opaque) {
+    SetBkColor(dc, kPageColour);
+    SetBkMode(dc, OPAQUE);
+  } else {
+    SetBkMode(dc, TRANSPARENT);
+  }
+  SetTextColor(dc, RGB(0, 0, 0));
+  SelectObject(dc, HeaderFont);
+  DrawIn(dc, kNotStarted, ElapsedRect, DT_WORDBREAK);
+  DrawIn(dc, Wybor_sprawdzianu_screen->TestWordCountText[test], HeaderCountRect, DT_WORDBREAK);
+  DrawIn(dc, kInstructions, HeaderInstructionRect, DT_WORDBREAK);
+  SetBkColor(dc, RGB(255, 255, 255));
+  DrawIn(dc, Wybor_sprawdzianu_screen->TestTitles[test], HeaderTitleRect, DT_WORDBREAK);
+}
+
+void TSprawdzian_screen::DrawTestPart(int test, int part) {
+  HDC dc = Canvas()->Handle();
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, RGB(0, 0, 0));
+  SelectObject(dc, PassageFont);
+  DrawIn(dc, TestTexts[test].Parts[part], PassageRect, DT_WORDBREAK);
+  SetBkMode(dc, TRANSPARENT);
+  SelectObject(dc, HeaderFont);
+  DrawIn(dc, part < TestTexts[test].LastPart ? kNextPartHint : kLastPartHint, HintRect, DT_WORDBREAK);
+}
+
+void TSprawdzian_screen::DrawStartCaption(bool lit) {
+  TBitmap* b;
+  if (PartShown == 0)
+    b = lit ? StartBigBitmap : StartBitmap;
+  else if (PartIndex < TestTexts[TestIndex].LastPart)
+    b = lit ? DalejBigBitmap : DalejBitmap;
+  else
+    b = lit ? StopBigBitmap : StopBitmap;
+  Canvas()->Draw(182, 450, b);
+}
+
+void TSprawdzian_screen::StartMouseMove(TObject*, TShiftState, int, int) {
+  if (!hover.Enter(0)) return;
+  DrawStartCaption(true);
+  DrawClock(Canvas()->Handle());
+}
+
+void TSprawdzian_screen::Image1MouseMove(TObject*, TShiftState, int, int) {
+  if (!hover.Leave()) return;
+  DrawStartCaption(false);
   DrawClock(Canvas()->Handle());
 }

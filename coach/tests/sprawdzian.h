@@ -1,14 +1,45 @@
 // The timed reading: the chosen test read part by part against the clock.
 #pragma once
 
+#include <cstdint>
+
 #include "coach_screen.h"
+
+// One test's text as the reading shows it.
+struct TestText {
+  int32_t WordCount;
+  int32_t LastPart;  // number of parts - 1
+  char Parts[5][3000];
+};
 
 class TSprawdzian_screen : public TCoachScreen {
  public:
   explicit TSprawdzian_screen(TComponent* AOwner);
+
+  TBitmap *StartBitmap = nullptr, *StartBigBitmap = nullptr, *StopBitmap = nullptr, *StopBigBitmap = nullptr,
+          *DalejBitmap = nullptr, *DalejBigBitmap = nullptr;
+  double StartTime = 0;
+  HFONT HeaderFont = nullptr;
+  RECT HeaderCountRect{}, HeaderInstructionRect{}, ElapsedRect{}, HeaderTitleRect{};
+  double ElapsedMs = 0;
+  char ElapsedText[20] = {};
+  HFONT ElapsedFont = nullptr;
+  HFONT PassageFont = nullptr;
+  RECT PassageRect{}, HintRect{};
+  int TestIndex = 0;
+
+  void FormCreate(TObject* Sender) override;
   void FormActivate(TObject* Sender) override;
+  void Timer1Timer(TObject* Sender) override { DrawElapsedTime(); }
+  void StartClick(TObject* Sender);
+  void StartMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void Image1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y) override;
   void WMActivate(TMessage& Message) override;
-  void Timer1Timer(TObject* Sender) override {}
-  void StartClick(TObject* Sender) {}
-  void StartMouseMove(TObject* Sender, TShiftState Shift, int X, int Y) {}
+
+ private:
+  void FillTestTexts();
+  void DrawTestHeader(int test, bool opaque);
+  void DrawTestPart(int test, int part);
+  void DrawElapsedTime();
+  void DrawStartCaption(bool lit);
 };

@@ -155,6 +155,81 @@ TEST_F(Coach, MinimisingTheMenuAndRestoringStartsNoSection) {
     EXPECT_FALSE(Shows(screen)) << screen;
 }
 
+// The tests section up to the timed reading of test k.
+class Reading : public Coach {
+ protected:
+  HWND OpenTest(int k) {
+    ClickOn(menu_, 336 + 38, 388 + 38);
+    if (!WaitFor("Wybor_sprawdzianu_screen")) return nullptr;
+    static const POINT icons[8] = {{165, 36}, {133, 99}, {109, 164}, {92, 231},
+                                   {78, 300}, {69, 372}, {63, 442},  {62, 513}};
+    ClickOn(Window("Wybor_sprawdzianu_screen"), icons[k].x + 30, icons[k].y + 30);
+    return WaitFor("Sprawdzian_screen") ? Window("Sprawdzian_screen") : nullptr;
+  }
+  void Start(HWND reading) { ClickOn(reading, 150, 462); }
+  // The region of the passage, to tell one part from another.
+  static std::vector<COLORREF> Passage(HWND w) {
+    const auto px = testkit::Capture(w);
+    std::vector<COLORREF> out;
+    for (int y = 135; y < 540; y += 3)
+      for (int x = 240; x < 780; x += 3) out.push_back(px.at(x, y));
+    return out;
+  }
+};
+
+TEST_F(Reading, ATestOfNPartsTakesNPlusOneClicks) {
+  CoachBitmap dalej("dalej_big"), stop("Stop_big");
+  struct Case {
+    int test, parts;
+  } cases[] = {{0, 3}, {2, 5}};
+  for (const auto& c : cases) {
+    HWND reading = OpenTest(c.test);
+    ASSERT_NE(reading, nullptr) << "test " << c.test;
+    const auto empty = Passage(reading);
+    std::vector<COLORREF> previous = empty;
+    for (int click = 1; click <= c.parts; ++click) {
+      Start(reading);
+      const auto shown = Passage(reading);
+      EXPECT_NE(shown, previous) << "test " << c.test << ": click " << click << " shows the next part";
+      previous = shown;
+      TBitmap& caption = click < c.parts ? dalej.bitmap : stop.bitmap;
+      EXPECT_TRUE(testkit::RegionShows(reading, 182, 450, caption))
+          << "test " << c.test << " click " << click;
+      if (c.test == 0 && click == 1) testkit::SavePng(reading, testkit::ExeDir() + "coach_timed_reading.png");
+    }
+    EXPECT_TRUE(Shows("Sprawdzian_screen")) << "still reading before the last click";
+    Start(reading);
+    ASSERT_TRUE(WaitFor("Sprawdzian_zrozumienie_screen")) << "the click after the last part ends the reading";
+    EXPECT_FALSE(Shows("Sprawdzian_screen"));
+    ClickOn(Window("Sprawdzian_zrozumienie_screen"), 30, 590);  // Back to the chooser
+    ASSERT_TRUE(WaitFor("Wybor_sprawdzianu_screen"));
+    ClickOn(Window("Wybor_sprawdzianu_screen"), 30, 590);  // and to the menu
+    ASSERT_TRUE(testkit::RunUntil([&] { return !Shows("Wybor_sprawdzianu_screen"); }));
+  }
+}
+
+TEST_F(Reading, MinimisingDuringAReadingAndRestoringKeepsThePart) {
+  CoachBitmap dalej("dalej");
+  HWND reading = OpenTest(1);
+  ASSERT_NE(reading, nullptr);
+  Start(reading);
+  Start(reading);  // part 1 of 4
+  const auto part = Passage(reading);
+  ClickOn(reading, 755, 18);
+  ASSERT_TRUE(testkit::RunUntil([&] { return ScreenWidth() == 1024 && !Shows("Sprawdzian_screen"); }));
+  testkit::RunFor(1000);
+  Restore();
+  ASSERT_TRUE(WaitFor("Sprawdzian_screen"));
+  reading = Window("Sprawdzian_screen");
+  testkit::RunFor(500);
+  EXPECT_EQ(Passage(reading), part) << "the same part again";
+  EXPECT_TRUE(testkit::RegionShows(reading, 182, 450, dalej.bitmap));
+  Start(reading);
+  Start(reading);  // parts 2 and 3: the reading goes on where it was
+  Start(reading);
+  EXPECT_TRUE(WaitFor("Sprawdzian_zrozumienie_screen"));
+}
+
 // On a desktop that cannot show 800x600 the course ends with its message.
 TEST(SmallDesktop, RefusedModeEndsTheCourseWithItsMessageAndCodeZero) {
   if (!EnvIs("LUMETRA_SCREEN", "small")) GTEST_SKIP() << "runs on the small X screen only";
