@@ -16,7 +16,7 @@ cd "$(dirname "$program")"
 if [ -n "$had_display" ]; then
   wine "$program"
 else
-  wine "$program" >/dev/null 2>&1 &
+  (wine "$program" >/dev/null 2>&1 &)
   sleep "${LUMETRA_SHOT_AFTER:-8}"
   shot=$build/screenshots/run.png
   mkdir -p "$(dirname "$shot")"

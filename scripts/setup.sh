@@ -12,7 +12,7 @@ packages=(
   googletest
   wine64 xvfb xauth x11-utils x11-apps imagemagick
   fonts-liberation fonts-comic-neue fonts-dejavu-core
-  libcairo2-dev libjpeg62-turbo-dev
+  libcairo2-dev libjpeg62-turbo-dev locales
 )
 
 sudo_=""
@@ -26,6 +26,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "setup: installing ${missing[*]}"
   $sudo_ apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo_ apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# The programs run in a Polish Windows: code page 1250, Polish time format.
+if ! locale -a 2>/dev/null | grep -qi '^pl_PL\.utf-\?8$'; then
+  $sudo_ localedef -i pl_PL -c -f UTF-8 pl_PL.UTF-8
 fi
 
 # libjpeg-turbo for MinGW-w64: built from Debian's source package, static, SIMD off.

@@ -11,6 +11,8 @@ export WINEPREFIX=$lumetra_build/wineprefix
 export WINEARCH=win64
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml="
+# A Polish system: ANSI code page 1250 and the Polish time format.
+export LC_ALL=pl_PL.UTF-8
 # DirectDraw grants a display mode only when it fits the X screen, so the X
 # screen of a test run is as large as the virtual desktop: larger modes are
 # refused as on a monitor that cannot show them. A second, small X screen
@@ -80,6 +82,10 @@ lumetra_start_xvfb() {
 #                          plus the small screen in LUMETRA_SMALL_DISPLAY
 wine_env_start() {
   lumetra_xvfb_pids=()
+  # A server left from another run would keep its desktop on another X
+  # display; start from none.
+  wineserver -k >/dev/null 2>&1 || true
+  wineserver -w >/dev/null 2>&1 || true
   if [ "${1:-}" = tests ] || [ -z "${DISPLAY:-}" ]; then
     lumetra_start_xvfb "${LUMETRA_DESKTOP:-1024x768}"
     export DISPLAY=$lumetra_display
