@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "layout/layout.h"
+#include "layout_values.h"
 
 TApplication* Application = nullptr;
 static TScreen screen_instance;
@@ -25,34 +26,6 @@ std::string LoadLayoutText(const std::string& name) {
   const char* data = mem ? static_cast<const char*>(LockResource(mem)) : nullptr;
   if (!data) throw Exception("Stored layout " + name + " not found");
   return std::string(data, SizeofResource(HInstance(), res));
-}
-
-TColor ParseColor(const layout::Node& node, const char* key, TColor fallback) {
-  auto v = node.Get(key);
-  if (!v) return fallback;
-  static const std::pair<const char*, TColor> named[] = {
-      {"clBtnFace", clBtnFace}, {"clHighlightText", clHighlightText},
-      {"clWindow", clWindow},   {"clWindowText", clWindowText},
-      {"clBlack", clBlack},     {"clWhite", clWhite},
-      {"clRed", clRed},         {"clGreen", clGreen},
-      {"clBlue", clBlue},       {"clGray", clGray},
-      {"clSilver", clSilver},   {"clYellow", clYellow}};
-  for (const auto& [name, color] : named)
-    if (*v == name) return color;
-  auto rgb = node.GetInts(key);
-  if (rgb.size() != 3)
-    throw layout::LayoutError(node.source, node.line, node.name + "." + key + " is no colour");
-  return RGBColor(rgb[0], rgb[1], rgb[2]);
-}
-
-template <class E>
-E ParseEnum(const layout::Node& node, const char* key, E fallback,
-            std::initializer_list<std::pair<const char*, E>> names) {
-  auto v = node.Get(key);
-  if (!v) return fallback;
-  for (const auto& [name, value] : names)
-    if (*v == name) return value;
-  throw layout::LayoutError(node.source, node.line, node.name + "." + key + ": unknown value " + *v);
 }
 
 TShiftState ShiftFromKeys(WPARAM keys) {
@@ -111,12 +84,12 @@ void TControl::SetVisible(bool v) {
 
 void TControl::ApplyLayout(const layout::Node& node) {
   if (auto b = node.GetBounds()) SetBounds(b->left, b->top, b->width, b->height);
-  Cursor = ParseEnum<TCursor>(node, "Cursor", Cursor,
-                              {{"crDefault", crDefault},
-                               {"crArrow", crArrow},
-                               {"crHandPoint", crHandPoint},
-                               {"crIBeam", crIBeam},
-                               {"crHourGlass", crHourGlass}});
+  Cursor = LayoutEnum<TCursor>(node, "Cursor", Cursor,
+                               {{"crDefault", crDefault},
+                                {"crArrow", crArrow},
+                                {"crHandPoint", crHandPoint},
+                                {"crIBeam", crIBeam},
+                                {"crHourGlass", crHourGlass}});
   visible_ = node.GetBool("Visible", visible_);
 }
 
@@ -353,16 +326,16 @@ void TForm::ApplyFormLayout(const layout::Node& node) {
   // its caption unless the layout gives one.
   Name = node.name.size() > 1 && node.name[0] == 'T' ? node.name.substr(1) : node.name;
   Caption = node.GetString("Caption", Name);
-  Color = ParseColor(node, "Color", Color);
-  BorderStyle = ParseEnum<TBorderStyle>(
+  Color = LayoutColor(node, "Color", Color);
+  BorderStyle = LayoutEnum<TBorderStyle>(
       node, "BorderStyle", BorderStyle,
       {{"bsNone", bsNone}, {"bsSingle", bsSingle}, {"bsSizeable", bsSizeable}, {"bsDialog", bsDialog}});
-  FormStyle = ParseEnum<TFormStyle>(node, "FormStyle", FormStyle,
-                                    {{"fsNormal", fsNormal}, {"fsStayOnTop", fsStayOnTop}});
-  Position = ParseEnum<TPosition>(node, "Position", Position,
-                                  {{"poDesigned", poDesigned}, {"poScreenCenter", poScreenCenter}});
-  WindowState = ParseEnum<TWindowState>(node, "WindowState", WindowState,
-                                        {{"wsNormal", wsNormal}, {"wsMaximized", wsMaximized}});
+  FormStyle = LayoutEnum<TFormStyle>(node, "FormStyle", FormStyle,
+                                     {{"fsNormal", fsNormal}, {"fsStayOnTop", fsStayOnTop}});
+  Position = LayoutEnum<TPosition>(node, "Position", Position,
+                                   {{"poDesigned", poDesigned}, {"poScreenCenter", poScreenCenter}});
+  WindowState = LayoutEnum<TWindowState>(node, "WindowState", WindowState,
+                                         {{"wsNormal", wsNormal}, {"wsMaximized", wsMaximized}});
   AutoSize = node.GetBool("AutoSize", AutoSize);
   DoubleBuffered = node.GetBool("DoubleBuffered", DoubleBuffered);
   client_w_ = node.GetInt("ClientWidth", 640);

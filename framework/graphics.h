@@ -15,6 +15,9 @@ constexpr TColor clBtnFace = static_cast<TColor>(0x80000000u | COLOR_BTNFACE);
 constexpr TColor clHighlightText = static_cast<TColor>(0x80000000u | COLOR_HIGHLIGHTTEXT);
 constexpr TColor clWindow = static_cast<TColor>(0x80000000u | COLOR_WINDOW);
 constexpr TColor clWindowText = static_cast<TColor>(0x80000000u | COLOR_WINDOWTEXT);
+constexpr TColor clInfoBk = static_cast<TColor>(0x80000000u | COLOR_INFOBK);
+constexpr TColor clInfoText = static_cast<TColor>(0x80000000u | COLOR_INFOTEXT);
+constexpr TColor clBtnText = static_cast<TColor>(0x80000000u | COLOR_BTNTEXT);
 // The colour from its red, green and blue parts.
 constexpr TColor RGBColor(int r, int g, int b) {
   return static_cast<TColor>(RGB(r, g, b));

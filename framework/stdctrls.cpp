@@ -10,46 +10,11 @@
 #include <vector>
 
 #include "layout/layout.h"
+#include "layout_values.h"
 
 namespace {
 
 constexpr char kPanelClass[] = "LumetraPanel";
-
-TColor LayoutColor(const layout::Node& node, const char* key, TColor fallback) {
-  auto v = node.Get(key);
-  if (!v) return fallback;
-  static const std::pair<const char*, TColor> named[] = {{"clBtnFace", clBtnFace},
-                                                         {"clBtnText", clBtnText},
-                                                         {"clInfoBk", clInfoBk},
-                                                         {"clInfoText", clInfoText},
-                                                         {"clWindow", clWindow},
-                                                         {"clWindowText", clWindowText},
-                                                         {"clHighlightText", clHighlightText},
-                                                         {"clBlack", clBlack},
-                                                         {"clWhite", clWhite},
-                                                         {"clRed", clRed},
-                                                         {"clGreen", clGreen},
-                                                         {"clBlue", clBlue},
-                                                         {"clGray", clGray},
-                                                         {"clSilver", clSilver},
-                                                         {"clYellow", clYellow}};
-  for (const auto& [name, color] : named)
-    if (*v == name) return color;
-  auto rgb = node.GetInts(key);
-  if (rgb.size() != 3)
-    throw layout::LayoutError(node.source, node.line, node.name + "." + key + " is no colour");
-  return RGBColor(rgb[0], rgb[1], rgb[2]);
-}
-
-template <class E>
-E LayoutEnum(const layout::Node& node, const char* key, E fallback,
-             std::initializer_list<std::pair<const char*, E>> names) {
-  auto v = node.Get(key);
-  if (!v) return fallback;
-  for (const auto& [name, value] : names)
-    if (*v == name) return value;
-  throw layout::LayoutError(node.source, node.line, node.name + "." + key + ": unknown value " + *v);
-}
 
 // The programs' texts are in code page 1250, whatever the system's own code
 // page: windows get them as UTF-16, and drawing goes through the same.

@@ -27,10 +27,6 @@
 
 #include <string>
 
-constexpr TColor clInfoBk = static_cast<TColor>(0x80000000u | COLOR_INFOBK);
-constexpr TColor clInfoText = static_cast<TColor>(0x80000000u | COLOR_INFOTEXT);
-constexpr TColor clBtnText = static_cast<TColor>(0x80000000u | COLOR_BTNTEXT);
-
 enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4 };
 using TFontStyles = unsigned;
 

@@ -9,34 +9,37 @@
 
 namespace testkit {
 
-void PumpUntilIdle() {
+namespace {
+
+// Handles the waiting messages; false when a quit came (it is posted again
+// for the loop that owns it).
+bool Drain() {
   MSG msg;
-  for (int round = 0; round < 3; ++round) {
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      if (msg.message == WM_QUIT) {
-        PostQuitMessage(static_cast<int>(msg.wParam));
-        return;
-      }
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      return false;
     }
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+  return true;
+}
+
+}  // namespace
+
+void PumpUntilIdle() {
+  for (int round = 0; round < 3; ++round) {
+    if (!Drain()) return;
     Sleep(1);
   }
 }
 
 void RunFor(DWORD ms) {
   const DWORD start = GetTickCount();
-  MSG msg;
   while (GetTickCount() - start < ms) {
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      if (msg.message == WM_QUIT) {
-        PostQuitMessage(static_cast<int>(msg.wParam));
-        return;
-      }
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-    }
+    if (!Drain()) return;
   }
 }
 
