@@ -1,12 +1,21 @@
 #include "podsumowanie_sprawdzianu.h"
 
 #include "main_menu.h"
+#include "sprawdzian_zrozumienie.h"
+#include "test_results.h"
 #include "wybor_sprawdzianu.h"
 
 namespace {
+
+// The return button and its caption share one flag.
+HoverHighlight hover(1);
+
+const POINT kCaptionAt{660, 424};
+
 TForm* Chooser() {
   return Wybor_sprawdzianu_screen;
 }
+
 }  // namespace
 
 TPodsumowanie_sprawdzianu_screen::TPodsumowanie_sprawdzianu_screen(TComponent* AOwner)
@@ -18,13 +27,76 @@ TPodsumowanie_sprawdzianu_screen::TPodsumowanie_sprawdzianu_screen(TComponent* A
   LoadScreen();
 }
 
+void TPodsumowanie_sprawdzianu_screen::FormCreate(TObject*) {
+  Left = 0;
+  Top = 0;
+  DoubleBuffered = true;
+  OkBitmap = LoadScreenBitmap("OK");
+  BadBitmap = LoadScreenBitmap("BAD");
+  ReturnCaptionHover = LoadScreenBitmap("powrot_big");
+  ReturnCaption = LoadScreenBitmap("powrot");
+  SpeedRect = {550, 185, 730, 220};
+  PercentRect = {550, 250, 730, 300};
+  SummaryFont = CreateScreenFont(18, 700, "Arial");
+  PaintBackButton();
+}
+
 void TPodsumowanie_sprawdzianu_screen::FormActivate(TObject*) {
   Timer("Timer1", true);
+  MarkRowOffset = 0;
+  MarkLeft = 1;
+  MarkTop = 0;
+  CorrectCount = 0;
   Refresh();
   DrawClock(Canvas()->Handle());
+  // The background and the clock alone for half a second, then the results.
   Sleep(500);
+  DrawSummary();
+}
+
+void TPodsumowanie_sprawdzianu_screen::DrawSummary() {
+  const auto* quiz = Sprawdzian_zrozumienie_screen;
+  bool right[test_results::kQuestions];
+  MarkRowOffset = 0;
+  CorrectCount = test_results::MarkAnswers(quiz->CorrectAnswers[SummaryTest], quiz->ChosenAnswers, right);
+  TCanvas* canvas = Canvas();
+  for (int i = 0; i < test_results::kQuestions; ++i) {
+    canvas->Draw(MarkLeft + 400, MarkTop + MarkRowOffset + 190, right[i] ? OkBitmap : BadBitmap);
+    if (i < test_results::kQuestions - 1) MarkRowOffset += test_results::kMarkRowSteps[i];
+  }
+
+  HDC dc = canvas->Handle();
+  SetBkMode(dc, TRANSPARENT);
+  SelectObject(dc, SummaryFont);
+  ReadingSpeed = test_results::ReadingSpeed(Main_menu_screen->TestWordCount, Main_menu_screen->ReadingTimeMs);
+  test_results::FormatSpeed(SummaryText, ReadingSpeed);
+  RECT r = SpeedRect;
+  DrawTextA(dc, SummaryText, -1, &r, 0);
+  test_results::FormatPercent(SummaryText, test_results::ComprehensionPercent(CorrectCount));
+  r = PercentRect;
+  DrawTextA(dc, SummaryText, -1, &r, 0);
+}
+
+void TPodsumowanie_sprawdzianu_screen::PowrotClick(TObject*) {
+  Sleep(100);
+  Main_menu_screen->ResumeCode = 0;
+  Main_menu_screen->NextScreen = Wybor_sprawdzianu_screen;
+  Close();
+}
+
+void TPodsumowanie_sprawdzianu_screen::PowrotMouseMove(TObject*, TShiftState, int, int) {
+  if (!hover.Enter(0)) return;
+  Canvas()->Draw(kCaptionAt.x, kCaptionAt.y, ReturnCaptionHover);
+  DrawClock(Canvas()->Handle());
+}
+
+void TPodsumowanie_sprawdzianu_screen::Image1MouseMove(TObject*, TShiftState, int, int) {
+  // Only the caption is put back: the marks and results stay, and the
+  // clock comes back with its next tick.
+  if (hover.Leave()) Canvas()->Draw(kCaptionAt.x, kCaptionAt.y, ReturnCaption);
 }
 
 void TPodsumowanie_sprawdzianu_screen::WMActivate(TMessage&) {
   Refresh();
+  DrawSummary();
 }

@@ -1,4 +1,5 @@
-// The test summary: a mark per answer, the reading speed and the comprehension.
+// The test summary: a mark per answer, the reading speed and the
+// comprehension, computed again from the shared state whenever it is drawn.
 #pragma once
 
 #include "coach_screen.h"
@@ -6,8 +7,28 @@
 class TPodsumowanie_sprawdzianu_screen : public TCoachScreen {
  public:
   explicit TPodsumowanie_sprawdzianu_screen(TComponent* AOwner);
+
+  TBitmap* OkBitmap = nullptr;
+  TBitmap* BadBitmap = nullptr;
+  TBitmap* ReturnCaptionHover = nullptr;
+  TBitmap* ReturnCaption = nullptr;
+  HFONT SummaryFont = nullptr;
+  char SummaryText[32] = {};
+  double ReadingSpeed = 0;
+  RECT SpeedRect{};
+  RECT PercentRect{};
+  int MarkRowOffset = 0;
+  int MarkLeft = 0;
+  int MarkTop = 0;
+  int CorrectCount = 0;
+  // The test taken, told by the quiz.
+  int SummaryTest = 0;
+
+  void FormCreate(TObject* Sender) override;
   void FormActivate(TObject* Sender) override;
   void WMActivate(TMessage& Message) override;
-  void PowrotClick(TObject* Sender) {}
-  void PowrotMouseMove(TObject* Sender, TShiftState Shift, int X, int Y) {}
+  void Image1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y) override;
+  void DrawSummary();
+  void PowrotClick(TObject* Sender);
+  void PowrotMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
 };

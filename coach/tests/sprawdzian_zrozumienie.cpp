@@ -1,12 +1,44 @@
 #include "sprawdzian_zrozumienie.h"
 
+#include <cstring>
+
+#include "coach_texts.h"
 #include "main_menu.h"
+#include "podsumowanie_sprawdzianu.h"
+#include "test_results.h"
 #include "wybor_sprawdzianu.h"
 
 namespace {
+
+// The check button and its caption share one flag.
+HoverHighlight hover(1);
+// The test whose questions are shown.
+int CurrentTest = 0;
+
+const POINT kCaptionAt{182, 450};
+
+const char kQuizAim[] = "Sprawdzenie stopnia zrozumienia przeczytanego tekstu";
+const char kQuizInstructions[] =
+    "Odpowiedz na pytania klikaj\xb9"
+    "c na odpowiednia literke, nast\xea"
+    "pnie kliknij na \"Sprawd\x9f\", a wy\x9cwietli si\xea podsumowanie sprawdzianu zawieraj\xb9"
+    "ce:";
+const char kQuizList[] =
+    "- Obliczony procentowo stopie\xf1 zrozumienia tekstu\n"
+    "\n"
+    "- Twoj\xb9 pr\xea"
+    "dko\x9c\xe6 czytania";
+
+const char* const kLetters[4] = {"", "A", "B", "C"};
+
 TForm* Chooser() {
   return Wybor_sprawdzianu_screen;
 }
+
+void DrawIn(HDC dc, const char* text, RECT r, UINT format) {
+  DrawTextA(dc, text, -1, &r, format);
+}
+
 }  // namespace
 
 TSprawdzian_zrozumienie_screen::TSprawdzian_zrozumienie_screen(TComponent* AOwner)
@@ -23,11 +55,124 @@ TSprawdzian_zrozumienie_screen::TSprawdzian_zrozumienie_screen(TComponent* AOwne
   LoadScreen();
 }
 
+void TSprawdzian_zrozumienie_screen::FormCreate(TObject*) {
+  Left = 0;
+  Top = 0;
+  DoubleBuffered = true;
+  CheckCaption = LoadScreenBitmap("Sprawdz");
+  CheckCaptionHover = LoadScreenBitmap("Sprawdz_big");
+  MarkRects[0] = {455, 194, 482, 231};
+  MarkRects[1] = {720, 194, 747, 231};
+  MarkRects[2] = {455, 364, 482, 391};
+  MarkRects[3] = {720, 364, 747, 391};
+  MarkRects[4] = {455, 534, 482, 561};
+  MarkRects[5] = {720, 534, 747, 561};
+  QuizTitleRect = {10, 100, 170, 130};
+  QuizAimRect = {10, 158, 170, 200};
+  QuizInstructionsRect = {10, 230, 168, 325};
+  QuizListRect = {10, 325, 150, 415};
+  QuestionRects[0] = {280, 65, 520, 185};
+  QuestionRects[1] = {545, 65, 785, 185};
+  QuestionRects[2] = {280, 235, 520, 350};
+  QuestionRects[3] = {545, 235, 785, 350};
+  QuestionRects[4] = {280, 405, 520, 525};
+  QuestionRects[5] = {545, 405, 785, 525};
+  QuestionFont = CreateScreenFont(14, 400, "Arial");
+  QuizInfoFont = CreateScreenFont(14, 700, "Arial");
+  LetterFont = CreateScreenFont(16, 400, "Arial");
+  // The key comes with the questions in the course texts, so the two stay
+  // aligned.
+  std::memcpy(CorrectAnswers, content::CorrectAnswers, sizeof CorrectAnswers);
+  for (auto& a : ChosenAnswers) a = test_results::kNoAnswer;
+  PaintBackButton();
+}
+
 void TSprawdzian_zrozumienie_screen::FormActivate(TObject*) {
   Timer("Timer1", true);
+  if (ResumeFlag == 0)
+    for (auto& a : ChosenAnswers) a = test_results::kNoAnswer;
   ResumeFlag = 0;
+  Refresh();
+  DrawChosenLetters(true);
+  CurrentTest = Main_menu_screen->TestNumber;
+  Podsumowanie_sprawdzianu_screen->SummaryTest = CurrentTest;
+  FillQuestions();
+  DrawQuizInfo(CurrentTest);
+  DrawQuestions(CurrentTest);
+}
+
+void TSprawdzian_zrozumienie_screen::FillQuestions() {
+  std::memcpy(Questions, content::Questions, sizeof Questions);
+}
+
+void TSprawdzian_zrozumienie_screen::DrawQuestions(int test) {
+  HDC dc = Canvas()->Handle();
+  DrawClock(dc);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, RGB(0, 0, 0));
+  SelectObject(dc, QuestionFont);
+  for (int i = 0; i < 6; ++i) DrawIn(dc, Questions[test][i], QuestionRects[i], DT_WORDBREAK);
+}
+
+void TSprawdzian_zrozumienie_screen::DrawQuizInfo(int test) {
+  HDC dc = Canvas()->Handle();
+  DrawClock(dc);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, RGB(0, 0, 0));
+  SelectObject(dc, QuizInfoFont);
+  DrawIn(dc, Wybor_sprawdzianu_screen->TestTitles[test], QuizTitleRect, DT_WORDBREAK);
+  DrawIn(dc, kQuizAim, QuizAimRect, DT_WORDBREAK);
+  DrawIn(dc, kQuizInstructions, QuizInstructionsRect, DT_WORDBREAK);
+  DrawIn(dc, kQuizList, QuizListRect, DT_WORDBREAK);
+}
+
+void TSprawdzian_zrozumienie_screen::DrawLetter(HDC dc, int question, int answer) {
+  SelectObject(dc, LetterFont);
+  DrawIn(dc, kLetters[answer], MarkRects[question - 1], DT_CENTER | DT_WORDBREAK);
+}
+
+void TSprawdzian_zrozumienie_screen::DrawChosenLetters(bool opaque) {
+  // A fresh canvas draws black on an opaque white box; the repaint on
+  // activation lays the letters over the mark boxes instead.
+  HDC dc = Canvas()->Handle();
+  if (!opaque) SetBkMode(dc, TRANSPARENT);
+  for (int q = 1; q <= 6; ++q) {
+    const int a = ChosenAnswers[q - 1];
+    if (a >= 1 && a <= 3) DrawLetter(dc, q, a);
+  }
+}
+
+void TSprawdzian_zrozumienie_screen::AnswerClick(int question, int answer) {
+  // The opaque white box of the letter covers the one shown before, so a
+  // second click on the same question replaces it.
+  DrawLetter(Canvas()->Handle(), question, answer);
+  ChosenAnswers[question - 1] = answer;
+}
+
+void TSprawdzian_zrozumienie_screen::StartClick(TObject*) {
+  // Unanswered questions are allowed: the summary marks them wrong.
+  GoToSummary();
+}
+
+void TSprawdzian_zrozumienie_screen::GoToSummary() {
+  Main_menu_screen->NextScreen = Podsumowanie_sprawdzianu_screen;
+  Close();
+}
+
+void TSprawdzian_zrozumienie_screen::StartMouseMove(TObject*, TShiftState, int, int) {
+  if (hover.Enter(0)) Canvas()->Draw(kCaptionAt.x, kCaptionAt.y, CheckCaptionHover);
+}
+
+void TSprawdzian_zrozumienie_screen::Image1MouseMove(TObject*, TShiftState, int, int) {
+  // Only the caption is put back: the questions and letters stay.
+  if (!hover.Leave()) return;
+  Canvas()->Draw(kCaptionAt.x, kCaptionAt.y, CheckCaption);
+  DrawClock(Canvas()->Handle());
 }
 
 void TSprawdzian_zrozumienie_screen::WMActivate(TMessage&) {
   Refresh();
+  DrawQuizInfo(CurrentTest);
+  DrawQuestions(CurrentTest);
+  DrawChosenLetters(false);
 }

@@ -1,14 +1,50 @@
-// The comprehension quiz: six questions on the text just read.
+// The comprehension quiz: six questions on the text just read, one letter
+// A, B or C to click per question, and the check button that leads to the
+// summary.
 #pragma once
+
+#include <cstdint>
 
 #include "coach_screen.h"
 
 class TSprawdzian_zrozumienie_screen : public TCoachScreen {
  public:
   explicit TSprawdzian_zrozumienie_screen(TComponent* AOwner);
+
+  // ResumeFlag (in TCoachScreen): set by minimising, keeps the answers.
+  TBitmap* CheckCaption = nullptr;
+  TBitmap* CheckCaptionHover = nullptr;
+  HFONT LetterFont = nullptr;
+  RECT QuizTitleRect{};
+  RECT QuizAimRect{};
+  RECT QuizInstructionsRect{};
+  RECT QuizListRect{};
+  HFONT QuestionFont = nullptr;
+  HFONT QuizInfoFont = nullptr;
+  RECT QuestionRects[6]{};
+  RECT MarkRects[6]{};
+  char Questions[8][6][400] = {};
+  // [test][question - 1]: 1 = A, 2 = B, 3 = C.
+  std::int32_t CorrectAnswers[8][6] = {};
+  // The answers given: 1 = A, 2 = B, 3 = C, 100 = none.
+  std::int32_t ChosenAnswers[6] = {100, 100, 100, 100, 100, 100};
+
+  void FormCreate(TObject* Sender) override;
   void FormActivate(TObject* Sender) override;
   void WMActivate(TMessage& Message) override;
-  void AnswerClick(int question, int answer) {}
-  void StartClick(TObject* Sender) {}
-  void StartMouseMove(TObject* Sender, TShiftState Shift, int X, int Y) {}
+  void Image1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y) override;
+  void FillQuestions();
+  void DrawQuestions(int test);
+  void DrawQuizInfo(int test);
+  // A click on the letter `answer` (1 = A, 2 = B, 3 = C) of question 1..6.
+  void AnswerClick(int question, int answer);
+  void StartClick(TObject* Sender);
+  void GoToSummary();
+  void StartMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+
+ private:
+  // The letters of the questions answered, each in its mark box: on an
+  // opaque white box when `opaque`, otherwise over what is there.
+  void DrawChosenLetters(bool opaque);
+  void DrawLetter(HDC dc, int question, int answer);
 };

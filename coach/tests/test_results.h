@@ -1,0 +1,58 @@
+// The arithmetic of the test summary, free of any window: the marks of the
+// six answers, the reading speed and the comprehension percent, and their
+// texts in code page 1250.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+namespace test_results {
+
+inline constexpr int kQuestions = 6;
+// ChosenAnswers of a question left without an answer.
+inline constexpr std::int32_t kNoAnswer = 100;
+
+// Marks each answer against the key (true: right) and returns the number of
+// right answers. A missing answer never equals a key of 1, 2 or 3.
+inline int MarkAnswers(const std::int32_t (&key)[kQuestions], const std::int32_t (&chosen)[kQuestions],
+                       bool (&right)[kQuestions]) {
+  int count = 0;
+  for (int i = 0; i < kQuestions; ++i) {
+    right[i] = key[i] == chosen[i];
+    if (right[i]) ++count;
+  }
+  return count;
+}
+
+// How far the mark of question i + 1 stands below the mark of question i:
+// the rows of the table in the background picture are not evenly spaced.
+inline constexpr int kMarkRowSteps[kQuestions - 1] = {38, 38, 37, 38, 37};
+
+// Words per minute: the words times 60 in integers, the division at extended
+// precision. A reading without a measured time (0 ms or less) has no speed
+// rather than an infinite one.
+inline double ReadingSpeed(int word_count, double reading_time_ms) {
+  if (reading_time_ms <= 0) return 0;
+  const int words_times_60 = word_count * 60;
+  return static_cast<double>(static_cast<long double>(words_times_60) /
+                             (static_cast<long double>(reading_time_ms) * 0.001L));
+}
+
+// Share of right answers, in percent.
+inline double ComprehensionPercent(int correct) {
+  return static_cast<double>(correct * 100 * (1.0L / 6));
+}
+
+// "286.5 słów na minutę"
+template <std::size_t N>
+void FormatSpeed(char (&out)[N], double speed) {
+  std::snprintf(out, N, "%.1f s\xb3\xf3w na minut\xea", speed);
+}
+
+// "83.3 %"
+template <std::size_t N>
+void FormatPercent(char (&out)[N], double percent) {
+  std::snprintf(out, N, "%.1f %%", percent);
+}
+
+}  // namespace test_results
