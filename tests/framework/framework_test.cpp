@@ -367,7 +367,7 @@ TEST(Resources, GdiObjectsStayFlatOverManyRepaintsAndHovers) {
   EXPECT_LE(after, before + 2) << before << " -> " << after;
 }
 
-TEST(Screenshot, FormWithAJpegBackgroundAndAHotSpot) {
+TEST(Screenshot, FormWithAJpegBackgroundAHotSpotAndARadioButton) {
   ShownForm f;
   const auto bytes = MakeJpeg(320, 240);
   TMemoryStream s;
