@@ -224,10 +224,54 @@ TEST_F(Reading, MinimisingDuringAReadingAndRestoringKeepsThePart) {
   testkit::RunFor(500);
   EXPECT_EQ(Passage(reading), part) << "the same part again";
   EXPECT_TRUE(testkit::RegionShows(reading, 182, 450, dalej.bitmap));
+  auto elapsed = [&] {
+    const auto px = testkit::Capture(reading);
+    std::vector<COLORREF> out;
+    for (int y = 300; y < 330; ++y)
+      for (int x = 10; x < 160; ++x) out.push_back(px.at(x, y));
+    return out;
+  };
+  const auto shown_time = elapsed();
+  testkit::RunFor(700);
+  EXPECT_NE(elapsed(), shown_time) << "the time still runs";
   Start(reading);
   Start(reading);  // parts 2 and 3: the reading goes on where it was
   Start(reading);
   EXPECT_TRUE(WaitFor("Sprawdzian_zrozumienie_screen"));
+}
+
+TEST_F(Reading, TheRoadOfOneTestFromChooserToSummaryAndBack) {
+  CoachBitmap ok("OK"), bad("BAD");
+  const int mark_y[6] = {190, 228, 266, 303, 341, 378};
+  struct Case {
+    std::vector<POINT> answers;  // letter boxes clicked on the quiz
+    bool marks[6];               // the summary's marks against test 0's key ABAABC
+  } cases[] = {
+      {{{348, 203}, {669, 203}, {348, 373}}, {true, false, true, false, false, false}},  // A, C, A
+      {{}, {false, false, false, false, false, false}},                                  // no answer
+  };
+  for (const auto& c : cases) {
+    HWND reading = OpenTest(0);
+    ASSERT_NE(reading, nullptr);
+    for (int click = 0; click < 4; ++click) Start(reading);
+    ASSERT_TRUE(WaitFor("Sprawdzian_zrozumienie_screen"));
+    HWND quiz = Window("Sprawdzian_zrozumienie_screen");
+    testkit::RunFor(300);
+    for (POINT p : c.answers) ClickOn(quiz, p.x, p.y);
+    if (!c.answers.empty()) testkit::SavePng(quiz, testkit::ExeDir() + "coach_quiz.png");
+    ClickOn(quiz, 150, 462);  // "Sprawdź"
+    ASSERT_TRUE(WaitFor("Podsumowanie_sprawdzianu_screen"));
+    HWND summary = Window("Podsumowanie_sprawdzianu_screen");
+    testkit::RunFor(1000);  // the summary waits half a second before it draws
+    for (int q = 0; q < 6; ++q)
+      EXPECT_TRUE(testkit::RegionShows(summary, 401, mark_y[q], c.marks[q] ? ok.bitmap : bad.bitmap))
+          << "question " << q + 1;
+    if (!c.answers.empty()) testkit::SavePng(summary, testkit::ExeDir() + "coach_summary.png");
+    ClickOn(summary, 623, 433);  // return
+    ASSERT_TRUE(WaitFor("Wybor_sprawdzianu_screen")) << "the return leads to the chooser";
+    ClickOn(Window("Wybor_sprawdzianu_screen"), 30, 590);
+    ASSERT_TRUE(testkit::RunUntil([&] { return !Shows("Wybor_sprawdzianu_screen"); }));
+  }
 }
 
 // On a desktop that cannot show 800x600 the course ends with its message.
