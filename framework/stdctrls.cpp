@@ -188,18 +188,8 @@ void TPanel::ApplyLayout(const layout::Node& node) {
 }
 
 bool TPanel::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+  if (HandlePaint(msg, result)) return true;
   switch (msg) {
-    case WM_ERASEBKGND:
-      result = 1;  // WM_PAINT fills every pixel
-      return true;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd_, &ps);
-      Paint(dc);
-      EndPaint(hwnd_, &ps);
-      result = 0;
-      return true;
-    }
     case WM_LBUTTONDOWN:
       pressed_ = true;
       SetCapture(hwnd_);
@@ -232,6 +222,20 @@ void TPanel::Paint(HDC dc) {
   DrawCaption(dc, caption_, r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
+bool TStdControl::HandlePaint(UINT msg, LRESULT& result) {
+  if (msg == WM_ERASEBKGND) {
+    result = 1;
+    return true;
+  }
+  if (msg != WM_PAINT) return false;
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd_, &ps);
+  Paint(dc);
+  EndPaint(hwnd_, &ps);
+  result = 0;
+  return true;
+}
+
 // ------------------------------------------------------------------ TLabel
 
 TLabel::TLabel(TComponent* AOwner) : TStdControl(AOwner) {
@@ -245,19 +249,7 @@ void TLabel::ApplyLayout(const layout::Node& node) {
 }
 
 bool TLabel::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
-  switch (msg) {
-    case WM_ERASEBKGND:
-      result = 1;  // WM_PAINT fills every pixel
-      return true;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd_, &ps);
-      Paint(dc);
-      EndPaint(hwnd_, &ps);
-      result = 0;
-      return true;
-    }
-  }
+  if (HandlePaint(msg, result)) return true;
   return TStdControl::HandleMessage(msg, wp, lp, result);
 }
 

@@ -86,6 +86,10 @@ class TStdControl : public TWinControl {
   HBRUSH BackBrush();
   // WM_CTLCOLOR*: the control's colours on the DC.
   virtual LRESULT ControlColor(HDC dc);
+  // For controls that draw themselves: WM_ERASEBKGND and WM_PAINT go to
+  // Paint, which fills every pixel. True when the message was one of them.
+  bool HandlePaint(UINT msg, LRESULT& result);
+  virtual void Paint(HDC dc) {}
   std::string caption_;
   TColor color_ = clBtnFace;
   bool enabled_ = true;
@@ -107,7 +111,7 @@ class TPanel : public TStdControl {
   bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
 
  private:
-  void Paint(HDC dc);
+  void Paint(HDC dc) override;
   bool pressed_ = false;
 };
 
@@ -121,7 +125,7 @@ class TLabel : public TStdControl {
   bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
 
  private:
-  void Paint(HDC dc);
+  void Paint(HDC dc) override;
 };
 
 // A push button; OnClick when pressed.
