@@ -46,6 +46,10 @@ void RunFor(DWORD ms) {
 namespace {
 
 void SendMouse(DWORD flags, int screen_x, int screen_y) {
+  // The X pointer is put there too: events that the X server makes later
+  // (windows mapped under the pointer) then report the same place instead
+  // of an old one.
+  SetCursorPos(screen_x, screen_y);
   INPUT in{};
   in.type = INPUT_MOUSE;
   in.mi.dx = MulDiv(screen_x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
@@ -62,15 +66,29 @@ POINT ToScreen(HWND window, int x, int y) {
 
 }  // namespace
 
+// Waits until the pointer stands at p (the system moves it asynchronously)
+// and its messages have had time to arrive.
+void WaitForPointer(POINT p) {
+  RunUntil(
+      [p] {
+        POINT now;
+        return GetCursorPos(&now) && now.x == p.x && now.y == p.y;
+      },
+      3000);
+  RunFor(50);
+}
+
 void MoveMouse(HWND window, int x, int y) {
   const POINT p = ToScreen(window, x, y);
   SendMouse(MOUSEEVENTF_MOVE, p.x, p.y);
+  WaitForPointer(p);
   PumpUntilIdle();
 }
 
 void Click(HWND window, int x, int y) {
   const POINT p = ToScreen(window, x, y);
   SendMouse(MOUSEEVENTF_MOVE, p.x, p.y);
+  WaitForPointer(p);
   PumpUntilIdle();
   // The buttons carry the position too: a button event alone takes the
   // cursor position, which may not have caught up with the move yet.

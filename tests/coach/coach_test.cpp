@@ -90,8 +90,7 @@ TEST_F(Coach, HoverDrawsTheSectionPictureOnceAndTheBackgroundWipesIt) {
   ASSERT_EQ(lit.bitmap.Width(), 95);
   const testkit::Pixels before = testkit::Capture(menu_);
   testkit::MoveMouse(menu_, 380, 170);  // the theory icon
-  testkit::RunFor(200);
-  EXPECT_TRUE(testkit::RegionShows(menu_, 241, 111, lit.bitmap));
+  EXPECT_TRUE(testkit::RunUntil([&] { return testkit::RegionShows(menu_, 241, 111, lit.bitmap); }));
 
   // Mark the picture, then move inside the same section: nothing is drawn again.
   HDC dc = GetDC(menu_);
@@ -105,7 +104,7 @@ TEST_F(Coach, HoverDrawsTheSectionPictureOnceAndTheBackgroundWipesIt) {
   EXPECT_EQ(testkit::PixelAt(menu_, 255, 125), RGB(0, 0, 0)) << "the highlight was drawn again";
 
   testkit::MoveMouse(menu_, 60, 400);  // the background
-  testkit::RunFor(300);
+  testkit::RunUntil([&] { return testkit::PixelAt(menu_, 255, 125) == before.at(255, 125); });
   const testkit::Pixels after = testkit::Capture(menu_);
   EXPECT_EQ(after.at(255, 125), before.at(255, 125)) << "crossing the background repaints the menu";
   EXPECT_EQ(after.at(300, 150), before.at(300, 150));
@@ -166,7 +165,12 @@ class Reading : public Coach {
     ClickOn(Window("Wybor_sprawdzianu_screen"), icons[k].x + 30, icons[k].y + 30);
     return WaitFor("Sprawdzian_screen") ? Window("Sprawdzian_screen") : nullptr;
   }
-  void Start(HWND reading) { ClickOn(reading, 150, 462); }
+  // A click on Start; unless it ends the reading, waits for the next part.
+  void Start(HWND reading, bool ends = false) {
+    const auto before = Passage(reading);
+    ClickOn(reading, 150, 462);
+    if (!ends) testkit::RunUntil([&] { return Passage(reading) != before; });
+  }
   // The region of the passage, to tell one part from another.
   static std::vector<COLORREF> Passage(HWND w) {
     const auto px = testkit::Capture(w);
@@ -198,7 +202,7 @@ TEST_F(Reading, ATestOfNPartsTakesNPlusOneClicks) {
       if (c.test == 0 && click == 1) testkit::SavePng(reading, testkit::ExeDir() + "coach_timed_reading.png");
     }
     EXPECT_TRUE(Shows("Sprawdzian_screen")) << "still reading before the last click";
-    Start(reading);
+    Start(reading, true);
     ASSERT_TRUE(WaitFor("Sprawdzian_zrozumienie_screen")) << "the click after the last part ends the reading";
     EXPECT_FALSE(Shows("Sprawdzian_screen"));
     ClickOn(Window("Sprawdzian_zrozumienie_screen"), 30, 590);  // Back to the chooser
@@ -236,7 +240,7 @@ TEST_F(Reading, MinimisingDuringAReadingAndRestoringKeepsThePart) {
   EXPECT_NE(elapsed(), shown_time) << "the time still runs";
   Start(reading);
   Start(reading);  // parts 2 and 3: the reading goes on where it was
-  Start(reading);
+  Start(reading, true);
   EXPECT_TRUE(WaitFor("Sprawdzian_zrozumienie_screen"));
 }
 
@@ -253,7 +257,8 @@ TEST_F(Reading, TheRoadOfOneTestFromChooserToSummaryAndBack) {
   for (const auto& c : cases) {
     HWND reading = OpenTest(0);
     ASSERT_NE(reading, nullptr);
-    for (int click = 0; click < 4; ++click) Start(reading);
+    for (int click = 0; click < 3; ++click) Start(reading);
+    Start(reading, true);
     ASSERT_TRUE(WaitFor("Sprawdzian_zrozumienie_screen"));
     HWND quiz = Window("Sprawdzian_zrozumienie_screen");
     testkit::RunFor(300);
@@ -262,7 +267,8 @@ TEST_F(Reading, TheRoadOfOneTestFromChooserToSummaryAndBack) {
     ClickOn(quiz, 150, 462);  // "Sprawdź"
     ASSERT_TRUE(WaitFor("Podsumowanie_sprawdzianu_screen"));
     HWND summary = Window("Podsumowanie_sprawdzianu_screen");
-    testkit::RunFor(1000);  // the summary waits half a second before it draws
+    // The summary waits half a second before it draws its marks.
+    testkit::RunUntil([&] { return testkit::RegionShows(summary, 401, mark_y[5], bad.bitmap); });
     for (int q = 0; q < 6; ++q)
       EXPECT_TRUE(testkit::RegionShows(summary, 401, mark_y[q], c.marks[q] ? ok.bitmap : bad.bitmap))
           << "question " << q + 1;

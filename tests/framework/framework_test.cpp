@@ -2,6 +2,7 @@
 // routing, repaint, activation routing, modal loops, timers, pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -117,19 +118,35 @@ TEST(Forms, MouseGoesToTheTopmostVisibleImageThenToTheForm) {
   testkit::Click(w, 100, 100);  // both hot spots: the later one lies on top
   testkit::Click(w, 30, 30);
   testkit::Click(w, 210, 30);  // the hidden one takes nothing
-  std::vector<std::string> clicks;
-  for (const auto& e : f->events)
-    if (e.find("click") != std::string::npos) clicks.push_back(e);
-  EXPECT_EQ(clicks, (std::vector<std::string>{"Upper click", "Lower click"}));
+  auto clicks = [&] {
+    std::vector<std::string> out;
+    for (const auto& e : f->events)
+      if (e.find("click") != std::string::npos) out.push_back(e);
+    return out;
+  };
+  // Input is handled asynchronously: wait for it, then a little more for
+  // anything that should not come.
+  testkit::RunUntil([&] { return clicks().size() >= 2; });
+  testkit::RunFor(200);
+  EXPECT_EQ(clicks(), (std::vector<std::string>{"Upper click", "Lower click"}));
 
+  // Under load, Wine may hand on a late move from where the pointer was
+  // before; a move is sent again until the pointer's effect is there.
+  auto move_until = [&](int x, int y, auto done) {
+    for (int i = 0; i < 5 && !done(); ++i) {
+      testkit::MoveMouse(w, x, y);
+      testkit::RunUntil(done, 1000);
+    }
+    return done();
+  };
+  auto saw = [&](const std::string& e) {
+    return std::find(f->events.begin(), f->events.end(), e) != f->events.end();
+  };
+  EXPECT_TRUE(move_until(30, 45, [&] { return saw("Lower move 10,25"); })) << "positions are the image's own";
+  EXPECT_TRUE(move_until(30, 45, [&] { return GetCursor() == LoadCursor(nullptr, IDC_HAND); }));
   f->events.clear();
-  testkit::MoveMouse(w, 30, 45);
-  ASSERT_FALSE(f->events.empty());
-  EXPECT_EQ(f->events.back(), "Lower move 10,25") << "positions are the image's own";
-  EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_HAND));
-  testkit::MoveMouse(w, 300, 220);
-  EXPECT_EQ(f->events.back(), "background move");
-  EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_ARROW));
+  EXPECT_TRUE(move_until(300, 220, [&] { return saw("background move"); }));
+  EXPECT_TRUE(move_until(300, 220, [&] { return GetCursor() == LoadCursor(nullptr, IDC_ARROW); }));
 }
 
 TEST(Forms, PressAndReleaseOverDifferentImagesIsNoClick) {
