@@ -4,13 +4,13 @@
 
 namespace {
 TForm* SetChooser() {
-  return reinterpret_cast<TForm*>(Wybor_zestawu_screen);
+  return Wybor_zestawu_screen;
 }
 TForm* MenuOneToEight() {
-  return reinterpret_cast<TForm*>(Wybor_cwiczenia_screen);
+  return Wybor_cwiczenia_screen;
 }
 TForm* MenuNineToSixteen() {
-  return reinterpret_cast<TForm*>(Wybor_cwiczenia_2_screen);
+  return Wybor_cwiczenia_2_screen;
 }
 }  // namespace
 

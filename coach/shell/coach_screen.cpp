@@ -26,6 +26,7 @@ void TCoachScreen::FormCreate(TObject*) {
   Left = 0;
   Top = 0;
   DoubleBuffered = true;
+  CreateScreen();
   PaintBackButton();
 }
 

@@ -23,8 +23,10 @@ class TCoachScreen : public TForm {
  public:
   TCoachScreen(TComponent* AOwner, const char* layout_name, ScreenRole role);
 
-  // Published handlers of the common frame.
-  virtual void FormCreate(TObject* Sender);
+  // Published handlers of the common frame. FormCreate places the screen,
+  // turns on double buffering, makes the screen's own pictures, rectangles
+  // and fonts (CreateScreen) and then paints the Back button.
+  void FormCreate(TObject* Sender);
   virtual void FormActivate(TObject* Sender) {}
   virtual void FormClose(TObject* Sender, TCloseAction& Action) { StopTimers(); }
   virtual void BackClick(TObject* Sender);
@@ -43,6 +45,8 @@ class TCoachScreen : public TForm {
   int Idle = 0;
 
  protected:
+  // The screen's own bitmaps, rectangles, fonts and tables.
+  virtual void CreateScreen() {}
   // The Back button's face: the "wstecz" picture as the brush pattern.
   void PaintBackButton();
   // Loads a picture of the screen, or ends the program as every screen does.

@@ -5,7 +5,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "about_screen.h"
 #include "coach_texts.h"
+#include "exercise_screens.h"
+#include "podsumowanie_sprawdzianu.h"
+#include "sprawdzian.h"
+#include "sprawdzian_zrozumienie.h"
+#include "theory_screens.h"
+#include "wybor_sprawdzianu.h"
 #include "intro.h"
 #include "messages.h"
 #include "settings.h"
@@ -114,19 +121,20 @@ void TMain_menu_screen::SectionLoop(TForm* first, std::initializer_list<TForm*> 
 }
 
 void TMain_menu_screen::TeoriaClick(TObject*) {
-  SectionLoop(SubScreen(0), {SubScreen(1), SubScreen(0)});
+  SectionLoop(Teoria_spis_screen, {Teoria_nauka_screen, Teoria_spis_screen});
 }
 
 void TMain_menu_screen::CwiczeniaClick(TObject*) {
-  SectionLoop(SubScreen(15), {SubScreen(2), SubScreen(7), SubScreen(15)});
+  SectionLoop(Wybor_zestawu_screen, {Wybor_cwiczenia_screen, Cwiczenie_1_screen, Wybor_zestawu_screen});
 }
 
 void TMain_menu_screen::SprawdzianyClick(TObject*) {
-  SectionLoop(SubScreen(4), {SubScreen(5), SubScreen(6), SubScreen(19), SubScreen(4)});
+  SectionLoop(Wybor_sprawdzianu_screen, {Sprawdzian_screen, Sprawdzian_zrozumienie_screen,
+                                         Podsumowanie_sprawdzianu_screen, Wybor_sprawdzianu_screen});
 }
 
 void TMain_menu_screen::AboutClick(TObject*) {
-  SectionLoop(SubScreen(3), {SubScreen(3)});
+  SectionLoop(About_screen, {About_screen});
 }
 
 void TMain_menu_screen::Highlight(int section) {

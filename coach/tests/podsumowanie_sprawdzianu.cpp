@@ -27,10 +27,7 @@ TPodsumowanie_sprawdzianu_screen::TPodsumowanie_sprawdzianu_screen(TComponent* A
   LoadScreen();
 }
 
-void TPodsumowanie_sprawdzianu_screen::FormCreate(TObject*) {
-  Left = 0;
-  Top = 0;
-  DoubleBuffered = true;
+void TPodsumowanie_sprawdzianu_screen::CreateScreen() {
   OkBitmap = LoadScreenBitmap("OK");
   BadBitmap = LoadScreenBitmap("BAD");
   ReturnCaptionHover = LoadScreenBitmap("powrot_big");
@@ -38,7 +35,6 @@ void TPodsumowanie_sprawdzianu_screen::FormCreate(TObject*) {
   SpeedRect = {550, 185, 730, 220};
   PercentRect = {550, 250, 730, 300};
   SummaryFont = CreateScreenFont(18, 700, "Arial");
-  PaintBackButton();
 }
 
 void TPodsumowanie_sprawdzianu_screen::FormActivate(TObject*) {

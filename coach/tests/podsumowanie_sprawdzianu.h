@@ -24,7 +24,7 @@ class TPodsumowanie_sprawdzianu_screen : public TCoachScreen {
   // The test taken, told by the quiz.
   int SummaryTest = 0;
 
-  void FormCreate(TObject* Sender) override;
+  void CreateScreen() override;
   void FormActivate(TObject* Sender) override;
   void WMActivate(TMessage& Message) override;
   void Image1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y) override;

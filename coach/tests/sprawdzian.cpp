@@ -52,10 +52,7 @@ TSprawdzian_screen::TSprawdzian_screen(TComponent* AOwner)
   LoadScreen();
 }
 
-void TSprawdzian_screen::FormCreate(TObject*) {
-  Left = 0;
-  Top = 0;
-  DoubleBuffered = true;
+void TSprawdzian_screen::CreateScreen() {
   StartBitmap = LoadScreenBitmap("Start");
   StartBigBitmap = LoadScreenBitmap("Start_big");
   StopBitmap = LoadScreenBitmap("Stop");
@@ -71,7 +68,6 @@ void TSprawdzian_screen::FormCreate(TObject*) {
   PassageFont = CreateScreenFont(15, 400, "Arial");
   PassageRect = {240, 135, 780, 570};
   HintRect = {550, 545, 780, 580};
-  PaintBackButton();
   ResumeFlag = 0;
   FillTestTexts();
 }
@@ -136,7 +132,7 @@ void TSprawdzian_screen::StartClick(TObject*) {
     PartShown = 0;
     PartIndex = 0;
     Main_menu_screen->ReadingTimeMs = static_cast<double>(timeGetTime()) - StartTime;
-    Main_menu_screen->NextScreen = reinterpret_cast<TForm*>(Sprawdzian_zrozumienie_screen);
+    Main_menu_screen->NextScreen = Sprawdzian_zrozumienie_screen;
     Close();
   }
   DrawElapsedTime();

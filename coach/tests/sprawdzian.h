@@ -28,7 +28,7 @@ class TSprawdzian_screen : public TCoachScreen {
   RECT PassageRect{}, HintRect{};
   int TestIndex = 0;
 
-  void FormCreate(TObject* Sender) override;
+  void CreateScreen() override;
   void FormActivate(TObject* Sender) override;
   void Timer1Timer(TObject* Sender) override { DrawElapsedTime(); }
   void StartClick(TObject* Sender);

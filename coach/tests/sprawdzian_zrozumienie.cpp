@@ -55,10 +55,7 @@ TSprawdzian_zrozumienie_screen::TSprawdzian_zrozumienie_screen(TComponent* AOwne
   LoadScreen();
 }
 
-void TSprawdzian_zrozumienie_screen::FormCreate(TObject*) {
-  Left = 0;
-  Top = 0;
-  DoubleBuffered = true;
+void TSprawdzian_zrozumienie_screen::CreateScreen() {
   CheckCaption = LoadScreenBitmap("Sprawdz");
   CheckCaptionHover = LoadScreenBitmap("Sprawdz_big");
   MarkRects[0] = {455, 194, 482, 231};
@@ -84,7 +81,6 @@ void TSprawdzian_zrozumienie_screen::FormCreate(TObject*) {
   // aligned.
   std::memcpy(CorrectAnswers, content::CorrectAnswers, sizeof CorrectAnswers);
   for (auto& a : ChosenAnswers) a = test_results::kNoAnswer;
-  PaintBackButton();
 }
 
 void TSprawdzian_zrozumienie_screen::FormActivate(TObject*) {

@@ -29,7 +29,7 @@ class TSprawdzian_zrozumienie_screen : public TCoachScreen {
   // The answers given: 1 = A, 2 = B, 3 = C, 100 = none.
   std::int32_t ChosenAnswers[6] = {100, 100, 100, 100, 100, 100};
 
-  void FormCreate(TObject* Sender) override;
+  void CreateScreen() override;
   void FormActivate(TObject* Sender) override;
   void WMActivate(TMessage& Message) override;
   void Image1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y) override;

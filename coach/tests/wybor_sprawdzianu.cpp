@@ -56,10 +56,7 @@ TWybor_sprawdzianu_screen::TWybor_sprawdzianu_screen(TComponent* AOwner)
   LoadScreen();
 }
 
-void TWybor_sprawdzianu_screen::FormCreate(TObject* Sender) {
-  Left = 0;
-  Top = 0;
-  DoubleBuffered = true;
+void TWybor_sprawdzianu_screen::CreateScreen() {
   for (int k = 0; k < 8; ++k)
     HoverTestBitmaps[k] = LoadScreenBitmap(("Spr_big_" + std::to_string(k + 1)).c_str());
   for (int k = 0; k < 8; ++k) std::strcpy(TestTitles[k], kTitles[k]);
@@ -71,7 +68,6 @@ void TWybor_sprawdzianu_screen::FormCreate(TObject* Sender) {
                   kParts[k]);
   for (int k = 0; k < 8; ++k) std::strcpy(TestWordCountText[k], kWordCounts[k]);
   TestInfoFont = CreateScreenFont(14, 400, "Arial");
-  PaintBackButton();
 }
 
 void TWybor_sprawdzianu_screen::FormActivate(TObject*) {
@@ -82,7 +78,7 @@ void TWybor_sprawdzianu_screen::FormActivate(TObject*) {
 
 void TWybor_sprawdzianu_screen::TestClick(int k) {
   Main_menu_screen->TestNumber = k;
-  Main_menu_screen->NextScreen = reinterpret_cast<TForm*>(Sprawdzian_screen);
+  Main_menu_screen->NextScreen = Sprawdzian_screen;
   Close();
 }
 

@@ -13,7 +13,7 @@ class TWybor_sprawdzianu_screen : public TCoachScreen {
   char TestWordCountText[8][6] = {};
   char TestPartsText[8][35] = {};
 
-  void FormCreate(TObject* Sender) override;
+  void CreateScreen() override;
   void FormActivate(TObject* Sender) override;
   void Image1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y) override;
   // A click on test k's icon or label, and the pointer over it.
