@@ -267,11 +267,21 @@ TEST_F(Reading, TheRoadOfOneTestFromChooserToSummaryAndBack) {
     ClickOn(quiz, 150, 462);  // "Sprawdź"
     ASSERT_TRUE(WaitFor("Podsumowanie_sprawdzianu_screen"));
     HWND summary = Window("Podsumowanie_sprawdzianu_screen");
-    // The summary waits half a second before it draws its marks.
-    testkit::RunUntil([&] { return testkit::RegionShows(summary, 401, mark_y[5], bad.bitmap); });
+    // The summary waits half a second before it draws its marks, and a
+    // screen shown again can show its last picture until it has repainted:
+    // wait for all six, then name the ones that are off.
+    auto mark_shown = [&](int q) {
+      return testkit::RegionShows(summary, 401, mark_y[q], c.marks[q] ? ok.bitmap : bad.bitmap);
+    };
+    const bool all_shown = testkit::RunUntil([&] {
+      for (int q = 0; q < 6; ++q)
+        if (!mark_shown(q)) return false;
+      return true;
+    });
+    if (!all_shown) testkit::SavePng(summary, testkit::ExeDir() + "coach_summary_off.png");
     for (int q = 0; q < 6; ++q)
-      EXPECT_TRUE(testkit::RegionShows(summary, 401, mark_y[q], c.marks[q] ? ok.bitmap : bad.bitmap))
-          << "question " << q + 1;
+      EXPECT_TRUE(mark_shown(q)) << (c.answers.empty() ? "no answer" : "answers A, C, A") << ": question "
+                                 << q + 1;
     if (!c.answers.empty()) testkit::SavePng(summary, testkit::ExeDir() + "coach_summary.png");
     ClickOn(summary, 623, 433);  // return
     ASSERT_TRUE(WaitFor("Wybor_sprawdzianu_screen")) << "the return leads to the chooser";
