@@ -289,6 +289,13 @@ std::string ExeDir() {
   return s.substr(0, s.find_last_of('\\') + 1);
 }
 
+bool Settled(HWND window, DWORD timeout_ms) {
+  // A sent message is handled only when the thread next reaches for its
+  // messages, after any handler (an activation's drawing) has returned.
+  DWORD_PTR result = 0;
+  return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, timeout_ms, &result) != 0;
+}
+
 Program::Program(const std::string& exe, const std::string& desktop) : desktop_(desktop) {
   char tmp[MAX_PATH], file[MAX_PATH];
   GetTempPathA(MAX_PATH, tmp);

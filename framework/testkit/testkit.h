@@ -66,6 +66,11 @@ class MessageBoxAnswerer {
 // The message box of a process (by id) on a desktop, or null.
 HWND FindMessageBox(DWORD process_id, const std::string& desktop = "Default");
 
+// Waits until the thread of a window (of any process) has finished what it
+// is doing and asks for its next message: a screen that was just shown has
+// then drawn itself, instead of showing the picture it had when last hidden.
+bool Settled(HWND window, DWORD timeout_ms = 10000);
+
 // A program started by a test: its own process, on a desktop of the test's
 // choice ("Default", or "Small" on the small screen of a test run); its
 // message boxes' texts land in a log that the test can read.

@@ -52,7 +52,7 @@ class Coach : public ::testing::Test {
   HWND Window(const char* caption) const { return coach_->FindWindow("LumetraForm", caption); }
   bool Shows(const char* caption) const { return Window(caption) != nullptr; }
   bool WaitFor(const char* caption) {
-    return testkit::RunUntil([&] { return Shows(caption); }, 10000);
+    return testkit::RunUntil([&] { return Shows(caption); }, 10000) && testkit::Settled(Window(caption));
   }
   // The screen on top: the last one shown.
   void ClickOn(HWND w, int x, int y) {
