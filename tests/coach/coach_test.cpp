@@ -54,7 +54,7 @@ class Coach : public ::testing::Test {
   bool WaitFor(const char* caption) {
     return testkit::RunUntil([&] { return Shows(caption); }, 10000) && testkit::Settled(Window(caption));
   }
-  // The screen on top: the last one shown.
+  // A click, with time for the screen to handle it.
   void ClickOn(HWND w, int x, int y) {
     testkit::Click(w, x, y);
     testkit::RunFor(200);
@@ -267,9 +267,7 @@ TEST_F(Reading, TheRoadOfOneTestFromChooserToSummaryAndBack) {
     ClickOn(quiz, 150, 462);  // "Sprawdź"
     ASSERT_TRUE(WaitFor("Podsumowanie_sprawdzianu_screen"));
     HWND summary = Window("Podsumowanie_sprawdzianu_screen");
-    // The summary waits half a second before it draws its marks, and a
-    // screen shown again can show its last picture until it has repainted:
-    // wait for all six, then name the ones that are off.
+    // Wait for all six marks, then name the ones that are off.
     auto mark_shown = [&](int q) {
       return testkit::RegionShows(summary, 401, mark_y[q], c.marks[q] ? ok.bitmap : bad.bitmap);
     };
