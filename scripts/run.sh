@@ -7,7 +7,12 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${LUMETRA_BUILD:-$root/build}
 program=${LUMETRA_PROGRAM:-$build/win/coach/coach.exe}
-"$root/scripts/build.sh" >/dev/null
+# The build may create the Polish locale; a shell started before it existed
+# cannot switch to it, so the rest runs in a new one.
+if [ -z "${LUMETRA_BUILT:-}" ]; then
+  "$root/scripts/build.sh" >/dev/null
+  LUMETRA_BUILT=1 exec "$0" "$@"
+fi
 . "$root/scripts/wine-env.sh"
 had_display=${DISPLAY:-}
 trap wine_env_stop EXIT

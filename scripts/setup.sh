@@ -10,22 +10,43 @@ packages=(
   cmake ninja-build pkg-config dpkg-dev
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
   googletest
-  wine64 xvfb xauth x11-utils x11-apps imagemagick
+  wine wine64 xvfb xauth x11-utils x11-apps imagemagick
   fonts-liberation fonts-comic-neue fonts-dejavu-core
   libcairo2-dev libjpeg62-turbo-dev locales
+  hunspell hunspell-pl
+)
+
+# Every command the scripts call, with the package that brings it.
+commands=(
+  cmake:cmake ctest:cmake ninja:ninja-build pkg-config:pkg-config
+  x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64-posix x86_64-w64-mingw32-windres:binutils-mingw-w64-x86-64
+  wine:wine wineboot:wine wineserver:wine regedit:wine
+  Xvfb:xvfb xwd:x11-apps convert:imagemagick localedef:locales hunspell:hunspell
 )
 
 sudo_=""
 [ "$(id -u)" -eq 0 ] || sudo_="sudo"
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
+# One query for all packages: those not fully installed.
+mapfile -t missing < <(
+  { dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true; } |
+    awk -v want="${packages[*]}" '$NF == "installed" { ok[$1] = 1 }
+      END { n = split(want, p, " "); for (i = 1; i <= n; i++) if (!ok[p[i]]) print p[i] }'
+)
 if [ ${#missing[@]} -gt 0 ]; then
   echo "setup: installing ${missing[*]}"
   $sudo_ apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo_ apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+not_found=()
+for entry in "${commands[@]}"; do
+  command -v "${entry%%:*}" >/dev/null 2>&1 || not_found+=("${entry%%:*} (package ${entry#*:})")
+done
+if [ ${#not_found[@]} -gt 0 ]; then
+  echo "setup: these commands are still missing after the installation:" >&2
+  printf '  %s\n' "${not_found[@]}" >&2
+  exit 1
 fi
 
 # The programs run in a Polish Windows: code page 1250, Polish time format.

@@ -4,7 +4,12 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${LUMETRA_BUILD:-$root/build}
-"$root/scripts/build.sh"
+# The build may create the Polish locale; a shell started before it existed
+# cannot switch to it, so the rest runs in a new one.
+if [ -z "${LUMETRA_BUILT:-}" ]; then
+  "$root/scripts/build.sh"
+  LUMETRA_BUILT=1 exec "$0" "$@"
+fi
 . "$root/scripts/wine-env.sh"
 trap wine_env_stop EXIT
 wine_env_start tests

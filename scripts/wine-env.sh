@@ -63,17 +63,21 @@ REG
 }
 
 # Starts an X server of the given size on a free display; prints its name.
+# The server picks the display itself (-displayfd), so that runs started at
+# the same time never share one.
 lumetra_start_xvfb() {
-  local size=$1 n=90
-  while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+  local size=$1 fifo number=""
+  fifo=$(mktemp -u)
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
   lumetra_xvfb_pids+=($!)
-  local i
-  for i in $(seq 1 200); do
-    [ -e "/tmp/.X11-unix/X$n" ] && break
-    sleep 0.05
-  done
-  lumetra_display=":$n"
+  read -r -t 20 number <"$fifo" || true
+  rm -f "$fifo"
+  if [ -z "$number" ]; then
+    echo "wine-env: Xvfb did not start" >&2
+    return 1
+  fi
+  lumetra_display=":$number"
 }
 
 # Starts the X servers a run needs and a persistent wineserver.
