@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "main_menu.h"
-#include "messages.h"
+#include "common_texts.h"
 
 TCoachScreen::TCoachScreen(TComponent* AOwner, const char* layout_name, ScreenRole role)
     : TForm(AOwner, layout_name), role_(role) {
@@ -42,7 +42,7 @@ TBitmap* TCoachScreen::LoadScreenBitmap(const char* name) {
   TBitmap* b = nullptr;
   if (!LoadBitmapFromResource(b, name)) {
     StopTimers();
-    FailureExit(kLoadFailed, nullptr);
+    FailureExit(content::kLoadFailed, nullptr);
   }
   return b;
 }

@@ -14,7 +14,7 @@
 #include "theory_screens.h"
 #include "wybor_sprawdzianu.h"
 #include "intro.h"
-#include "messages.h"
+#include "common_texts.h"
 #include "settings.h"
 
 namespace {
@@ -69,7 +69,7 @@ void TMain_menu_screen::ReleaseAndClose() {
 void TMain_menu_screen::FormCreate(TObject*) {
   SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, FALSE, nullptr, 0);
   SaveDesktopMode();
-  if (!InitDirectDraw(DirectDrawObject)) CourseFailure(kDirectDrawFailed);
+  if (!InitDirectDraw(DirectDrawObject)) CourseFailure(content::kDirectDrawFailed);
   FillChapterTitles();
   const std::pair<TBitmap**, const char*> bitmaps[] = {{&HoverTheory, "Wstep_big"},
                                                        {&HoverExercises, "Cwiczenia_big"},
@@ -77,7 +77,7 @@ void TMain_menu_screen::FormCreate(TObject*) {
                                                        {&HoverAbout, "About_big"},
                                                        {&BackBitmap, "wstecz"}};
   for (const auto& [field, name] : bitmaps)
-    if (!LoadBitmapFromResource(*field, name)) CourseFailure(kLoadFailed);
+    if (!LoadBitmapFromResource(*field, name)) CourseFailure(content::kLoadFailed);
   ClockFont = CreateScreenFont(14, 400, "Arial");
   DoubleBuffered = true;
 }

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "messages.h"
+#include "common_texts.h"
 #include "sysutils.h"
 
 DesktopModeRecord DesktopMode;
@@ -60,12 +60,12 @@ void FailureExit(const char* message, const std::function<void()>& cleanup) {
 
 void SetProgramMode(IDirectDraw2* DirectDrawObject, const std::function<void()>& cleanup) {
   if (!SetScreenMode(DirectDrawObject, 800, 600, DesktopMode.BitsPerPixel))
-    FailureExit(kModeRefused, cleanup);
+    FailureExit(content::kModeRefused, cleanup);
 }
 
 void SetDesktopMode(IDirectDraw2* DirectDrawObject, const std::function<void()>& cleanup) {
   if (!SetScreenMode(DirectDrawObject, DesktopMode.Width, DesktopMode.Height, DesktopMode.BitsPerPixel))
-    FailureExit(kModeRefused, cleanup);
+    FailureExit(content::kModeRefused, cleanup);
 }
 
 bool LoadBitmapFromResource(TBitmap*& bitmap, const char* name) {

@@ -8,6 +8,7 @@
 
 #include "coach_texts.h"
 #include "cp1250.h"
+#include "screen_texts.h"
 
 namespace {
 
@@ -274,6 +275,54 @@ TEST_F(CoachContent, UnfinishedTestsLeaveTheTablesOutOnlyWhenAllowed) {
   texts::Report checked;
   Load(checked, texts::TestsMode::kIfComplete);
   EXPECT_FALSE(checked.ok());
+}
+
+TEST(ScreenTexts, TextsAndArraysWithTheirCommentsAndEscapes) {
+  texts::Report report;
+  const auto defs = texts::ParseStrings(
+      "# Above the passage.\nHint = \"Kliknij „Dalej”, \"\n  \"aby przejść.\\n\\\"x\\\"\"\n\n"
+      "# Not its comment.\n\nWords[3] = { \"kwiat\", \"pió\" \"ro\",\n  \"ząb\", }\n"
+      "ampersand Group = \"A & B\"\n",
+      "t.strings", report);
+  ASSERT_TRUE(report.ok()) << report.faults()[0];
+  ASSERT_EQ(defs.size(), 3u);
+  EXPECT_EQ(defs[0].name, "Hint");
+  EXPECT_EQ(defs[0].comment, "Above the passage.\n");
+  EXPECT_EQ(defs[0].values, (std::vector<std::string>{"Kliknij \x84" "Dalej\x94, aby przej\x9c\xe6.\n\"x\""}));
+  EXPECT_TRUE(defs[1].is_array);
+  EXPECT_EQ(defs[1].comment, "");
+  EXPECT_EQ(defs[1].values, (std::vector<std::string>{"kwiat", "pi\xf3ro", "z\xb9" "b"}));
+  EXPECT_EQ(defs[1].line, 7);
+  EXPECT_EQ(defs[2].values[0], "A & B");
+  const std::string header = texts::StringsHeader(defs);
+  EXPECT_NE(header.find("// Above the passage.\nextern const char Hint[34];"), std::string::npos) << header;
+  EXPECT_NE(header.find("inline constexpr int WordsCount = 3;\nextern const char* const Words[WordsCount];"),
+            std::string::npos);
+}
+
+TEST(ScreenTexts, FaultsNameFileAndLine) {
+  const struct {
+    const char* text;
+    const char* fault;
+  } cases[] = {
+      {"A = \"x\"\nB[2] = { \"a\" }\n", "t.strings:2: B has 1 texts, 2 wanted"},
+      {"A = \"x\"\n\nB = \"Kowalski & syn\"\n", "t.strings:3: ampersand"},
+      {"A = \"ã\"\n", "t.strings:1: U+00E3"},
+      {"A = \"bez końca\n\"", "t.strings:1: a literal ends at its closing quote"},
+      {"A = \"\\t\"\n", "t.strings:1: unknown escape \\t"},
+      {"A \"x\"\n", "t.strings:1: \"=\" expected after A"},
+      {"A = \n\nB = \"x\"\n", "t.strings:3: a text in double quotes expected for A"},
+      {"A[x] = {}\n", "t.strings:1: an array's count is a number"},
+      {"A[] = {}\n", "t.strings:1: A has no texts"},
+      {"= \"x\"\n", "t.strings:1: a definition begins with its name"},
+  };
+  for (const auto& c : cases) {
+    texts::Report report;
+    texts::ParseStrings(c.text, "t.strings", report);
+    std::string all;
+    for (const auto& fault : report.faults()) all += fault + "\n";
+    EXPECT_NE(("\n" + all).find(std::string("\n") + c.fault), std::string::npos) << all << "wanted: " << c.fault;
+  }
 }
 
 // The tables compiled from content/ hold the texts exactly as read, so no

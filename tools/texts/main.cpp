@@ -1,7 +1,8 @@
-// lumetra-texts: checks the course texts of a program and writes them as
-// code page 1250 tables.
+// lumetra-texts: checks the texts of a program and writes them as code page
+// 1250 tables: the named screen texts of <content dir>/texts/*.strings for
+// every program and, for the course, its chapter titles and reading tests.
 //
-//   lumetra-texts coach <content dir> [--out <dir>] [--tests=required|if-complete]
+//   lumetra-texts <program> <content dir> [--out <dir>] [--tests=required|if-complete]
 //
 // Without --out it only checks. Faults go to stderr as "file:line: what",
 // and then the exit code is 1 and nothing is written.
@@ -11,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "screen_texts.h"
 #include "texts.h"
 
 namespace {
@@ -29,7 +31,7 @@ bool WriteIfChanged(const std::filesystem::path& path, const std::string& conten
 }
 
 int Usage() {
-  std::cerr << "usage: lumetra-texts coach <content dir> [--out <dir>] [--tests=required|if-complete]\n";
+  std::cerr << "usage: lumetra-texts <program> <content dir> [--out <dir>] [--tests=required|if-complete]\n";
   return 2;
 }
 
@@ -52,21 +54,25 @@ int main(int argc, char** argv) {
       return Usage();
     }
   }
-  if (program != "coach") {
-    std::cerr << "lumetra-texts: no texts are defined for " << program << "\n";
-    return 2;
-  }
-
   texts::Report report;
-  const auto coach = texts::LoadCoachTexts(dir, mode, report);
+  const auto strings = texts::LoadStrings(dir + "/texts", report);
+  std::string header, source;
+  if (program == "coach") {
+    const auto coach = texts::LoadCoachTexts(dir, mode, report);
+    header = texts::CoachHeader(coach, strings);
+    source = texts::CoachSource(coach, strings);
+  } else {
+    header = texts::ProgramHeader(program, strings);
+    source = texts::ProgramSource(program, strings);
+  }
   for (const auto& note : report.notes()) std::cerr << "note: " << note << "\n";
   for (const auto& fault : report.faults()) std::cerr << fault << "\n";
   if (!report.ok()) return 1;
   if (out.empty()) return 0;
 
   std::filesystem::create_directories(out);
-  if (!WriteIfChanged(std::filesystem::path(out) / "coach_texts.h", texts::CoachHeader(coach)) ||
-      !WriteIfChanged(std::filesystem::path(out) / "coach_texts.cpp", texts::CoachSource(coach))) {
+  const std::filesystem::path base = std::filesystem::path(out) / (program + "_texts");
+  if (!WriteIfChanged(base.string() + ".h", header) || !WriteIfChanged(base.string() + ".cpp", source)) {
     std::cerr << "lumetra-texts: cannot write into " << out << "\n";
     return 1;
   }

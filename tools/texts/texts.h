@@ -37,8 +37,9 @@ class Report {
 // line feed is allowed) and, unless allowed, the ampersand, which the
 // platform's text drawing would swallow as an underline prefix. Each kind of
 // fault is reported once per text, at its first line.
+// Faults name `source` and the line, counted from `first_line`.
 std::string ToCp1250Text(std::string_view utf8, const std::string& source, Report& report,
-                         bool allow_ampersand = false);
+                         bool allow_ampersand = false, int first_line = 1);
 
 // Reads a text file by the file rule; false when it cannot be read.
 bool ReadTextFile(const std::filesystem::path& path, const std::string& shown, Report& report,
@@ -85,8 +86,24 @@ enum class TestsMode { kRequired, kIfComplete };
 // `dir` is the folder as it is to be shown in messages.
 CoachTexts LoadCoachTexts(const std::string& dir, TestsMode mode, Report& report);
 
-// The generated header (coach_texts.h) and source.
-std::string CoachHeader(const CoachTexts& texts);
-std::string CoachSource(const CoachTexts& texts);
+// A named screen text or table of texts (screen_texts.h).
+struct StringDef {
+  std::string name;
+  std::string comment;              // the comment lines above it, without '#'
+  bool is_array = false;
+  std::vector<std::string> values;  // code page 1250; one for a text
+  std::string file;
+  int line = 0;
+};
+
+// The generated header (coach_texts.h) and source, with the named screen
+// texts of content/coach/texts/*.strings.
+std::string CoachHeader(const CoachTexts& texts, const std::vector<StringDef>& strings = {});
+std::string CoachSource(const CoachTexts& texts, const std::vector<StringDef>& strings = {});
+
+// The generated header (<program>_texts.h) and source of a program that has
+// only named screen texts.
+std::string ProgramHeader(const std::string& program, const std::vector<StringDef>& strings);
+std::string ProgramSource(const std::string& program, const std::vector<StringDef>& strings);
 
 }  // namespace texts
