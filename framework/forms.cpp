@@ -821,3 +821,11 @@ void ShowMessage(const std::string& text) {
   const std::string title = Application ? Application->Title() : std::string();
   MessageBoxA(owner, text.c_str(), title.c_str(), MB_OK | (owner ? 0u : MB_TASKMODAL));
 }
+
+void SleepShowing(DWORD ms) {
+  GdiFlush();
+  // Looking at the queue (without taking a message) hands the drawing on.
+  MSG msg;
+  PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);
+  Sleep(ms);
+}

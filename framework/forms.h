@@ -330,6 +330,12 @@ struct TScreen {
 };
 extern TScreen* Screen;
 
+// Blocks the program's thread for `ms` milliseconds, after letting the
+// screen show what was drawn just before: a pause that users see as a still
+// picture, not a stale or blank one (some systems show drawing only once the
+// thread next looks at its messages).
+void SleepShowing(DWORD ms);
+
 // A modal message box with the application's title that waits for the user.
 void ShowMessage(const std::string& text);
 

@@ -5,7 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${LUMETRA_BUILD:-$root/build}
 "$root/scripts/setup.sh"
-jobs=$(nproc)
+jobs=${LUMETRA_JOBS:-$(nproc)}
 if [ -f "$root/tools/CMakeLists.txt" ]; then
   [ -f "$build/host/build.ninja" ] || cmake -S "$root/tools" -B "$build/host" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$build/host" -j "$jobs"

@@ -20,7 +20,7 @@ packages=(
 commands=(
   cmake:cmake ctest:cmake ninja:ninja-build pkg-config:pkg-config
   x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64-posix x86_64-w64-mingw32-windres:binutils-mingw-w64-x86-64
-  wine:wine wineboot:wine wineserver:wine regedit:wine
+  wine:wine wineboot:wine winepath:wine wineserver:wine regedit:wine
   Xvfb:xvfb xwd:x11-apps convert:imagemagick localedef:locales hunspell:hunspell
 )
 

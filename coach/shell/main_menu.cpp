@@ -6,12 +6,25 @@
 #include <cstring>
 
 #include "about_screen.h"
+#include "cwiczenie_1.h"
+#include "cwiczenie_2.h"
+#include "cwiczenie_3.h"
+#include "cwiczenie_4.h"
+#include "cwiczenie_5.h"
+#include "cwiczenie_6.h"
+#include "cwiczenie_7.h"
+#include "cwiczenie_8.h"
+#include "cwiczenie_9plus.h"
+#include "teoria_nauka.h"
+#include "teoria_spis.h"
+#include "teoria_spis_1do3.h"
+#include "wybor_cwiczenia.h"
+#include "wybor_cwiczenia_2.h"
+#include "wybor_zestawu.h"
 #include "coach_texts.h"
-#include "exercise_screens.h"
 #include "podsumowanie_sprawdzianu.h"
 #include "sprawdzian.h"
 #include "sprawdzian_zrozumienie.h"
-#include "theory_screens.h"
 #include "wybor_sprawdzianu.h"
 #include "intro.h"
 #include "common_texts.h"
@@ -87,7 +100,7 @@ void TMain_menu_screen::FillChapterTitles() {
 }
 
 void TMain_menu_screen::FormShow(TObject*) {
-  Sleep(2000);
+  SleepShowing(2000);
   if (Intro_programu) {
     delete Intro_programu;
     Intro_programu = nullptr;

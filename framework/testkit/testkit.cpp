@@ -392,4 +392,12 @@ HWND FindMessageBox(DWORD process_id, const std::string& desktop) {
   return FindOnDesktop(desktop, st);
 }
 
+RECT TextBounds(HFONT font, const RECT& rect, const std::string& text, UINT format) {
+  MemoryDC dc;
+  ScopedSelect select(dc.get(), font);
+  RECT r = rect;
+  DrawTextA(dc.get(), text.c_str(), static_cast<int>(text.size()), &r, format | DT_CALCRECT);
+  return r;
+}
+
 }  // namespace testkit

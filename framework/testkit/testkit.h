@@ -97,6 +97,11 @@ class Program {
   std::string desktop_;
 };
 
+// The rectangle that the system's text drawing gives `text` in `font` when
+// laid out in `rect` with `format` (DT_CALCRECT is added): the check that a
+// text fits the place a screen draws it in, with the screen's own font.
+RECT TextBounds(HFONT font, const RECT& rect, const std::string& text, UINT format);
+
 // The folder of the running test executable, with a trailing backslash.
 std::string ExeDir();
 

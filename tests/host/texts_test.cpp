@@ -288,10 +288,13 @@ TEST(ScreenTexts, TextsAndArraysWithTheirCommentsAndEscapes) {
   ASSERT_EQ(defs.size(), 3u);
   EXPECT_EQ(defs[0].name, "Hint");
   EXPECT_EQ(defs[0].comment, "Above the passage.\n");
-  EXPECT_EQ(defs[0].values, (std::vector<std::string>{"Kliknij \x84" "Dalej\x94, aby przej\x9c\xe6.\n\"x\""}));
+  EXPECT_EQ(defs[0].values, (std::vector<std::string>{"Kliknij \x84"
+                                                      "Dalej\x94, aby przej\x9c\xe6.\n\"x\""}));
   EXPECT_TRUE(defs[1].is_array);
   EXPECT_EQ(defs[1].comment, "");
-  EXPECT_EQ(defs[1].values, (std::vector<std::string>{"kwiat", "pi\xf3ro", "z\xb9" "b"}));
+  EXPECT_EQ(defs[1].values, (std::vector<std::string>{"kwiat", "pi\xf3ro",
+                                                      "z\xb9"
+                                                      "b"}));
   EXPECT_EQ(defs[1].line, 7);
   EXPECT_EQ(defs[2].values[0], "A & B");
   const std::string header = texts::StringsHeader(defs);
@@ -321,7 +324,8 @@ TEST(ScreenTexts, FaultsNameFileAndLine) {
     texts::ParseStrings(c.text, "t.strings", report);
     std::string all;
     for (const auto& fault : report.faults()) all += fault + "\n";
-    EXPECT_NE(("\n" + all).find(std::string("\n") + c.fault), std::string::npos) << all << "wanted: " << c.fault;
+    EXPECT_NE(("\n" + all).find(std::string("\n") + c.fault), std::string::npos)
+        << all << "wanted: " << c.fault;
   }
 }
 

@@ -202,9 +202,9 @@ std::vector<StringDef> ParseStrings(const std::string& utf8, const std::string& 
       if (count == 0) {
         report.Fault(shown, def.line, def.name + " has no texts");
       } else if (wanted >= 0 && count != wanted) {
-        report.Fault(shown, def.line,
-                     def.name + " has " + std::to_string(count) + " texts, " + std::to_string(wanted) +
-                         " wanted");
+        report.Fault(
+            shown, def.line,
+            def.name + " has " + std::to_string(count) + " texts, " + std::to_string(wanted) + " wanted");
       }
     }
     defs.push_back(std::move(def));

@@ -89,7 +89,7 @@ CoachTexts LoadCoachTexts(const std::string& dir, TestsMode mode, Report& report
 // A named screen text or table of texts (screen_texts.h).
 struct StringDef {
   std::string name;
-  std::string comment;              // the comment lines above it, without '#'
+  std::string comment;  // the comment lines above it, without '#'
   bool is_array = false;
   std::vector<std::string> values;  // code page 1250; one for a text
   std::string file;

@@ -46,7 +46,7 @@ void TPodsumowanie_sprawdzianu_screen::FormActivate(TObject*) {
   Refresh();
   DrawClock(Canvas()->Handle());
   // The background and the clock alone for half a second, then the results.
-  Sleep(500);
+  SleepShowing(500);
   DrawSummary();
 }
 
@@ -74,7 +74,7 @@ void TPodsumowanie_sprawdzianu_screen::DrawSummary() {
 }
 
 void TPodsumowanie_sprawdzianu_screen::PowrotClick(TObject*) {
-  Sleep(100);
+  SleepShowing(100);
   Main_menu_screen->ResumeCode = 0;
   Main_menu_screen->NextScreen = Wybor_sprawdzianu_screen;
   Close();

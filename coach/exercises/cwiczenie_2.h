@@ -1,0 +1,9 @@
+// Exercise 2: the digit pyramid of three rows.
+#pragma once
+
+#include "exercise_screen.h"
+
+class TCwiczenie_2_screen : public TExerciseScreen {
+ public:
+  explicit TCwiczenie_2_screen(TComponent* AOwner);
+};

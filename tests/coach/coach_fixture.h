@@ -1,0 +1,79 @@
+// What the screen tests of the course share: the course started as a
+// process of its own on the Wine desktop, driven with real mouse input and
+// read back as pixels.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "graphics.h"
+#include "testkit/testkit.h"
+
+inline std::string CoachPath() {
+  return testkit::ExeDir() + COACH_EXE;
+}
+
+inline bool EnvIs(const char* name, const char* value) {
+  char buf[32] = {};
+  return GetEnvironmentVariableA(name, buf, sizeof buf) > 0 && std::string(buf) == value;
+}
+
+inline int ScreenWidth() {
+  DEVMODEA mode{};
+  mode.dmSize = sizeof mode;
+  EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &mode);
+  return static_cast<int>(mode.dmPelsWidth);
+}
+
+// A bitmap resource of the course program.
+struct CoachBitmap {
+  explicit CoachBitmap(const char* name) {
+    module = LoadLibraryExA(CoachPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    bitmap.SetHandle(LoadBitmapA(module, name));
+  }
+  ~CoachBitmap() { FreeLibrary(module); }
+  HMODULE module;
+  TBitmap bitmap;
+};
+
+// The course, started and shown: its main menu is on the screen.
+class Coach : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (EnvIs("LUMETRA_SCREEN", "small")) GTEST_SKIP() << "needs the default desktop";
+    ASSERT_EQ(ScreenWidth(), 1024) << "the desktop's own mode";
+    coach_ = std::make_unique<testkit::Program>(CoachPath());
+    ASSERT_TRUE(coach_->Running());
+    splash_seen_ = testkit::RunUntil([&] { return Window("Intro") != nullptr; }, 20000);
+    ASSERT_TRUE(
+        testkit::RunUntil([&] { return (menu_ = Window("-")) != nullptr && ScreenWidth() == 800; }, 30000));
+    testkit::RunFor(300);
+  }
+  HWND Window(const char* caption) const { return coach_->FindWindow("LumetraForm", caption); }
+  bool Shows(const char* caption) const { return Window(caption) != nullptr; }
+  bool WaitFor(const char* caption) {
+    return testkit::RunUntil([&] { return Shows(caption); }, 10000) && testkit::Settled(Window(caption));
+  }
+  // A click, with time for the screen to handle it.
+  void ClickOn(HWND w, int x, int y) {
+    testkit::Click(w, x, y);
+    testkit::RunFor(200);
+  }
+  void Restore() {
+    HWND app = coach_->FindWindow("LumetraApplication");
+    ASSERT_NE(app, nullptr);
+    PostMessageA(app, WM_SYSCOMMAND, SC_RESTORE, 0);
+  }
+  // A course that was ended from outside leaves its mode behind: the next
+  // one would take it for the desktop's.
+  void TearDown() override {
+    coach_.reset();
+    ChangeDisplaySettingsExA(nullptr, nullptr, nullptr, 0, nullptr);
+    testkit::RunUntil([] { return ScreenWidth() == 1024; });
+  }
+  std::unique_ptr<testkit::Program> coach_;
+  HWND menu_ = nullptr;
+  bool splash_seen_ = false;
+};

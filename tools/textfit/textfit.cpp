@@ -1,0 +1,62 @@
+// textfit: how high a text is when the screens draw it, for authors who
+// write to a fixed rectangle. It lays out each UTF-8 file (its content less
+// one final line feed, as the course texts are read) in code page 1250 with
+// the screens' own font and the system's text drawing, and prints the
+// height it takes against the rectangle's.
+//
+//   textfit <height> <weight> <face> <left> <top> <right> <bottom> <file>...
+//
+// The layout is word-wrapped and left-aligned (as DrawTextA with
+// DT_WORDBREAK draws). Exit code 1 when a text does not fit.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "screen_mode.h"
+#include "testkit/testkit.h"
+
+namespace {
+
+std::string Cp1250(const std::string& utf8) {
+  const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+  std::wstring wide(n, L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), n);
+  const int m = WideCharToMultiByte(1250, 0, wide.data(), n, nullptr, 0, nullptr, nullptr);
+  std::string out(m, '\0');
+  WideCharToMultiByte(1250, 0, wide.data(), n, out.data(), m, nullptr, nullptr);
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 9) {
+    std::fprintf(stderr, "usage: textfit <height> <weight> <face> <left> <top> <right> <bottom> <file>...\n");
+    return 2;
+  }
+  HFONT font = CreateScreenFont(std::atoi(argv[1]), std::atoi(argv[2]), argv[3]);
+  const RECT rect{std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]), std::atoi(argv[7])};
+  int status = 0;
+  for (int i = 8; i < argc; ++i) {
+    std::ifstream in(argv[i], std::ios::binary);
+    if (!in) {
+      std::printf("%s: cannot be read\n", argv[i]);
+      status = 1;
+      continue;
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    std::string text = content.str();
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    const RECT r = testkit::TextBounds(font, rect, Cp1250(text), DT_WORDBREAK);
+    const long height = r.bottom - r.top, room = rect.bottom - rect.top;
+    std::printf("%s: %ld of %ld pixels high, %s %ld\n", argv[i], height, room, height <= room ? "room" : "OVER by",
+                height <= room ? room - height : height - room);
+    if (height > room) status = 1;
+  }
+  return status;
+}
