@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
-# Builds what is needed and starts the course program under Wine, in a
-# virtual-desktop window on the user's display. Without a display it runs on
+# Builds what is needed and starts one of the programs under Wine (the
+# course unless named: scripts/run.sh pacer), in a virtual-desktop window on
+# the user's display. Without a display it runs on
 # a virtual X screen, saves a screenshot after LUMETRA_SHOT_AFTER seconds
 # (default 8) and prints the screenshot's path.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${LUMETRA_BUILD:-$root/build}
-program=${LUMETRA_PROGRAM:-$build/win/coach/coach.exe}
+name=${1:-coach}
 # The build may create the Polish locale; a shell started before it existed
 # cannot switch to it, so the rest runs in a new one.
 if [ -z "${LUMETRA_BUILT:-}" ]; then
   "$root/scripts/build.sh" >/dev/null
   LUMETRA_BUILT=1 exec "$0" "$@"
+fi
+program=${LUMETRA_PROGRAM:-$(find "$build/win" -name "$name.exe" -not -path "*/tests/*" | head -n 1)}
+if [ -z "$program" ]; then
+  echo "run: no program named $name" >&2
+  exit 2
 fi
 . "$root/scripts/wine-env.sh"
 had_display=${DISPLAY:-}
