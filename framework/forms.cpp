@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "layout/layout.h"
 #include "layout_values.h"
@@ -65,6 +66,28 @@ static void LogShownMessage(const std::string& text) {
   const std::string line = text + "\n";
   DWORD written = 0;
   WriteFile(f, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+  CloseHandle(f);
+}
+
+void TraceMark(const char* what) {
+  static const std::string path = [] {
+    char buf[MAX_PATH];
+    const DWORD n = GetEnvironmentVariableA("LUMETRA_TRACE", buf, MAX_PATH);
+    return n > 0 && n < MAX_PATH ? std::string(buf, n) : std::string();
+  }();
+  if (path.empty()) return;
+  LARGE_INTEGER now, frequency;
+  QueryPerformanceCounter(&now);
+  QueryPerformanceFrequency(&frequency);
+  char line[160];
+  const int n = std::snprintf(
+      line, sizeof line, "%.3f %s\n",
+      1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart), what);
+  HANDLE f = CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                         OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (f == INVALID_HANDLE_VALUE) return;
+  DWORD written = 0;
+  WriteFile(f, line, static_cast<DWORD>(std::min(n, static_cast<int>(sizeof line) - 1)), &written, nullptr);
   CloseHandle(f);
 }
 
@@ -460,6 +483,7 @@ void TForm::Show() {
   SetActiveWindow(hwnd_);
   ::SetFocus(hwnd_);
   Activated();
+  TraceMark(("shown " + Name).c_str());
 }
 
 void TForm::Activated() {
@@ -734,6 +758,7 @@ std::vector<TForm*> TApplication::Forms() const {
 
 void TApplication::Run() {
   if (!main_form_) return;
+  TraceMark("run");
   ShowWindow(hwnd_, SW_SHOWNOACTIVATE);
   main_form_->Show();
   MSG msg;

@@ -341,3 +341,8 @@ void ShowMessage(const std::string& text);
 
 // The module whose resources the forms and pictures come from.
 HINSTANCE HInstance();
+
+// With LUMETRA_TRACE naming a file (the benchmark sets it), appends a line
+// "<ms> <what>" to it, ms on the system's performance counter: the moments
+// of start-up that the benchmark times from inside. Nothing otherwise.
+void TraceMark(const char* what);

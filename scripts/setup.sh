@@ -13,6 +13,7 @@ packages=(
   wine wine64 xvfb xauth x11-utils x11-apps imagemagick
   fonts-liberation fonts-comic-neue fonts-dejavu-core
   libcairo2-dev libjpeg62-turbo-dev locales
+  libx11-dev libxext-dev libxtst-dev
   hunspell hunspell-pl
 )
 

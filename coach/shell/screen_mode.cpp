@@ -24,7 +24,9 @@ void SaveDesktopMode() {
   ReleaseDC(nullptr, dc);
 }
 
-bool InitDirectDraw(IDirectDraw2*& DirectDrawObject) {
+namespace {
+
+bool CreateDirectDraw(IDirectDraw2*& DirectDrawObject) {
   // The first two steps only prove that DirectDraw is there.
   IDirectDraw* probe = nullptr;
   if (FAILED(DirectDrawCreate(nullptr, &probe, nullptr))) return false;
@@ -42,9 +44,21 @@ bool InitDirectDraw(IDirectDraw2*& DirectDrawObject) {
   return true;
 }
 
+}  // namespace
+
+bool InitDirectDraw(IDirectDraw2*& DirectDrawObject) {
+  TraceMark("directdraw begin");
+  const bool ready = CreateDirectDraw(DirectDrawObject);
+  TraceMark("directdraw end");
+  return ready;
+}
+
 bool SetScreenMode(IDirectDraw2* DirectDrawObject, int width, int height, int bits_per_pixel) {
   if (!DirectDrawObject) return false;
-  return SUCCEEDED(DirectDrawObject->SetDisplayMode(width, height, bits_per_pixel, 0, 0));
+  TraceMark("mode begin");
+  const bool set = SUCCEEDED(DirectDrawObject->SetDisplayMode(width, height, bits_per_pixel, 0, 0));
+  TraceMark("mode end");
+  return set;
 }
 
 void FailureExit(const char* message, const std::function<void()>& cleanup) {
