@@ -19,8 +19,8 @@ export LC_ALL=pl_PL.UTF-8
 # holds the "Small" desktop (640x480), on which 800x600 is refused.
 lumetra_small_size=640x480
 
-# Creates the prefix once and writes the desktop size and the font
-# replacements whenever they differ from what the prefix holds.
+# Creates the prefix once and writes its settings (desktop size, font
+# replacements, renderer) whenever they differ from what the prefix holds.
 wine_env_prepare() {
   local size=${LUMETRA_DESKTOP:-1024x768}
   mkdir -p "$lumetra_build"
@@ -31,10 +31,13 @@ wine_env_prepare() {
       wineserver -w
       touch "$WINEPREFIX/.lumetra-ready"
     fi
-    local stamp="$WINEPREFIX/.lumetra-desktop"
-    if [ "$(cat "$stamp" 2>/dev/null)" != "$size" ]; then
-      local reg="$lumetra_build/lumetra-prefix.reg"
-      cat >"$reg" <<REG
+    # The settings of the prefix, written again whenever they differ from
+    # those it was given last. Direct3D's renderer "no3d": the programs use
+    # DirectDraw only to switch the display mode, which works the same
+    # without it, and Wine then sets up no OpenGL context on software
+    # rendering (most of a second at start and tens of MB).
+    local reg="$lumetra_build/lumetra-prefix.reg" stamp="$WINEPREFIX/.lumetra-settings.reg"
+    cat >"$reg" <<REG
 REGEDIT4
 
 [HKEY_CURRENT_USER\\Software\\Wine\\Explorer]
@@ -53,11 +56,15 @@ REGEDIT4
 
 [HKEY_CURRENT_USER\\Software\\Wine\\DllOverrides]
 "winemenubuilder.exe"=""
+
+[HKEY_CURRENT_USER\\Software\\Wine\\Direct3D]
+"renderer"="no3d"
 REG
+    if ! cmp -s "$reg" "$stamp"; then
       wine regedit /S "$reg" >/dev/null 2>&1
       # Font replacements are read when the server starts.
       wineserver -w
-      echo "$size" >"$stamp"
+      cp "$reg" "$stamp"
     fi
   ) 9>"$lumetra_build/.wine-env.lock"
 }
