@@ -123,7 +123,7 @@ void TJPEGImage::LoadFromStream(TMemoryStream& stream) {
   err.mgr.error_exit = OnJpegError;
   err.mgr.emit_message = OnJpegMessage;
   HBITMAP volatile dib = nullptr;  // read after a jump
-  std::vector<JSAMPLE> row;        // declared before the jump point, so it survives it
+  std::vector<JSAMPROW> rows;      // declared before the jump point, so it survives it
   // Only plain data lives across the jump: the error text is copied out and
   // thrown after libjpeg has been cleaned up.
   if (setjmp(err.jump)) {
@@ -134,13 +134,15 @@ void TJPEGImage::LoadFromStream(TMemoryStream& stream) {
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, const_cast<unsigned char*>(data), static_cast<unsigned long>(size));
   jpeg_read_header(&info, TRUE);
-  info.out_color_space = JCS_RGB;
+  // The decoder writes the bitmap's own byte order, blue first, straight
+  // into its rows: no copy and no per-pixel swap.
+  info.out_color_space = JCS_EXT_BGR;
   jpeg_start_decompress(&info);
   const int w = static_cast<int>(info.output_width), h = static_cast<int>(info.output_height);
   BITMAPINFO bi{};
   bi.bmiHeader.biSize = sizeof bi.bmiHeader;
   bi.bmiHeader.biWidth = w;
-  bi.bmiHeader.biHeight = -h;
+  bi.bmiHeader.biHeight = -h;  // top-down: row y is the y-th in memory
   bi.bmiHeader.biPlanes = 1;
   bi.bmiHeader.biBitCount = 24;
   void* bits = nullptr;
@@ -150,18 +152,10 @@ void TJPEGImage::LoadFromStream(TMemoryStream& stream) {
     throw EJPEG("JPEG error: out of memory");
   }
   const size_t stride = (static_cast<size_t>(w) * 3 + 3) & ~size_t{3};
-  row.resize(static_cast<size_t>(w) * 3);
-  while (info.output_scanline < info.output_height) {
-    JSAMPROW rows[1] = {row.data()};
-    const int y = static_cast<int>(info.output_scanline);
-    jpeg_read_scanlines(&info, rows, 1);
-    auto* out = static_cast<uint8_t*>(bits) + stride * y;
-    for (int x = 0; x < w; ++x) {  // RGB to the DIB's BGR
-      out[3 * x] = row[3 * x + 2];
-      out[3 * x + 1] = row[3 * x + 1];
-      out[3 * x + 2] = row[3 * x];
-    }
-  }
+  rows.resize(static_cast<size_t>(h));
+  for (int y = 0; y < h; ++y) rows[static_cast<size_t>(y)] = static_cast<JSAMPLE*>(bits) + stride * y;
+  while (info.output_scanline < info.output_height)
+    jpeg_read_scanlines(&info, rows.data() + info.output_scanline, info.output_height - info.output_scanline);
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
   stream.Position = stream.Size();

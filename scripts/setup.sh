@@ -13,7 +13,7 @@ packages=(
   wine wine64 xvfb xauth x11-utils x11-apps imagemagick
   fonts-liberation fonts-comic-neue fonts-dejavu-core
   libcairo2-dev libjpeg62-turbo-dev locales
-  libx11-dev libxext-dev libxtst-dev
+  libx11-dev libxext-dev libxtst-dev nasm
   hunspell hunspell-pl
 )
 
@@ -22,7 +22,7 @@ commands=(
   cmake:cmake ctest:cmake ninja:ninja-build pkg-config:pkg-config
   x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64-posix x86_64-w64-mingw32-windres:binutils-mingw-w64-x86-64
   wine:wine wineboot:wine winepath:wine wineserver:wine regedit:wine
-  Xvfb:xvfb xwd:x11-apps convert:imagemagick localedef:locales hunspell:hunspell
+  Xvfb:xvfb xwd:x11-apps convert:imagemagick localedef:locales hunspell:hunspell nasm:nasm
 )
 
 sudo_=""
@@ -55,9 +55,14 @@ if ! locale -a 2>/dev/null | grep -qi '^pl_PL\.utf-\?8$'; then
   $sudo_ localedef -i pl_PL -c -f UTF-8 pl_PL.UTF-8
 fi
 
-# libjpeg-turbo for MinGW-w64: built from Debian's source package, static, SIMD off.
+# libjpeg-turbo for MinGW-w64: built from Debian's source package, static,
+# with its SIMD code (assembled by nasm). Built again when the build's
+# options here change (the stamp holds them).
 jpeg_prefix=$build/deps/mingw
-if [ ! -f "$jpeg_prefix/lib/libjpeg.a" ]; then
+jpeg_options=(-DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=ON -DREQUIRE_SIMD=ON -DWITH_TURBOJPEG=OFF
+  -DWITH_JPEG8=OFF)
+jpeg_stamp=$jpeg_prefix/.lumetra-options
+if [ ! -f "$jpeg_prefix/lib/libjpeg.a" ] || [ "$(cat "$jpeg_stamp" 2>/dev/null)" != "${jpeg_options[*]}" ]; then
   src_dir=$build/deps/src
   mkdir -p "$src_dir"
   if ! ls -d "$src_dir"/libjpeg-turbo-*/ >/dev/null 2>&1; then
@@ -78,10 +83,10 @@ SRC
   fi
   jsrc=$(ls -d "$src_dir"/libjpeg-turbo-*/ | head -n 1)
   echo "setup: cross-building libjpeg-turbo from $(basename "$jsrc")"
+  rm -rf "$build/deps/jpeg-build" "$jpeg_prefix"
   cmake -S "$jsrc" -B "$build/deps/jpeg-build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$jpeg_prefix" \
-    -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF \
-    -DWITH_JPEG8=OFF -Wno-dev >/dev/null
-  cmake --build "$build/deps/jpeg-build" --target install >/dev/null
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$jpeg_prefix" "${jpeg_options[@]}" -Wno-dev >/dev/null
+  cmake --build "$build/deps/jpeg-build" -j "${LUMETRA_JOBS:-$(nproc)}" --target install >/dev/null
+  echo "${jpeg_options[*]}" >"$jpeg_stamp"
 fi
