@@ -31,10 +31,22 @@ void DrawCaption(HDC dc, const std::string& caption, RECT r, UINT format) {
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, format);
 }
 
+// A function of a system library, bound at its first use: a program that
+// never makes a track bar or opens a file dialog does not load the common
+// controls and dialogs (under Wine the dialogs bring the printing system
+// with them, 4 MB resident). Null when the library or function is missing.
+template <class F>
+F LibraryFunction(const char* library, const char* name) {
+  HMODULE module = LoadLibraryA(library);
+  return module ? reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
+}
+
 void InitTrackBarClass() {
   static const bool done = [] {
+    static const auto init =
+        LibraryFunction<BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*)>("comctl32.dll", "InitCommonControlsEx");
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_BAR_CLASSES};
-    return InitCommonControlsEx(&icc) != FALSE;
+    return init && init(&icc) != FALSE;
   }();
   (void)done;
 }
@@ -472,7 +484,8 @@ bool TOpenDialog::Execute() {
   ofn.lpstrInitialDir = InitialDir.empty() ? nullptr : InitialDir.c_str();
   ofn.lpstrTitle = Title.empty() ? nullptr : Title.c_str();
   ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING;
-  if (!GetOpenFileNameA(&ofn)) return false;
+  static const auto open = LibraryFunction<BOOL(WINAPI*)(OPENFILENAMEA*)>("comdlg32.dll", "GetOpenFileNameA");
+  if (!open || !open(&ofn)) return false;
   FileName = file.data();
   return true;
 }
