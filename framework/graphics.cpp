@@ -114,9 +114,15 @@ void OnJpegMessage(j_common_ptr, int) {}
 
 }  // namespace
 
-void TJPEGImage::LoadFromStream(TMemoryStream& stream) {
-  const uint8_t* data = stream.Memory() + stream.Position;
-  const size_t size = stream.Size() - stream.Position;
+namespace {
+
+// Reads a JPEG: its header and size, and unless `check_only` its picture,
+// decoded into a new 24-bit DIB section (returned). The decoder writes the
+// bitmap's own byte order, blue first, straight into its rows: no copy and
+// no per-pixel swap. A check goes as far as the decoder's set-up, so that a
+// picture that passes it has a header and a format that decode. Throws EJPEG
+// for a damaged picture.
+HBITMAP ReadJpeg(const uint8_t* data, size_t size, bool check_only, int& width, int& height) {
   jpeg_decompress_struct info{};
   JpegError err{};
   info.err = jpeg_std_error(&err.mgr);
@@ -134,15 +140,18 @@ void TJPEGImage::LoadFromStream(TMemoryStream& stream) {
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, const_cast<unsigned char*>(data), static_cast<unsigned long>(size));
   jpeg_read_header(&info, TRUE);
-  // The decoder writes the bitmap's own byte order, blue first, straight
-  // into its rows: no copy and no per-pixel swap.
   info.out_color_space = JCS_EXT_BGR;
   jpeg_start_decompress(&info);
-  const int w = static_cast<int>(info.output_width), h = static_cast<int>(info.output_height);
+  width = static_cast<int>(info.output_width);
+  height = static_cast<int>(info.output_height);
+  if (check_only) {
+    jpeg_destroy_decompress(&info);
+    return nullptr;
+  }
   BITMAPINFO bi{};
   bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-  bi.bmiHeader.biWidth = w;
-  bi.bmiHeader.biHeight = -h;  // top-down: row y is the y-th in memory
+  bi.bmiHeader.biWidth = width;
+  bi.bmiHeader.biHeight = -height;  // top-down: row y is the y-th in memory
   bi.bmiHeader.biPlanes = 1;
   bi.bmiHeader.biBitCount = 24;
   void* bits = nullptr;
@@ -151,15 +160,43 @@ void TJPEGImage::LoadFromStream(TMemoryStream& stream) {
     jpeg_destroy_decompress(&info);
     throw EJPEG("JPEG error: out of memory");
   }
-  const size_t stride = (static_cast<size_t>(w) * 3 + 3) & ~size_t{3};
-  rows.resize(static_cast<size_t>(h));
-  for (int y = 0; y < h; ++y) rows[static_cast<size_t>(y)] = static_cast<JSAMPLE*>(bits) + stride * y;
+  const size_t stride = (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
+  rows.resize(static_cast<size_t>(height));
+  for (int y = 0; y < height; ++y) rows[static_cast<size_t>(y)] = static_cast<JSAMPLE*>(bits) + stride * y;
   while (info.output_scanline < info.output_height)
     jpeg_read_scanlines(&info, rows.data() + info.output_scanline, info.output_height - info.output_scanline);
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
+  return dib;
+}
+
+}  // namespace
+
+void TJPEGImage::LoadFromStream(TMemoryStream& stream) {
+  const uint8_t* data = stream.Memory() + stream.Position;
+  const size_t size = stream.Size() - stream.Position;
+  int w = 0, h = 0;
+  ReadJpeg(data, size, true, w, h);
+  bitmap_.SetHandle(nullptr);
+  data_.assign(data, data + size);
+  width_ = w;
+  height_ = h;
   stream.Position = stream.Size();
-  bitmap_.SetHandle(dib);
+}
+
+TBitmap& TJPEGImage::Decoded() const {
+  if (!data_.empty()) {
+    int w = 0, h = 0;
+    try {
+      bitmap_.SetHandle(ReadJpeg(data_.data(), data_.size(), false, w, h));
+    } catch (const EJPEG&) {
+      // The data passed the check when loaded; should its middle still be
+      // damaged, the picture is left empty rather than half drawn.
+      width_ = height_ = 0;
+    }
+    std::vector<uint8_t>().swap(data_);  // decoded once: the data is not needed again
+  }
+  return bitmap_;
 }
 
 TBitmap* TPicture::Bitmap() {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // A colour: 0x00BBGGRR, or a system colour (0x80000000 | COLOR_xxx).
 using TColor = int32_t;
@@ -118,18 +119,25 @@ class EJPEG : public Exception {
   using Exception::Exception;
 };
 
-// A JPEG picture decoded into a 24-bit bitmap.
+// A JPEG picture, decoded into a 24-bit bitmap once, when it is first drawn
+// or its bitmap is asked for. Loading checks the data, so that a damaged
+// picture raises EJPEG then, and keeps it compressed until that first use:
+// a screen-sized picture decoded costs more time than the rest of making
+// its form and more memory than a screen that is never shown needs.
 class TJPEGImage : public TGraphic {
  public:
   void LoadFromStream(TMemoryStream& stream);
-  int Width() const override { return bitmap_.Width(); }
-  int Height() const override { return bitmap_.Height(); }
-  bool Empty() const override { return bitmap_.Empty(); }
-  void Draw(HDC dc, int x, int y) const override { bitmap_.Draw(dc, x, y); }
-  TBitmap& Bitmap() { return bitmap_; }
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+  bool Empty() const override { return width_ == 0 || height_ == 0; }
+  void Draw(HDC dc, int x, int y) const override { Decoded().Draw(dc, x, y); }
+  TBitmap& Bitmap() { return Decoded(); }
 
  private:
-  TBitmap bitmap_;
+  TBitmap& Decoded() const;
+  mutable std::vector<uint8_t> data_;  // the compressed picture, until decoded
+  mutable TBitmap bitmap_;
+  mutable int width_ = 0, height_ = 0;
 };
 
 // What an image shows: a bitmap, a JPEG picture, or nothing.
