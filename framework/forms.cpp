@@ -70,12 +70,16 @@ static void LogShownMessage(const std::string& text) {
 }
 
 void TraceMark(const char* what) {
-  static const std::string path = [] {
-    char buf[MAX_PATH];
-    const DWORD n = GetEnvironmentVariableA("LUMETRA_TRACE", buf, MAX_PATH);
-    return n > 0 && n < MAX_PATH ? std::string(buf, n) : std::string();
+  // Opened once: a mark costs one write, so that marking a moment does not
+  // move the moments after it.
+  static const HANDLE file = [] {
+    char path[MAX_PATH];
+    const DWORD n = GetEnvironmentVariableA("LUMETRA_TRACE", path, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH) return INVALID_HANDLE_VALUE;
+    return CreateFileA(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
   }();
-  if (path.empty()) return;
+  if (file == INVALID_HANDLE_VALUE) return;
   LARGE_INTEGER now, frequency;
   QueryPerformanceCounter(&now);
   QueryPerformanceFrequency(&frequency);
@@ -83,12 +87,9 @@ void TraceMark(const char* what) {
   const int n = std::snprintf(
       line, sizeof line, "%.3f %s\n",
       1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart), what);
-  HANDLE f = CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                         OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (f == INVALID_HANDLE_VALUE) return;
   DWORD written = 0;
-  WriteFile(f, line, static_cast<DWORD>(std::min(n, static_cast<int>(sizeof line) - 1)), &written, nullptr);
-  CloseHandle(f);
+  WriteFile(file, line, static_cast<DWORD>(std::min(n, static_cast<int>(sizeof line) - 1)), &written,
+            nullptr);
 }
 
 // ---------------------------------------------------------------- TControl
@@ -294,6 +295,28 @@ void TTimer::ApplyLayout(const layout::Node& node) {
 
 // ------------------------------------------------------------------- TForm
 
+namespace {
+
+// The back buffer of double-buffered painting: one for all forms, which
+// paint one at a time on the one thread, kept from paint to paint (a new
+// screen-sized bitmap each time costs more than the painting itself) and
+// made larger when a larger form paints.
+HDC BackBuffer(HDC compatible, int width, int height) {
+  static MemoryDC dc(compatible);
+  static GdiObject<HBITMAP> bitmap;
+  static int w = 0, h = 0;
+  if (width > w || height > h) {
+    w = std::max(w, width);
+    h = std::max(h, height);
+    GdiObject<HBITMAP> larger(CreateCompatibleBitmap(compatible, w, h));
+    SelectObject(dc.get(), larger.get());
+    bitmap = std::move(larger);
+  }
+  return dc.get();
+}
+
+}  // namespace
+
 TForm::TForm(TComponent* AOwner, std::string layout_name)
     : TWinControl(AOwner), layout_name_(std::move(layout_name)) {
   form_ = this;
@@ -444,7 +467,14 @@ void TForm::CreateHandle() {
 
 void TForm::SetBounds(int left, int top, int width, int height) {
   TControl::SetBounds(left, top, width, height);
-  if (hwnd_) SetWindowPos(hwnd_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  if (!hwnd_) return;
+  // A window already there is not moved again: each move is a round trip
+  // to the window system, and every screen places itself at (0,0) anyway.
+  RECT now;
+  GetWindowRect(hwnd_, &now);
+  if (now.left == left && now.top == top && now.right - now.left == width && now.bottom - now.top == height)
+    return;
+  SetWindowPos(hwnd_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TForm::SetClientSize(int w, int h) {
@@ -500,11 +530,12 @@ void TForm::Hide() {
 
 int TForm::ShowModal() {
   if (modal_ || Showing()) throw EInvalidOperation("Cannot make a visible window modal");
-  // The other forms take no input meanwhile, and stay-on-top ones step back
-  // so that this one can be seen; their timers keep ticking.
+  // The other forms on the screen take no input meanwhile, and stay-on-top
+  // ones step back so that this one can be seen; their timers keep ticking.
+  // Hidden forms take no input anyway and are left alone.
   std::vector<HWND> disabled, topmost;
   for (TForm* f : Application->Forms()) {
-    if (f == this || !f->hwnd_) continue;
+    if (f == this || !f->hwnd_ || !IsWindowVisible(f->hwnd_)) continue;
     if (IsWindowEnabled(f->hwnd_)) {
       EnableWindow(f->hwnd_, FALSE);
       disabled.push_back(f->hwnd_);
@@ -574,8 +605,19 @@ TImage* TForm::ImageAt(int x, int y) const {
 }
 
 void TForm::PaintAll(HDC dc, const RECT& area) {
-  GdiObject<HBRUSH> back(CreateSolidBrush(ColorToRGB(Color)));
-  ::FillRect(dc, &area, back.get());
+  // The form's colour shows only where no opaque picture covers the area
+  // (the full-screen background of a screen covers all of it).
+  const TImage* first = images_.empty() ? nullptr : images_.front();
+  RECT covered{};
+  const bool opaque_under = first && first->Visible && !first->Transparent && first->Picture.Graphic() &&
+                            !first->Picture.Graphic()->Empty() &&
+                            IntersectRect(&covered, &area, &first->BoundsRect()) &&
+                            EqualRect(&covered, &area) && first->Picture.Width() >= first->Width &&
+                            first->Picture.Height() >= first->Height;
+  if (!opaque_under) {
+    GdiObject<HBRUSH> back(CreateSolidBrush(ColorToRGB(Color)));
+    ::FillRect(dc, &area, back.get());
+  }
   for (TImage* img : images_) img->Paint(dc);
   if (OnPaint) {
     const HDC own = canvas_.Handle();
@@ -637,15 +679,20 @@ LRESULT TForm::DefaultHandler(TMessage& m) {
       HDC dc = BeginPaint(hwnd_, &ps);
       RECT client;
       GetClientRect(hwnd_, &client);
-      if (DoubleBuffered) {
-        MemoryDC mem(dc);
-        GdiObject<HBITMAP> bmp(CreateCompatibleBitmap(dc, client.right, client.bottom));
-        ScopedSelect sel(mem.get(), bmp.get());
-        PaintAll(mem.get(), client);
-        BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
-               ps.rcPaint.bottom - ps.rcPaint.top, mem.get(), ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
-      } else {
-        PaintAll(dc, client);
+      // A window that others cover has nothing to paint.
+      if (!IsRectEmpty(&ps.rcPaint)) {
+        if (DoubleBuffered) {
+          HDC mem = BackBuffer(dc, client.right, client.bottom);
+          const int saved = SaveDC(mem);
+          IntersectClipRect(mem, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right, ps.rcPaint.bottom);
+          PaintAll(mem, ps.rcPaint);
+          BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
+                 ps.rcPaint.bottom - ps.rcPaint.top, mem, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+          RestoreDC(mem, saved);
+        } else {
+          PaintAll(dc, client);
+        }
+        ++paints_;
       }
       EndPaint(hwnd_, &ps);
       SelectClipRgn(own_dc_, nullptr);  // the canvas draws anywhere again

@@ -197,6 +197,9 @@ class TForm : public TWinControl {
   // drawn on the canvas.
   void Refresh();
   bool Showing() const { return hwnd_ && IsWindowVisible(hwnd_); }
+  // How many times the window has been painted: what was drawn on the
+  // canvas before the count last changed may be gone.
+  unsigned PaintCount() const { return paints_; }
   bool Modal() const { return modal_; }
 
   template <class T>
@@ -247,6 +250,7 @@ class TForm : public TWinControl {
   int client_w_ = 0, client_h_ = 0;
   TCanvas canvas_;
   HDC own_dc_ = nullptr;
+  unsigned paints_ = 0;
   bool modal_ = false;
   TImage* pressed_ = nullptr;
   friend class TApplication;

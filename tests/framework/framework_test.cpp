@@ -367,6 +367,43 @@ TEST(Pictures, DamagedJpegRaisesTheJpegException) {
   }
 }
 
+// Double-buffered forms paint through one back buffer, kept between paints:
+// each form shows its own pixels, whole or in part, and never what another
+// left in the buffer.
+TEST(Forms, DoubleBufferedFormsShowOnlyTheirOwnPixels) {
+  ShownForm pictured, plain;
+  const auto bytes = MakeJpeg(320, 240);
+  TMemoryStream s;
+  s.Write(bytes.data(), bytes.size());
+  s.Position = 0;
+  auto jpeg = std::make_unique<TJPEGImage>();
+  jpeg->LoadFromStream(s);
+  pictured->Background->Picture.SetGraphic(std::move(jpeg));
+  pictured->Background->PictureChanged();
+  pictured->DoubleBuffered = plain->DoubleBuffered = true;
+  pictured->Show();
+  testkit::PumpUntilIdle();
+  const unsigned paints = pictured->PaintCount();
+  pictured->Refresh();
+  EXPECT_GT(pictured->PaintCount(), paints) << "a refresh paints";
+  EXPECT_TRUE(Near(testkit::PixelAt(pictured->Handle(), 5, 200), RGB(4, 40, 90), 16));
+
+  plain->Show();  // over the pictured one, no picture of its own
+  testkit::PumpUntilIdle();
+  plain->Refresh();
+  EXPECT_EQ(testkit::PixelAt(plain->Handle(), 5, 200), RGB(200, 220, 240)) << "the form's own colour";
+
+  // A part of the pictured form painted again shows its picture there.
+  plain->Hide();
+  pictured->Canvas()->Brush.Color = clRed;
+  pictured->Canvas()->FillRect(Rect(0, 190, 20, 210));
+  RECT part{0, 190, 20, 210};
+  InvalidateRect(pictured->Handle(), &part, FALSE);
+  UpdateWindow(pictured->Handle());
+  EXPECT_TRUE(Near(testkit::PixelAt(pictured->Handle(), 5, 200), RGB(4, 40, 90), 16))
+      << std::hex << testkit::PixelAt(pictured->Handle(), 5, 200);
+}
+
 TEST(Resources, GdiObjectsStayFlatOverManyRepaintsAndHovers) {
   ShownForm f;
   f->Show();
