@@ -32,8 +32,8 @@ class TCoachScreen : public TForm {
   virtual void BackClick(TObject* Sender);
   virtual void MinimalizujClick(TObject* Sender);
   virtual void ZamknijClick(TObject* Sender);
-  virtual void Timer1Timer(TObject* Sender) { DrawClock(Canvas()->Handle()); }
-  virtual void Timer2Timer(TObject* Sender) { DrawClock(Canvas()->Handle()); }
+  virtual void Timer1Timer(TObject* Sender) { ClockTick(*this); }
+  virtual void Timer2Timer(TObject* Sender) { ClockTick(*this); }
   virtual void Image1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y) {}
   // Disables the screen's timers.
   virtual void StopTimers();

@@ -46,7 +46,7 @@ class TMain_menu_screen : public TForm {
   void MinimalizujClick(TObject* Sender);
   void Image5Click(TObject* Sender);
   void ZamknijClick(TObject* Sender);
-  void Timer1Timer(TObject* Sender) { DrawClock(Canvas()->Handle()); }
+  void Timer1Timer(TObject* Sender) { ClockTick(*this); }
   void OnRestoreHandler(TObject* Sender);
 
   Control<TImage> Main_menu_screen_image{this, "Main_menu_screen"};

@@ -82,6 +82,81 @@ TEST_F(Coach, MinimisingTheMenuAndRestoringStartsNoSection) {
     EXPECT_FALSE(Shows(screen)) << screen;
 }
 
+// The clock in the menu's corner (ClockRect of the course).
+const RECT kClock{704, 583, 799, 599};
+
+// Black pixels of the clock's digits: the picture under it has none.
+int ClockDigitPixels(HWND menu) {
+  const testkit::Pixels px = testkit::Capture(menu);
+  int n = 0;
+  for (int y = kClock.top; y < kClock.bottom; ++y)
+    for (int x = kClock.left; x < kClock.right; ++x) n += px.at(x, y) == RGB(0, 0, 0);
+  return n;
+}
+
+// Covers the clock from outside, as nothing in the course would; the
+// reading back makes sure the cover is on the screen before the test goes on.
+void CoverClock(HWND menu) {
+  HDC dc = GetDC(menu);
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  FillRect(dc, &kClock, red);
+  DeleteObject(red);
+  ReleaseDC(menu, dc);
+  testkit::PixelAt(menu, kClock.left, kClock.top);
+}
+
+WORD SecondNow() {
+  SYSTEMTIME t;
+  GetLocalTime(&t);
+  return t.wSecond;
+}
+
+// Waits until a quarter of a second has passed in a new second: the course
+// has drawn that second's time, and what follows fits in the rest of it.
+void AtSecondStart() {
+  SYSTEMTIME t;
+  do {
+    testkit::RunFor(5);
+    GetLocalTime(&t);
+  } while (t.wMilliseconds < 250 || t.wMilliseconds > 350);
+}
+
+// The menu's clock timer ticks a hundred times a second; the clock is drawn
+// again when its text changes or the menu was painted over it, and a tick
+// in between leaves the screen alone.
+TEST_F(Coach, ClockIsDrawnWhenItsTextChangesOrTheMenuIsRepainted) {
+  ASSERT_GT(ClockDigitPixels(menu_), 20) << "the clock shows";
+  // Within one second: the covered clock stays covered...
+  bool quiet = false;
+  for (int attempt = 0; attempt < 3 && !quiet; ++attempt) {
+    AtSecondStart();
+    const WORD second = SecondNow();
+    CoverClock(menu_);
+    testkit::RunFor(300);
+    const int digits = ClockDigitPixels(menu_);
+    if (SecondNow() != second) continue;  // the machine was too slow for one second
+    quiet = true;
+    EXPECT_EQ(digits, 0) << "a tick drew the same time again";
+  }
+  EXPECT_TRUE(quiet);
+  // ...until the time's text changes.
+  EXPECT_TRUE(testkit::RunUntil([&] { return ClockDigitPixels(menu_) > 20; }, 1500));
+
+  // A repaint wipes the clock; a tick draws it back at once, same second.
+  quiet = false;
+  for (int attempt = 0; attempt < 3 && !quiet; ++attempt) {
+    AtSecondStart();
+    const WORD second = SecondNow();
+    CoverClock(menu_);
+    InvalidateRect(menu_, &kClock, FALSE);
+    const bool back = testkit::RunUntil([&] { return ClockDigitPixels(menu_) > 20; }, 400);
+    if (SecondNow() != second) continue;
+    quiet = true;
+    EXPECT_TRUE(back) << "the repainted menu stayed without its clock";
+  }
+  EXPECT_TRUE(quiet);
+}
+
 // On a desktop that cannot show 800x600 the course ends with its message.
 TEST(SmallDesktop, RefusedModeEndsTheCourseWithItsMessageAndCodeZero) {
   if (!EnvIs("LUMETRA_SCREEN", "small")) GTEST_SKIP() << "runs on the small X screen only";
