@@ -118,15 +118,17 @@ steps_program() {
 
 # One run: the watcher starts the program in its own folder and reads the
 # steps; its result lines go to the run's file, prefixed with the run.
+#   run_one <label> <refs> <run> <steps> <exe> [argument]
 run_one() {
-  local which=$1 exe=$2 refs=$3 run=$4 steps=$5 record=()
+  local which=$1 refs=$2 run=$3 steps=$4 exe=$5 record=()
+  shift 5
   [ "$run" = 0 ] && record=(--record)
   rm -f "$out/trace"
   (
     cd "$(dirname "$exe")"
     LUMETRA_TRACE="Z:${out//\//\\}\\trace" \
       "$watch" --refs "$refs" "${record[@]}" --server-pid "$server_pid" --x-pid "$x_pid" \
-      -- wine "$exe" <<<"$steps"
+      -- wine "$exe" "$@" <<<"$steps"
   ) | sed "s/^/$which $run /" >>"$out/results"
   if [ -f "$out/trace" ]; then sed "s/^/$which $run trace /" "$out/trace" >>"$out/results"; fi
   # A display mode that the program set outlives it under Wine.
@@ -138,10 +140,12 @@ clicks=$(steps_program first | grep -c '^click' || true)
 for ((run = 0; run <= runs; run++)); do
   kind=run
   [ "$run" = "$runs" ] && kind=last
-  run_one program "$program" "$out/refs-$name" "$run" "$(steps_program $kind)"
-  run_one window "$yardstick" "$out/refs-window" "$run" "$(steps_window "$clicks" $kind)"
+  run_one program "$out/refs-$name" "$run" "$(steps_program $kind)" "$program"
+  run_one window "$out/refs-window" "$run" "$(steps_window "$clicks" $kind)" "$yardstick"
   echo "bench: run $run of $runs done" >&2
 done
+# What a window timer of 1 ms costs by itself, idle.
+run_one timer "$out/refs-window" 1 "$(printf 'launch window\nidle %s idle-timer\n' "$idle")" "$yardstick" timer
 
 # The table. Run 0 only records the pictures; its figures are left out.
 LC_ALL=C awk -v name="$name" -v runs="$runs" -v idle="$idle" '
@@ -182,15 +186,19 @@ END {
     row("  DirectDraw set-up, ms", stats(list["program directdraw"]), "-")
     row("  display mode switch, ms", stats(list["program mode"]), "-")
   }
-  win_clicks = list["window click-other"] " " list["window click-back"]
+  # A click that opens a screen, beside the window shown over the first; a
+  # click back to the main menu, beside the second window hidden again.
   for (i = 1; i <= count["program"]; i++) {
     step = order["program", i]
     if (step == "splash" || step == "menu" || step == "first" || seen[step]++) continue
-    row("click -> " step ", ms", stats(list["program " step]), stats(win_clicks))
+    back = step ~ /^menu-/
+    row("click -> " step ", ms", stats(list["program " step]),
+        stats(list["window " (back ? "click-back" : "click-other")]) (back ? " (hide)" : " (show)"))
   }
   for (k in idle_line) {
     split(idle_line[k], v, " "); split(k, who, " ")
     if (who[1] == "window") win_idle = v[1] " + " v[2] " + " v[3] " = " v[1] + v[2] + v[3]
+    if (who[1] == "timer") timer_idle = v[1] " + " v[2] " + " v[3] " = " v[1] + v[2] + v[3]
   }
   for (k in idle_line) {
     split(idle_line[k], v, " "); split(k, who, " ")
@@ -199,6 +207,7 @@ END {
     row("idle " idle " s on the " label ", % of a core", v[1] " + " v[2] " + " v[3] " = " v[1] + v[2] + v[3], win_idle)
   }
   row("  (program + Wine server + X server)", "", "")
+  if (timer_idle != "") row("  the window with a 1 ms timer that does nothing", "", timer_idle)
   row("resident memory, MB", stats(list["program rss"]), stats(list["window rss"]))
   row("  of it the 3D renderer'"'"'s libraries, MB", stats(list["program renderer"]), stats(list["window renderer"]))
   row("  resident minus those, MB", stats(list["program own"]), stats(list["window own"]))

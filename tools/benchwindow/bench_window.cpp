@@ -1,26 +1,30 @@
-// The least a program can show under the same system: one borderless
-// 800x600 window of one colour at the top left, no timers, plain Win32.
-// A click paints it in the other of two colours, so that a click's way to
-// the screen can be timed as for the course. The benchmark measures the
-// course beside it.
+// The least a program can show under the same system: plain Win32, two
+// borderless 800x600 windows of one colour each at the top left. The first
+// is shown at start; a click on it shows the second over it, a click on the
+// second hides it again: a change of screen as the course makes one, with
+// nothing of the course in it. The benchmark measures the course beside it.
 //
-// With the argument "restore-mode" it only switches the display back to the
-// mode of the system's settings and ends: under Wine a display mode that a
-// program set outlives it, and the next run must start from the desktop's.
+// Arguments (one):
+//   timer         a window timer of 1 ms that does nothing, as the course's
+//                 main menu has one: what such a timer costs by itself
+//   restore-mode  only switches the display back to the mode of the system's
+//                 settings and ends: under Wine a display mode that a
+//                 program set outlives it, and the next run must start
+//                 from the desktop's
 #include <windows.h>
 
 #include <cstring>
 
 namespace {
 
-bool second_colour = false;
+HWND first_window = nullptr, second_window = nullptr;
 
 LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_PAINT: {
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(hwnd, &ps);
-      HBRUSH brush = CreateSolidBrush(second_colour ? RGB(243, 239, 167) : RGB(36, 99, 160));
+      HBRUSH brush = CreateSolidBrush(hwnd == first_window ? RGB(36, 99, 160) : RGB(243, 239, 167));
       FillRect(dc, &ps.rcPaint, brush);
       DeleteObject(brush);
       EndPaint(hwnd, &ps);
@@ -29,11 +33,15 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_ERASEBKGND:
       return 1;
     case WM_LBUTTONUP:
-      second_colour = !second_colour;
-      InvalidateRect(hwnd, nullptr, FALSE);
+      if (hwnd == first_window) {
+        ShowWindow(second_window, SW_SHOW);
+        UpdateWindow(second_window);
+      } else {
+        ShowWindow(second_window, SW_HIDE);
+      }
       return 0;
     case WM_DESTROY:
-      PostQuitMessage(0);
+      if (hwnd == first_window) PostQuitMessage(0);
       return 0;
   }
   return DefWindowProcA(hwnd, msg, wp, lp);
@@ -52,10 +60,13 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int) {
   wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
   wc.lpszClassName = "LumetraBenchWindow";
   RegisterClassA(&wc);
-  HWND hwnd = CreateWindowExA(0, wc.lpszClassName, "bench", WS_POPUP, 0, 0, 800, 600, nullptr, nullptr,
-                              instance, nullptr);
-  ShowWindow(hwnd, SW_SHOW);
-  UpdateWindow(hwnd);
+  first_window = CreateWindowExA(0, wc.lpszClassName, "bench", WS_POPUP, 0, 0, 800, 600, nullptr, nullptr,
+                                 instance, nullptr);
+  second_window = CreateWindowExA(0, wc.lpszClassName, "bench 2", WS_POPUP, 0, 0, 800, 600, first_window,
+                                  nullptr, instance, nullptr);
+  ShowWindow(first_window, SW_SHOW);
+  UpdateWindow(first_window);
+  if (std::strcmp(command_line, "timer") == 0) SetTimer(first_window, 1, 1, nullptr);
   MSG msg;
   while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
     TranslateMessage(&msg);
