@@ -14,6 +14,7 @@ packages=(
   fonts-liberation fonts-comic-neue fonts-dejavu-core
   libcairo2-dev libjpeg62-turbo-dev locales
   hunspell hunspell-pl
+  libpango1.0-dev libhyphen-dev hyphen-pl fonts-texgyre
 )
 
 # Every command the scripts call, with the package that brings it.

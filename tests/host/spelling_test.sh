@@ -24,7 +24,9 @@ while IFS= read -r -d '' file; do
         /^[ \t]*#/ { next }
         {
           line = $0; out = ""
-          gsub(/\\\\/, "", line); gsub(/\\"/, "", line); gsub(/\\n/, " ", line)
+          gsub(/\\\\/, "", line); gsub(/\\"/, "", line)
+          # A word broken over two lines ("prze-\ncz") is one word.
+          gsub(/-\\n/, "", line); gsub(/\\n/, " ", line)
           while (match(line, /"[^"]*"/)) {
             out = out " " substr(line, RSTART + 1, RLENGTH - 2)
             line = substr(line, RSTART + RLENGTH)
