@@ -490,6 +490,10 @@ int TForm::ShowModal() {
       topmost.push_back(f->hwnd_);
     }
   }
+  // A form shown from inside another's modal showing was disabled by it:
+  // it takes the input now, and is given back as it was afterwards.
+  const bool was_disabled = hwnd_ && !IsWindowEnabled(hwnd_);
+  if (was_disabled) EnableWindow(hwnd_, TRUE);
   modal_ = true;
   ModalResult = mrNone;
   HWND self = hwnd_;
@@ -517,6 +521,7 @@ int TForm::ShowModal() {
   for (HWND h : disabled) EnableWindow(h, TRUE);
   for (HWND h : topmost) SetWindowPos(h, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   Hide();
+  if (was_disabled) EnableWindow(hwnd_, FALSE);
   modal_ = false;
   if (quit) PostQuitMessage(static_cast<int>(quit_code));  // the outer loop must end too
   return ModalResult;

@@ -56,10 +56,11 @@ void TCwiczenie_9plus_screen::CreateScreen() {
   HintCaptionHover = LoadScreenBitmap("sprawdz_big");
   for (int e = 9; e <= 16; ++e)
     TitlePlates[e - 9] = LoadScreenBitmap(("Cw_" + std::to_string(e) + "_but").c_str());
-  TitleRect = {8, 125, 154, 147};
-  AimRect = {8, 170, 154, 219};
-  InstructionsRect = {8, 240, 176, 404};
-  DescriptionFont = CreateScreenFont(14, 700, "Arial");
+  TitleRect = exercise_9plus::kTitleRect;
+  AimRect = exercise_9plus::kAimRect;
+  InstructionsRect = exercise_9plus::kInstructionsRect;
+  DescriptionFont =
+      CreateScreenFont(exercise_9plus::kFontHeight, exercise_9plus::kFontWeight, exercise_9plus::kFontFace);
   CurrentText = 1;
 }
 

@@ -7,6 +7,15 @@
 
 class TImage;
 
+// Where the left panel draws the exercise's texts, and in which font.
+namespace exercise_9plus {
+inline constexpr RECT kTitleRect{8, 125, 154, 147};
+inline constexpr RECT kAimRect{8, 170, 154, 219};
+inline constexpr RECT kInstructionsRect{8, 240, 176, 404};
+inline constexpr int kFontHeight = 14, kFontWeight = 700;
+inline constexpr const char* kFontFace = "Arial";
+}  // namespace exercise_9plus
+
 class TCwiczenie_9plus_screen : public TCoachScreen {
  public:
   explicit TCwiczenie_9plus_screen(TComponent* AOwner);

@@ -128,7 +128,7 @@ Text ParseText(const std::string& utf8, const std::string& file) {
   };
   Text text;
   if (lines.empty() || trim(lines[0]).empty()) Fail(file, 1, "the first line is the title");
-  if (lines.size() < 3 || !trim(lines[1]).empty()) Fail(file, 2, "an empty line follows the title");
+  if (lines.size() < 2 || !trim(lines[1]).empty()) Fail(file, 2, "an empty line follows the title");
   text.title = trim(lines[0]);
   if (text.title.find(U'{') != std::u32string::npos) Fail(file, 1, "the title holds no marked word");
   std::u32string para;

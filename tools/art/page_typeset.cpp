@@ -449,8 +449,8 @@ art::Surface Typesetter::Page(const Text& text, Kind kind, bool solution, const 
         const double x0 = G::kLeft + first.x / double(PANGO_SCALE);
         const double x1 = G::kLeft + (last.x + last.width) / double(PANGO_SCALE);
         const double y = std::round(top + lines[line_no].baseline + 2) + 0.5;
-        cairo_move_to(cr, x0 + 1.5, y);
-        cairo_line_to(cr, x1 - 1.5, y);
+        cairo_move_to(cr, std::round(x0) + 1, y);  // whole pixels: a crisp line
+        cairo_line_to(cr, std::round(x1) - 1, y);
         cairo_stroke(cr);
         i = j + 1;
       }
