@@ -143,17 +143,17 @@ void TCwiczenie_9plus_screen::LoadJpegResource(TImage* image, int id) {
 
 void TCwiczenie_9plus_screen::DrawExerciseInfo() {
   if (!ExerciseValid()) return;
-  const int e = Exercise() - 9;
+  const int e = Exercise() - 1;  // the tables hold all sixteen exercises
   HDC dc = Canvas()->Handle();
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(0, 0, 0));
   SelectObject(dc, DescriptionFont);
   RECT r = TitleRect;
-  DrawTextA(dc, content::Exercise9plusTitles[e], -1, &r, DT_WORDBREAK);
+  DrawTextA(dc, content::ExerciseTitles[e], -1, &r, DT_WORDBREAK);
   r = AimRect;
-  DrawTextA(dc, content::Exercise9plusAims[e], -1, &r, DT_WORDBREAK);
+  DrawTextA(dc, content::ExerciseAims[e], -1, &r, DT_WORDBREAK);
   r = InstructionsRect;
-  DrawTextA(dc, content::Exercise9plusInstructions[e], -1, &r, DT_WORDBREAK);
+  DrawTextA(dc, content::ExerciseInstructions[e], -1, &r, DT_WORDBREAK);
 }
 
 void TCwiczenie_9plus_screen::DrawPlate() {

@@ -131,9 +131,9 @@ TEST(PagePictures, PanelTextsFitTheirRectangles) {
       const char* what;
       const char* text;
       RECT rect;
-    } parts[] = {{"title", content::Exercise9plusTitles[e], kTitleRect},
-                 {"aim", content::Exercise9plusAims[e], kAimRect},
-                 {"instructions", content::Exercise9plusInstructions[e], kInstructionsRect}};
+    } parts[] = {{"title", content::ExerciseTitles[e + 8], kTitleRect},
+                 {"aim", content::ExerciseAims[e + 8], kAimRect},
+                 {"instructions", content::ExerciseInstructions[e + 8], kInstructionsRect}};
     for (const auto& p : parts) {
       const RECT r = testkit::TextBounds(font, p.rect, p.text, DT_WORDBREAK);
       EXPECT_LE(r.bottom - r.top, p.rect.bottom - p.rect.top) << "exercise " << e + 9 << ": " << p.what;
