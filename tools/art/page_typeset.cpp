@@ -22,6 +22,7 @@ constexpr double kTitleGap = 12;        // from the title's rule to the body
 constexpr double kGutter = 34;          // between the blocks of a rhythm line
 constexpr double kParagraphGap = 0.45;  // extra space between paragraphs of blocks, in lines
 constexpr double kLeastFill = 0.8;      // of the printed area's height
+constexpr double kEdge = 10;            // white edge round the paper
 
 struct Rgb {
   double r, g, b;
@@ -108,6 +109,13 @@ void Leaf(cairo_t* cr, double x, double y, double length, double angle) {
 }
 
 void DrawPaper(cairo_t* cr) {
+  // A white edge round the sheet: where the screen whitens a corner of the
+  // page for its caption, nothing shows.
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_save(cr);
+  cairo_rectangle(cr, kEdge, kEdge, G::kWidth - 2 * kEdge, G::kHeight - 2 * kEdge);
+  cairo_clip(cr);
   // Paper a little warmer towards its edges.
   cairo_pattern_t* p = cairo_pattern_create_radial(G::kWidth * 0.45, G::kHeight * 0.4, 40, G::kWidth * 0.5,
                                                    G::kHeight * 0.5, G::kWidth * 0.75);
@@ -150,6 +158,7 @@ void DrawPaper(cairo_t* cr) {
   cairo_set_line_width(cr, 0.6);
   cairo_rectangle(cr, 18.5, 16.5, G::kWidth - 37, G::kHeight - 33);
   cairo_stroke(cr);
+  cairo_restore(cr);
 }
 
 // ---- the text ---------------------------------------------------------------
