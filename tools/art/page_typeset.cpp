@@ -16,13 +16,15 @@ using G = PageGeometry;
 
 constexpr double kBodySize = 15.5;  // pixels to the em
 constexpr double kTitleSize = 19;
-constexpr double kLinePitch = 21;       // baseline to baseline, pixels
-constexpr double kIndent = 20;          // first line of a paragraph
-constexpr double kTitleGap = 12;        // from the title's rule to the body
-constexpr double kGutter = 34;          // between the blocks of a rhythm line
-constexpr double kParagraphGap = 0.45;  // extra space between paragraphs of blocks, in lines
-constexpr double kLeastFill = 0.8;      // of the printed area's height
-constexpr double kEdge = 10;            // white edge round the paper
+constexpr double kLinePitch = 21;        // baseline to baseline, pixels
+constexpr double kIndent = 20;           // first line of a paragraph
+constexpr double kTitleGap = 12;         // from the title's rule to the body
+constexpr double kThreeBlockPitch = 25;  // rows of three blocks, baseline to baseline
+constexpr double kTwoBlockPitch = 23;    // rows of two blocks
+constexpr double kGutter = 30;           // between the blocks of a rhythm line
+constexpr double kParagraphGap = 0.45;   // extra space between paragraphs of blocks, in lines
+constexpr double kLeastFill = 0.8;       // of the printed area's height
+constexpr double kEdge = 10;             // white edge round the paper
 
 struct Rgb {
   double r, g, b;
@@ -293,14 +295,16 @@ double DrawBlocks(cairo_t* cr, const Text& text, int columns, double top, const 
   Font font = MakeFont(kBodySize, false);
   const double width = G::kWidth - G::kLeft - G::kRight;
   const double column = (width - (columns - 1) * kGutter) / columns;
-  Layout probe = MakeLayout(cr, font.get());
-  SetPitch(probe.get());
-  pango_layout_set_text(probe.get(), "A\nA", -1);
-  const std::vector<LineBox> two = Lines(probe.get());
-  const double pitch = two[1].baseline - two[0].baseline, ascent = two[0].baseline - two[0].top;
+  // Rows of blocks lie further apart than lines of text, so that the eye
+  // takes a row, not a column, as the unit it crosses in its jumps.
+  const double pitch = columns == 3 ? kThreeBlockPitch : kTwoBlockPitch;
+  Layout l = MakeLayout(cr, font.get());
+  pango_layout_set_text(l.get(), "A", -1);
+  PangoRectangle logical;
+  pango_layout_get_extents(l.get(), nullptr, &logical);
+  const double line_height = logical.height / double(PANGO_SCALE);
   double y = top;
   int rows = 0;
-  Layout l = MakeLayout(cr, font.get());
   SetRgb(cr, kInk);
   for (size_t p = 0; p < text.paragraphs.size(); ++p) {
     if (p > 0) y += pitch * kParagraphGap;
@@ -309,6 +313,7 @@ double DrawBlocks(cairo_t* cr, const Text& text, int columns, double top, const 
       const int col = static_cast<int>(b % columns);
       if (col == 0 && b > 0) y += pitch;
       if (col == 0) ++rows;
+      // Each block is centred in its column: the eye rests in the middle.
       pango_layout_set_text(l.get(), blocks[b].c_str(), -1);
       const double x = G::kLeft + col * (column + kGutter) + (column - PixelWidth(l.get())) / 2;
       cairo_move_to(cr, x, y);
@@ -317,8 +322,7 @@ double DrawBlocks(cairo_t* cr, const Text& text, int columns, double top, const 
     y += pitch;
   }
   if (report) report->lines = rows;
-  (void)ascent;
-  return y - pitch + two[0].bottom - two[0].top;
+  return y - pitch + line_height;
 }
 
 }  // namespace
