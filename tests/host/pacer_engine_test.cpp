@@ -148,6 +148,23 @@ TEST(LineBuilder, ALongWordOrABinaryFileIsBrokenIntoLinesThatFit) {
   EXPECT_EQ(p.Next(), std::string(98, 'x') + " ");
 }
 
+TEST(LineBuilder, ALongRunOfOneSeparatorIsReadAPieceAtATime) {
+  // The zeros of a sparse file read as blanks: the end of each window
+  // finishes an (empty) word, so a line never takes more than the
+  // threshold's number of windows and the pacer never stalls on it.
+  const std::string text = "przed" + std::string(1 << 20, '\0') + "po ";
+  Pacing p(text, 28);
+  std::string first = p.Next(), line;
+  EXPECT_EQ(first.find("przed "), 0u) << "the word before the run is shown";
+  uint64_t before = p.reader.Position();
+  int lines = 1;
+  for (line = p.Next(); line != "<end>"; line = p.Next(), ++lines) {
+    ASSERT_LE(p.reader.Position() - before, static_cast<uint64_t>(28 * kWindowSize));
+    before = p.reader.Position();
+  }
+  EXPECT_GE(lines, (1 << 20) / (28 * kWindowSize));
+}
+
 TEST(ChunkReader, FoldsCrLfAcrossReadsKeepsLoneCrAndCountsFileBytes) {
   // CR LF pairs that straddle the 200-byte windows and the reader's buffer.
   std::string file, want;
