@@ -11,12 +11,6 @@
 
 using namespace pacer_layout;
 
-namespace {
-// Erases a label: wider than either label's text.
-constexpr char kBlanks[] = "                            ";  // 28 blanks
-static_assert(sizeof kBlanks == 29);
-}  // namespace
-
 // ---------------------------------------------------------------- pacing
 
 void TLumetra::StartClick(TObject*) {
@@ -38,8 +32,8 @@ void TLumetra::PauzaClick(TObject*) {
 }
 
 void TLumetra::Timer_pauseTimer(TObject*) {
-  DrawLabel(PauseRect, kBlanks);
-  DrawLabel(PauseRect, BlinkPhase == 1 ? content::PauseLabel : kBlanks);
+  DrawLabel(PauseRect, nullptr);
+  if (BlinkPhase == 1) DrawLabel(PauseRect, content::PauseLabel);
   BlinkPhase = (BlinkPhase + 1) % 2;
 }
 
@@ -78,6 +72,12 @@ void TLumetra::ClearReadingArea(int left, int width) {
 
 void TLumetra::DrawLabel(const RECT& rect, const char* text) {
   HDC dc = Canvas()->Handle();
+  if (!text) {
+    // Erased by its own rectangle in black: a line of blanks would be
+    // wrapped away and leave the label standing.
+    FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    return;
+  }
   SetTextColor(dc, RGB(255, 255, 255));
   SetBkColor(dc, RGB(0, 0, 0));
   SetBkMode(dc, OPAQUE);
@@ -112,7 +112,7 @@ void TLumetra::ReplayHistoryLine() {
   bool more = false;
   const char* line = History.NextReplayLine(more);
   std::memcpy(Lines.LineBuffer, line, sizeof Lines.LineBuffer);
-  DrawLabel(ReplayRect, more ? content::ReplayLabel : kBlanks);
+  DrawLabel(ReplayRect, more ? content::ReplayLabel : nullptr);
   DrawCurrentLine();
 }
 

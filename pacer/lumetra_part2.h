@@ -11,6 +11,7 @@
 #include "forms.h"
 #include "line_builder.h"
 #include "pace.h"
+#include "pacer_layout.h"
 #include "stdctrls.h"
 
 class TLumetra : public TForm {
@@ -80,6 +81,7 @@ class TLumetra : public TForm {
   void ApplyOption(int option);
   void ResetReplay();
   void ClearReadingArea(int left, int width);
+  // Draws a label white on black, or erases it (null).
   void DrawLabel(const RECT& r, const char* text);
   void ReadNextChunk();
   void BuildNextLine();
@@ -128,18 +130,3 @@ class TLumetra : public TForm {
 };
 
 extern TLumetra* Lumetra;
-
-// Where the pacer draws (window pixels).
-namespace pacer_layout {
-inline constexpr RECT PauseRect{680, 510, 800, 530};
-inline constexpr RECT ReplayRect{680, 531, 800, 555};
-inline constexpr RECT Scheme1Rect{156, 195, 790, 351};
-inline constexpr RECT SpeedRect{54, 483, 161, 515};
-inline constexpr RECT ProgressRect{453, 536, 547, 565};
-inline constexpr RECT ClockRect{710, 577, 799, 600};
-// In the tab pictures: the option captions and the note.
-inline constexpr RECT OptionRects[3] = {{38, 63, 150, 117}, {38, 126, 150, 187}, {38, 196, 162, 250}};
-inline constexpr RECT NoteRect{7, 270, 150, 350};
-// The tab picture and the closed strip on the window.
-inline constexpr POINT PanelAt{0, 88}, StripAt{0, 90};
-}  // namespace pacer_layout

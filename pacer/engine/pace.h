@@ -32,9 +32,9 @@ double StepFactorFor(SpeedStep step, float wpm);
 
 // Where the display schemes put the lines.
 struct SchemePositions {
-  static constexpr int RowCount = 18;      // rows of scheme 2
-  static constexpr int Scheme3Rows = 10;   // rows of scheme 3
-  static constexpr int Scheme3Left = 180;  // scheme 3 lines start here...
+  static constexpr int RowCount = 18;       // rows of scheme 2
+  static constexpr int Scheme3Rows = 10;    // rows of scheme 3
+  static constexpr int Scheme3Left = 180;   // scheme 3 lines start here...
   static constexpr int Scheme3Right = 790;  // ...and end before this
   int Row = 0;
   float PenX = 0;

@@ -209,8 +209,13 @@ TEST(ChunkReader, PercentagesStayWithin0To100) {
   struct Case {
     uint64_t offset, size;
     int percent;
-  } cases[] = {{0, 0, 100},          {0, 10000, 0},      {5000, 10000, 50},         {9999, 10000, 99},
-               {20000, 10000, 100},  {3ull << 30, 1ull << 32, 75}, {UINT64_MAX - 1, UINT64_MAX, 99},
+  } cases[] = {{0, 0, 100},
+               {0, 10000, 0},
+               {5000, 10000, 50},
+               {9999, 10000, 99},
+               {20000, 10000, 100},
+               {3ull << 30, 1ull << 32, 75},
+               {UINT64_MAX - 1, UINT64_MAX, 99},
                {1, UINT64_MAX, 0}};
   for (const auto& c : cases) EXPECT_EQ(PercentOf(c.offset, c.size), c.percent) << c.offset << "/" << c.size;
   EXPECT_EQ(OffsetOfPercent(50, 10000), 5000u);
@@ -267,7 +272,8 @@ TEST(SpeedSteps, TheWorkedValuesFrom400WordsAt750Ms) {
   float wpm = 400;
   unsigned interval = 750;
   double factor = 1;
-  for (int i = 0; i < 8; ++i) ASSERT_TRUE(ApplySpeedStep(SpeedStep::Minus, PlayState::Paused, wpm, interval, factor));
+  for (int i = 0; i < 8; ++i)
+    ASSERT_TRUE(ApplySpeedStep(SpeedStep::Minus, PlayState::Paused, wpm, interval, factor));
   EXPECT_NEAR(wpm, 153, 1) << "eight slow-downs";
   EXPECT_NEAR(interval, 1957, 2);
 }
@@ -353,7 +359,8 @@ TEST(LineHistory, TheLeftArrowReplaysTheLastThreeLines) {
 
 TEST(SchemePositions, RowsAndPenPositionsOfSchemes2And3) {
   SchemePositions s;
-  const int tops[] = {101, 121, 140, 160, 179, 199, 218, 238, 257, 277, 296, 316, 335, 355, 375, 394, 414, 433};
+  const int tops[] = {101, 121, 140, 160, 179, 199, 218, 238, 257,
+                      277, 296, 316, 335, 355, 375, 394, 414, 433};
   for (int top : tops) EXPECT_EQ(s.NextScheme2Top(), top);
   EXPECT_EQ(s.NextScheme2Top(), 101) << "the 19th line is on the top row again";
   s.Row = 1;

@@ -22,7 +22,8 @@ std::optional<std::string> InstalledFilePath(const std::string& install_path, co
   for (size_t i = 0; i < path.size(); ++i) {
     const unsigned char c = path[i];
     // A drive's colon stands second; "\\?\" prefixes are no folder names.
-    if (c < 32 || c == '<' || c == '>' || c == '"' || c == '|' || c == '?' || c == '*' || (c == ':' && i != 1))
+    if (c < 32 || c == '<' || c == '>' || c == '"' || c == '|' || c == '?' || c == '*' ||
+        (c == ':' && i != 1))
       return std::nullopt;
   }
   return path;
