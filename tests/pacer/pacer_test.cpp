@@ -89,8 +89,11 @@ TEST_F(Pacer, PlaysTheThreeSchemesWithPauseReplayStepsAndSeeking) {
         return tops.size() >= 5;  // Left needs 4 lines shown
       },
       10000));
-  EXPECT_EQ(tops[1] - tops[0], 20);
-  EXPECT_EQ(tops[2] - tops[1], 19);
+  // Rows stand 19.53 pixels apart, truncated: 19 or 20 between two lines,
+  // 58 or 59 over three. (The first look may catch the screen before its
+  // first line has settled, so it is left out.)
+  for (size_t i = 2; i < tops.size(); ++i) EXPECT_NEAR(tops[i] - tops[i - 1], 19.5, 0.5) << i;
+  EXPECT_NEAR(tops[4] - tops[1], 58.5, 0.5);
   EXPECT_GE(Ink(kReadingArea).left, 367) << "left-aligned at x 367";
   EXPECT_TRUE(SpeedShows(400)) << "five words a line at 750 ms";
   Save("pacer_scheme2.png");
