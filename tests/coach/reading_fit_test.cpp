@@ -64,6 +64,10 @@ TEST(ReadingTexts, TheScreensOwnTextsFitTheirRectangles) {
       {"quiz instructions", kQuizInfoFont, kQuizInstructionsRect, content::kQuizInstructions},
       {"quiz list", kQuizInfoFont, kQuizListRect, content::kQuizList},
   };
+  for (int t = 0; t < content::kTestCount; ++t) {
+    cases.push_back({"reading's title", kHeaderFont, kHeaderTitleRect, content::kTestTitles[t]});
+    cases.push_back({"chooser's title", kTestInfoFont, kTestInfoTitleRect, content::kTestTitles[t]});
+  }
   char text[64];
   for (int t = 0; t < content::kTestCount; ++t) {
     std::snprintf(text, sizeof text, content::kTestPartsFormat,
