@@ -175,7 +175,9 @@ void Icon(cairo_t* cr, const std::string& kind, double x, double y, double w, do
   double cx = x + w / 2, cy = y + h / 2, s = std::min(w, h);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  if (kind == "book") {
+  if (kind == "disc") {
+    Disc(cr, x, y, w, h, lit);  // a plain round face, for a number or word drawn over it
+  } else if (kind == "book") {
     Disc(cr, x, y, w, h, lit);
     SetRgb(cr, kWhite);
     cairo_set_line_width(cr, s * 0.045);
@@ -494,7 +496,8 @@ Source ParseSource(const std::string& text, const std::string& file,
       if (cmd.words.size() != 5) Fail(file, line_no, "picture NAME bmp|jpeg WIDTH HEIGHT");
       src.name = cmd.words[1];
       src.format = cmd.words[2];
-      if (src.format != "bmp" && src.format != "jpeg") Fail(file, line_no, "format is bmp or jpeg");
+      if (src.format != "bmp" && src.format != "jpeg" && src.format != "part")
+        Fail(file, line_no, "format is bmp or jpeg (or part: a piece that other pictures crop)");
       src.width = ToInt(cmd.words[3], file, line_no);
       src.height = ToInt(cmd.words[4], file, line_no);
       if (src.width <= 0 || src.height <= 0) Fail(file, line_no, "a picture needs a size");
@@ -910,6 +913,7 @@ void Build(const std::string& art_dir, const std::string& layout_dir, const std:
   std::ostringstream rc;
   rc << "// Drawn by the artwork tool from " << art_dir << "; do not edit.\n";
   for (const auto& [name, src] : painter.sources()) {
+    if (src.format == "part") continue;  // drawn only inside the pictures that crop it
     Surface s = painter.Draw(name);
     if (src.format == "bmp") {
       const std::string path = abs_out + "/" + name + ".bmp";

@@ -8,6 +8,7 @@
 // hold blanks (escapes \" and \\):
 //
 //   picture NAME bmp|jpeg WIDTH HEIGHT   <- first command: name, format, size
+//   picture NAME part WIDTH HEIGHT       <- a piece that other pictures crop, not a resource
 //   layout TClassName                    <- layout that @Control refers to
 //   let ink 28 52 92                     <- $ink stands for the words after it
 //   fill R G B
@@ -16,7 +17,8 @@
 //   outline X Y W H R G B [width N] [radius N]
 //   line X1 Y1 X2 Y2 R G B [width N] [dash N]   <- dash: round dots N apart
 //   text X Y W H "text" [size N] [bold] [color R G B] [align left|center|right] [top]
-//   icon KIND X Y W H [group G]          <- a drawn symbol, lit while G is lit
+//   icon KIND X Y W H [group G]          <- a drawn symbol, lit while G is lit (KIND: disc, book,
+//                                           eye, stopwatch, info, back, doc, minimise, close, tick, cross)
 //   tile X Y W H "text" [group G] [lit] [size N]  <- a label plate
 //   caption X Y W H "text" [group G] [lit] [size N] <- a word in blue capitals on white
 //   letterbox X Y W H "A"                <- an answer letter in its box
