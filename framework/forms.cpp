@@ -53,21 +53,6 @@ HINSTANCE HInstance() {
   return GetModuleHandleA(nullptr);
 }
 
-// With LUMETRA_MESSAGE_LOG set (by tests), every text shown in a message box
-// is also appended to that file, one a line: a message box's text cannot
-// always be read back from its window.
-static void LogShownMessage(const std::string& text) {
-  char path[MAX_PATH];
-  if (!GetEnvironmentVariableA("LUMETRA_MESSAGE_LOG", path, MAX_PATH)) return;
-  HANDLE f = CreateFileA(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
-                         FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (f == INVALID_HANDLE_VALUE) return;
-  const std::string line = text + "\n";
-  DWORD written = 0;
-  WriteFile(f, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
-  CloseHandle(f);
-}
-
 // ---------------------------------------------------------------- TControl
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
@@ -788,7 +773,6 @@ void TApplication::Restore() {
 void TApplication::ShowException(const std::exception& e) {
   std::string text = e.what();
   if (!text.empty() && text.back() != '.') text += '.';
-  LogShownMessage(text);
   MessageBoxA(nullptr, text.c_str(), title_.c_str(), MB_OK | MB_ICONSTOP | MB_TASKMODAL);
 }
 
@@ -815,7 +799,6 @@ LRESULT CALLBACK TApplication::AppProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp
 }
 
 void ShowMessage(const std::string& text) {
-  LogShownMessage(text);
   HWND owner = nullptr;
   if (Application && Application->ActiveForm()) owner = Application->ActiveForm()->Handle();
   const std::string title = Application ? Application->Title() : std::string();

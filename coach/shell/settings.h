@@ -1,8 +1,8 @@
 // Addresses that the programs open; kept here, in one place.
 #pragma once
 
-// The web address behind the main menu's banner.
-inline constexpr char BannerSiteAddress[] = "https://czytelnia.example/";
+// The web address behind the main menu's banner: the course's own page.
+inline constexpr char BannerSiteAddress[] = "https://lumetra.example/kurs/";
 // The producer's web address.
 inline constexpr char MakerSiteAddress[] = "https://lumetra.example/";
 // The producer's support mail address.
