@@ -296,7 +296,8 @@ bool Settled(HWND window, DWORD timeout_ms) {
   return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, timeout_ms, &result) != 0;
 }
 
-Program::Program(const std::string& exe, const std::string& desktop) : desktop_(desktop) {
+Program::Program(const std::string& exe, const std::string& desktop, const std::string& directory)
+    : desktop_(desktop) {
   char tmp[MAX_PATH], file[MAX_PATH];
   GetTempPathA(MAX_PATH, tmp);
   GetTempFileNameA(tmp, "msg", 0, file);
@@ -306,7 +307,7 @@ Program::Program(const std::string& exe, const std::string& desktop) : desktop_(
   si.cb = sizeof si;
   si.lpDesktop = const_cast<char*>(desktop.c_str());
   std::string cmd = "\"" + exe + "\"";
-  const std::string dir = exe.substr(0, exe.find_last_of('\\'));
+  const std::string dir = directory.empty() ? exe.substr(0, exe.find_last_of('\\')) : directory;
   const BOOL ok =
       CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, dir.c_str(), &si, &pi_);
   SetEnvironmentVariableA("LUMETRA_MESSAGE_LOG", nullptr);
@@ -390,6 +391,27 @@ HWND Program::FindWindow(const std::string& window_class, const std::string& cap
 HWND FindMessageBox(DWORD process_id, const std::string& desktop) {
   FindState st{process_id, "#32770", {}};
   return FindOnDesktop(desktop, st);
+}
+
+namespace {
+
+BOOL CALLBACK LongestStatic(HWND hwnd, LPARAM lp) {
+  char cls[16] = {}, text[1024] = {};
+  GetClassNameA(hwnd, cls, sizeof cls);
+  if (lstrcmpiA(cls, "Static") != 0) return TRUE;
+  GetWindowTextA(hwnd, text, sizeof text);
+  auto* longest = reinterpret_cast<std::string*>(lp);
+  if (std::string(text).size() > longest->size()) *longest = text;
+  return TRUE;
+}
+
+}  // namespace
+
+std::string MessageBoxText(HWND box) {
+  // The box's text is its longest static control (the icon's has none).
+  std::string text;
+  EnumChildWindows(box, LongestStatic, reinterpret_cast<LPARAM>(&text));
+  return text;
 }
 
 RECT TextBounds(HFONT font, const RECT& rect, const std::string& text, UINT format) {

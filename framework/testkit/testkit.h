@@ -65,6 +65,8 @@ class MessageBoxAnswerer {
 };
 // The message box of a process (by id) on a desktop, or null.
 HWND FindMessageBox(DWORD process_id, const std::string& desktop = "Default");
+// The text that a message box shows, read from its text control.
+std::string MessageBoxText(HWND box);
 
 // Waits until the thread of a window (of any process) has finished what it
 // is doing and asks for its next message: a screen that was just shown has
@@ -76,7 +78,8 @@ bool Settled(HWND window, DWORD timeout_ms = 10000);
 // message boxes' texts land in a log that the test can read.
 class Program {
  public:
-  Program(const std::string& exe, const std::string& desktop = "Default");
+  // `directory`: its current folder (the program's own folder when empty).
+  Program(const std::string& exe, const std::string& desktop = "Default", const std::string& directory = {});
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
