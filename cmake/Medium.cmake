@@ -33,13 +33,12 @@ foreach(program ${medium_programs})
   list(APPEND copies COMMAND "${CMAKE_COMMAND}" -E copy_if_different "$<TARGET_FILE:${program}>"
        "${LUMETRA_MEDIUM}/${program}.exe")
 endforeach()
-set(help_files)
-foreach(help help.txt help.htm)
-  if(EXISTS "${CMAKE_SOURCE_DIR}/content/medium/${help}")
-    list(APPEND copies COMMAND "${CMAKE_COMMAND}" -E copy_if_different
-         "${CMAKE_SOURCE_DIR}/content/medium/${help}" "${LUMETRA_MEDIUM}/${help}")
-    list(APPEND help_files "${CMAKE_SOURCE_DIR}/content/medium/${help}")
-  endif()
+# The help files of the medium, once they are written (looked for again at
+# every build).
+file(GLOB help_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/medium/help.*")
+foreach(help ${help_files})
+  get_filename_component(name "${help}" NAME)
+  list(APPEND copies COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${help}" "${LUMETRA_MEDIUM}/${name}")
 endforeach()
 
 add_custom_target(medium ALL
