@@ -3,10 +3,14 @@
 # played on the real metronom.exe under Wine for a number of cycles (100 by
 # default, LUMETRA_BENCH_CYCLES), the three at once in windows side by side.
 # ALSA's file plugin hands each metronome's sound to a named pipe, where
-# lumetra-beats stamps every click as it arrives; the report prints, for each
-# rhythm, the error of every interval between beats against the rhythm's
-# table (median, 99th percentile, largest), the error of each beat's place
-# against the rhythm's grid, and the drift over the cycles.
+# lumetra-beats stamps every click as it arrives ("heard"). With
+# LUMETRA_BENCH_PLAYED=1, Wine's trace of the program's calls to the sound
+# output also gives the moments it played them ("played", millisecond
+# resolution; the tracing itself costs Wine's sound thread some time). The
+# report prints, for each rhythm, the error of every interval between beats
+# against the rhythm's table (median, 99th percentile, largest), the error
+# of each beat's place against the rhythm's grid, and the drift of the last
+# cycle against the first.
 #
 #   scripts/bench-metronom.sh            about seven minutes
 #   LUMETRA_BENCH_CYCLES=5 scripts/bench-metronom.sh
@@ -24,7 +28,7 @@ listeners=()
 stop_all() {
   for pid in "${listeners[@]}"; do kill "$pid" 2>/dev/null || true; done
   wine_env_stop
-  rm -rf "$work"
+  [ -n "${LUMETRA_BENCH_KEEP:-}" ] && echo "kept: $work" || rm -rf "$work"
 }
 trap stop_all EXIT
 wine_env_start tests
@@ -51,15 +55,21 @@ pcm.to_pipe {
 ALSA
   "$beats" listen "$work/beats$n" >"$work/times$n" &
   listeners+=($!)
-  seconds=$(awk -v c="$cycles" -v cy="${cycle_ms[$n]}" -v f="${first_ms[$n]}" 'BEGIN { print (f + c * cy) / 1000 + 1 }')
-  ALSA_CONFIG_PATH=$work/alsa$n.conf wine "$drive" "$metronom" "$n" "$seconds" >/dev/null 2>&1 &
+  seconds=$(LC_ALL=C awk -v c="$cycles" -v cy="${cycle_ms[$n]}" -v f="${first_ms[$n]}" 'BEGIN { print (f + c * cy) / 1000 + 1 }')
+  trace=${WINEDEBUG}
+  [ -n "${LUMETRA_BENCH_PLAYED:-}" ] && trace=+timestamp,+winmm
+  ALSA_CONFIG_PATH=$work/alsa$n.conf WINEDEBUG=$trace \
+    wine "$drive" "$metronom" "$n" "$seconds" >/dev/null 2>"$work/trace$n" &
   drivers+=($!)
   sleep 3  # one metronome after the other, each clicked in its own window
 done
 status=0
 for pid in "${drivers[@]}"; do wait "$pid" || status=1; done
-echo "metronom: beats heard at the sound output, $cycles cycles of each rhythm"
+echo "metronom: $cycles cycles of each rhythm; heard = at the sound output, played = the program's calls"
 for n in 1 2 3; do
-  "$beats" report "$n" "$cycles" <"$work/times$n" || status=1
+  "$beats" report "$n" "$cycles" heard <"$work/times$n" || status=1
+  [ -n "${LUMETRA_BENCH_PLAYED:-}" ] || continue
+  grep -a 'trace:winmm:waveOutWrite (' "$work/trace$n" | cut -d: -f1 | LC_ALL=C awk '{ printf "%.3f\n", $1 * 1000 }' |
+    "$beats" report "$n" "$cycles" played || status=1
 done
 exit $status

@@ -2,7 +2,8 @@
 // for the benchmark (scripts/bench-metronom.sh).
 //
 //   lumetra-beats listen <fifo>            prints the arrival time (ms) of each click
-//   lumetra-beats report <rhythm> <cycles> reads those times, prints the errors
+//   lumetra-beats report <rhythm> <cycles> [what]
+//                                          reads such times, prints the errors
 //
 // `listen` reads 16-bit samples from a named pipe that ALSA's file plugin
 // writes, and stamps each click with the monotonic clock when its first
@@ -60,7 +61,7 @@ double Percentile(std::vector<double> v, double p) {
   return v[i];
 }
 
-int Report(int n, int cycles) {
+int Report(int n, int cycles, const std::string& what) {
   std::vector<double> t;
   for (double v; std::cin >> v;) t.push_back(v);
   const rhythm::Pattern& p = rhythm::kPatterns[n - 1];
@@ -68,7 +69,7 @@ int Report(int n, int cycles) {
   const size_t wanted =
       2 + static_cast<size_t>(cycles) * p.beats;  // the click's beat, the first wait, the cycles
   if (t.size() < wanted) {
-    std::printf("rhythm %d: %zu beats heard, %zu wanted for %d cycles\n", n, t.size(), wanted, cycles);
+    std::printf("rhythm %d %s: %zu beats, %zu wanted for %d cycles\n", n, what.c_str(), t.size(), wanted, cycles);
     return 1;
   }
   t.resize(wanted);
@@ -84,16 +85,17 @@ int Report(int n, int cycles) {
   for (size_t k = 0; k < wanted; ++k) offsets.push_back(t[k] - place[k]);
   const double offset = Percentile(offsets, 0.5);
   for (size_t k = 0; k < wanted; ++k) place_error.push_back(std::abs(offsets[k] - offset));
-  // Drift: how far the last cycle's start lies from the first's, against the
-  // schedule, after `cycles` cycles.
-  const size_t c0 = 1, c1 = 1 + static_cast<size_t>(cycles) * p.beats;
-  const double drift = (t[c1] - t[c0]) - (place[c1] - place[c0]);
-  std::printf(
-      "rhythm %d  %5zu beats  interval error median %5.1f ms  p99 %5.1f ms  max %5.1f ms  |  "
-      "place error median %5.1f ms  p99 %5.1f ms  |  drift over %d cycles %+6.1f ms\n",
-      n, wanted, Percentile(interval_error, 0.5), Percentile(interval_error, 0.99),
-      Percentile(interval_error, 1.0), Percentile(place_error, 0.5), Percentile(place_error, 0.99), cycles,
-      drift);
+  // Drift: how far the last cycle lies off the grid against the first (the
+  // median of each cycle's beats, so that one late beat does not count).
+  auto cycle_offset = [&](size_t first) {
+    return Percentile(std::vector<double>(offsets.begin() + first, offsets.begin() + first + p.beats), 0.5);
+  };
+  const double drift = cycle_offset(wanted - p.beats) - cycle_offset(1);
+  std::printf("rhythm %d %-6s %4zu beats  interval error median %4.1f ms  p99 %4.1f ms  max %4.1f ms  |  "
+              "place error median %4.1f ms  p99 %4.1f ms  max %4.1f ms  |  drift over %d cycles %+5.1f ms\n",
+              n, what.c_str(), wanted, Percentile(interval_error, 0.5), Percentile(interval_error, 0.99),
+              Percentile(interval_error, 1.0), Percentile(place_error, 0.5), Percentile(place_error, 0.99),
+              Percentile(place_error, 1.0), cycles, drift);
   return 0;
 }
 
@@ -102,7 +104,8 @@ int Report(int n, int cycles) {
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "listen" && argc == 3) return Listen(argv[2]);
-  if (mode == "report" && argc == 4) return Report(std::atoi(argv[2]), std::atoi(argv[3]));
-  std::cerr << "usage: lumetra-beats listen <fifo> | report <rhythm> <cycles>\n";
+  if (mode == "report" && (argc == 4 || argc == 5))
+    return Report(std::atoi(argv[2]), std::atoi(argv[3]), argc == 5 ? argv[4] : "");
+  std::cerr << "usage: lumetra-beats listen <fifo> | report <rhythm> <cycles> [what]\n";
   return 2;
 }
