@@ -69,7 +69,8 @@ int Report(int n, int cycles, const std::string& what) {
   const size_t wanted =
       2 + static_cast<size_t>(cycles) * p.beats;  // the click's beat, the first wait, the cycles
   if (t.size() < wanted) {
-    std::printf("rhythm %d %s: %zu beats, %zu wanted for %d cycles\n", n, what.c_str(), t.size(), wanted, cycles);
+    std::printf("rhythm %d %s: %zu beats, %zu wanted for %d cycles\n", n, what.c_str(), t.size(), wanted,
+                cycles);
     return 1;
   }
   t.resize(wanted);
@@ -91,11 +92,12 @@ int Report(int n, int cycles, const std::string& what) {
     return Percentile(std::vector<double>(offsets.begin() + first, offsets.begin() + first + p.beats), 0.5);
   };
   const double drift = cycle_offset(wanted - p.beats) - cycle_offset(1);
-  std::printf("rhythm %d %-6s %4zu beats  interval error median %4.1f ms  p99 %4.1f ms  max %4.1f ms  |  "
-              "place error median %4.1f ms  p99 %4.1f ms  max %4.1f ms  |  drift over %d cycles %+5.1f ms\n",
-              n, what.c_str(), wanted, Percentile(interval_error, 0.5), Percentile(interval_error, 0.99),
-              Percentile(interval_error, 1.0), Percentile(place_error, 0.5), Percentile(place_error, 0.99),
-              Percentile(place_error, 1.0), cycles, drift);
+  std::printf(
+      "rhythm %d %-6s %4zu beats  interval error median %4.1f ms  p99 %4.1f ms  max %4.1f ms  |  "
+      "place error median %4.1f ms  p99 %4.1f ms  max %4.1f ms  |  drift over %d cycles %+5.1f ms\n",
+      n, what.c_str(), wanted, Percentile(interval_error, 0.5), Percentile(interval_error, 0.99),
+      Percentile(interval_error, 1.0), Percentile(place_error, 0.5), Percentile(place_error, 0.99),
+      Percentile(place_error, 1.0), cycles, drift);
   return 0;
 }
 
