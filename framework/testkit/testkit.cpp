@@ -318,12 +318,13 @@ HDESK OnDesktop(const std::string& desktop) {
 
 }  // namespace
 
-Program::Program(const std::string& exe, const std::string& desktop) : desktop_(desktop) {
+Program::Program(const std::string& exe, const std::string& desktop, const std::string& directory)
+    : desktop_(desktop) {
   STARTUPINFOA si{};
   si.cb = sizeof si;
   si.lpDesktop = const_cast<char*>(desktop.c_str());
   std::string cmd = "\"" + exe + "\"";
-  const std::string dir = exe.substr(0, exe.find_last_of('\\'));
+  const std::string dir = directory.empty() ? exe.substr(0, exe.find_last_of('\\')) : directory;
   if (!CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, dir.c_str(), &si, &pi_)) {
     pi_ = {};
     return;

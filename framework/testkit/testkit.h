@@ -84,7 +84,8 @@ bool Settled(HWND window, DWORD timeout_ms = 10000);
 // lives, its message boxes are watched and their texts collected.
 class Program {
  public:
-  Program(const std::string& exe, const std::string& desktop = "Default");
+  // `directory`: its current folder (the program's own folder when empty).
+  Program(const std::string& exe, const std::string& desktop = "Default", const std::string& directory = {});
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;

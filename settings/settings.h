@@ -1,4 +1,5 @@
-// Addresses that the programs open; kept here, in one place.
+// Addresses that the programs open or show, kept in one place: the course
+// and the support contact read the same values.
 #pragma once
 
 // The web address behind the main menu's banner: the course's own page.
