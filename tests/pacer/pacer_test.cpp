@@ -120,20 +120,39 @@ TEST_F(Pacer, PlaysTheThreeSchemesWithPauseReplayStepsAndSeeking) {
   EXPECT_LT(one.top, 195 + 12);
   Save("pacer_scheme1.png");
 
-  // Scheme 3, line beside line: from x 180 on, each next line to the right.
+  // Scheme 3, line beside line: from x 180 on, each next line to the right
+  // of the one before on its row, or at x 180 one row (30 pixels) lower
+  // when it would pass x 790.
   OpenSettings();
   Choose(3);
   CloseSettings();
-  std::vector<LONG> rights;
+  std::vector<RECT> lines;
+  RECT seen{};
   ASSERT_TRUE(testkit::RunUntil(
       [&] {
         const RECT ink = Ink(RECT{180, 130, 800, 460});
-        if (ink.right > ink.left && (rights.empty() || ink.right != rights.back()))
-          rights.push_back(ink.right);
-        return rights.size() >= 3;
+        // A line counts once it has stood still for two looks.
+        if (ink.right > ink.left && EqualRect(&ink, &seen) &&
+            (lines.empty() || !EqualRect(&ink, &lines.back())))
+          lines.push_back(ink);
+        seen = ink;
+        return lines.size() >= 6;
       },
-      10000));
-  EXPECT_GT(rights[2], rights[1]);
+      15000));
+  // The first look may still catch the line of the scheme before.
+  int beside = 0;
+  for (size_t i = 2; i < lines.size(); ++i) {
+    const RECT &a = lines[i - 1], &b = lines[i];
+    // Ink tops differ by a few pixels with the letters of a line.
+    if (std::abs(b.top - a.top) < 15) {
+      EXPECT_GE(b.left, a.right - 2) << "line " << i << " stands right of the one before";
+      ++beside;
+    } else {
+      EXPECT_NEAR(b.top - a.top, 30, 6) << "line " << i << " starts the next row";
+      EXPECT_LT(b.left, 180 + 6) << "line " << i << " starts its row at x 180";
+    }
+  }
+  EXPECT_GE(beside, 1) << "some lines stand beside each other";
   EXPECT_GE(Ink(RECT{180, 130, 800, 460}).left, 180);
   Save("pacer_scheme3.png");
 

@@ -299,6 +299,21 @@ void Icon(cairo_t* cr, const std::string& kind, double x, double y, double w, do
       cairo_line_to(cr, x + w * 0.3, y + h * 0.7);
     }
     cairo_stroke(cr);
+  } else if (kind == "disc") {
+    // A plain round button face; a number or word is text on top of it.
+    Disc(cr, x, y, w, h, lit);
+  } else if (kind == "play" || kind == "stop") {
+    Disc(cr, x, y, w, h, lit);
+    SetRgb(cr, kWhite);
+    if (kind == "play") {
+      cairo_move_to(cr, cx - s * 0.14, cy - s * 0.22);
+      cairo_line_to(cr, cx + s * 0.24, cy);
+      cairo_line_to(cr, cx - s * 0.14, cy + s * 0.22);
+      cairo_close_path(cr);
+    } else {
+      RoundedRect(cr, cx - s * 0.18, cy - s * 0.18, s * 0.36, s * 0.36, s * 0.04);
+    }
+    cairo_fill(cr);
   } else if (kind == "tick") {
     SetRgb(cr, Rgb{30 / 255., 150 / 255., 60 / 255.});
     cairo_set_line_width(cr, s * 0.16);
@@ -997,6 +1012,7 @@ std::map<std::string, Source> LoadSources(const std::string& dir,
                                           const std::map<std::string, layout::Node>& layouts) {
   std::map<std::string, Source> sources;
   std::vector<fs::path> files;
+  if (!fs::is_directory(dir)) return sources;  // a program with layouts and no pictures
   for (const auto& e : fs::directory_iterator(dir))
     if (e.path().extension() == ".art") files.push_back(e.path());
   std::sort(files.begin(), files.end());
@@ -1075,7 +1091,7 @@ void Build(const std::string& art_dir, const std::string& layout_dir, const std:
     WriteFile(path, Utf8ToCp1250(text, (fs::path(layout_dir) / (name + ".layout")).string()));
     rc << name << " LAYOUT \"" << path << "\"\n";
   }
-  WriteContactSheet(painter, abs_out + "/contact-sheet.png");
+  if (!painter.sources().empty()) WriteContactSheet(painter, abs_out + "/contact-sheet.png");
   WriteFile(abs_out + "/" + rc_name, rc.str());
 }
 
