@@ -478,13 +478,13 @@ int TForm::ShowModal() {
       topmost.push_back(f->hwnd_);
     }
   }
-  // A form shown from inside another's modal showing was disabled by it:
-  // it takes the input now, and is given back as it was afterwards.
-  const bool was_disabled = hwnd_ && !IsWindowEnabled(hwnd_);
-  if (was_disabled) EnableWindow(hwnd_, TRUE);
   modal_ = true;
   ModalResult = mrNone;
   HWND self = hwnd_;
+  // A form shown from inside another modal form was disabled by it; it
+  // takes input while it is the modal one.
+  const bool was_disabled = !IsWindowEnabled(hwnd_);
+  if (was_disabled) EnableWindow(hwnd_, TRUE);
   Show();
   bool quit = false;
   WPARAM quit_code = 0;
