@@ -196,6 +196,18 @@ class CoachContent : public ::testing::Test {
     return texts::LoadCoachTexts(dir_.string(), mode, report);
   }
   std::string At(const std::string& file) { return (dir_ / file).string(); }
+  // Writes one file over the fresh content and expects a fault beginning
+  // with `fault` among all that the load reports.
+  void ExpectFault(const std::string& file, const std::string& content, const std::string& fault) {
+    SetUp();
+    Write(file, content);
+    texts::Report report;
+    Load(report);
+    std::string all;
+    for (const auto& f : report.faults()) all += f + "\n";
+    EXPECT_NE(("\n" + all).find("\n" + fault), std::string::npos) << all << "wanted: " << fault;
+    TearDown();
+  }
 
   fs::path dir_;
 };
@@ -261,16 +273,7 @@ TEST_F(CoachContent, FaultsSayWhichTextIsHowFarOff) {
       {"texts/chapter-titles.txt", "1. A\n3. B\n",
        At("texts/chapter-titles.txt") + ":2: a title begins with"},
   };
-  for (const auto& c : cases) {
-    SetUp();
-    Write(c.file, c.content);
-    texts::Report report;
-    Load(report);
-    std::string all;
-    for (const auto& fault : report.faults()) all += fault + "\n";
-    EXPECT_NE(("\n" + all).find("\n" + c.fault), std::string::npos) << all << "wanted: " << c.fault;
-    TearDown();
-  }
+  for (const auto& c : cases) ExpectFault(c.file, c.content, c.fault);
 }
 
 TEST_F(CoachContent, TheoryPagesKeepTheirLengthsAndLayout) {
@@ -310,16 +313,7 @@ TEST_F(CoachContent, TheoryPagesKeepTheirLengthsAndLayout) {
       {"theory/theory.manifest", Replace(TheoryManifest(), "chapter3 pages=", "chapter3 strony="),
        manifest + ":4: expected \"chapter<n> pages=<length>,...\""},
   };
-  for (const auto& c : cases) {
-    SetUp();
-    Write(c.file, c.content);
-    texts::Report report;
-    Load(report);
-    std::string all;
-    for (const auto& fault : report.faults()) all += fault + "\n";
-    EXPECT_NE(("\n" + all).find("\n" + c.fault), std::string::npos) << all << "wanted: " << c.fault;
-    TearDown();
-  }
+  for (const auto& c : cases) ExpectFault(c.file, c.content, c.fault);
 
   // A page that is not there is missed, not skipped.
   SetUp();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -199,6 +200,58 @@ void LoadChapterTitles(const std::string& dir, Report& report, CoachTexts& texts
   }
 }
 
+// Reads a manifest: every line but empty and comment ("#") lines must match
+// `format` (a fault shows `expected` otherwise) and is handed to `entry`
+// with its number. False when the file cannot be read.
+bool ReadManifestLines(const std::string& shown, const std::regex& format, const std::string& expected,
+                       Report& report, const std::function<void(int, const std::smatch&)>& entry) {
+  std::string text;
+  if (!ReadTextFile(shown, shown, report, text)) return false;
+  const auto lines = SplitLines(text);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const int line = static_cast<int>(i) + 1;
+    const std::string s(lines[i]);
+    if (s.empty() || s[0] == '#') continue;
+    std::smatch m;
+    if (std::regex_match(s, m, format))
+      entry(line, m);
+    else
+      report.Fault(shown, line, "expected \"" + expected + "\"");
+  }
+  return true;
+}
+
+// "1731,1501,1347" as numbers.
+std::vector<int> NumberList(const std::string& s) {
+  std::vector<int> numbers;
+  std::stringstream in(s);
+  for (std::string n; std::getline(in, n, ',');) numbers.push_back(std::stoi(n));
+  return numbers;
+}
+
+// The texts of one manifest line fit their table: at most `slots` of them
+// ("part", "page"), each 1 .. size - 1 bytes.
+void CheckSlots(const std::vector<int>& lengths, const std::string& what, int slots, int size,
+                const std::string& shown, int line, Report& report) {
+  if (static_cast<int>(lengths.size()) > slots) {
+    report.Fault(shown, line,
+                 Plural(static_cast<int>(lengths.size()), what.c_str(), (what + "s").c_str()) + ", at most " +
+                     std::to_string(slots));
+  }
+  for (const int n : lengths) {
+    if (n < 1 || n > size - 1)
+      report.Fault(shown, line,
+                   what + " length " + std::to_string(n) + " outside 1.." + std::to_string(size - 1));
+  }
+}
+
+// The entry of number `found` is the `next` one of the manifest.
+void CheckOrder(const std::string& kind, const std::string& found, int next, const std::string& shown,
+                int line, Report& report) {
+  if (std::stoi(found) != next)
+    report.Fault(shown, line, kind + found + " where " + kind + std::to_string(next) + " is next");
+}
+
 struct ManifestEntry {
   int line = 0;
   int words = 0;
@@ -208,51 +261,27 @@ struct ManifestEntry {
 
 // One line per test: "test<k> words=<n> parts=<a>,<b>,... answers=<6 of A, B, C>".
 std::vector<ManifestEntry> ReadManifest(const std::string& shown, Report& report) {
-  std::string text;
-  if (!ReadTextFile(shown, shown, report, text)) return {};
   static const std::regex kLine(R"(test(\d+) words=(\d+) parts=(\d+(?:,\d+)*) answers=([ABC]+))");
   std::vector<ManifestEntry> tests;
-  const auto lines = SplitLines(text);
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const int line = static_cast<int>(i) + 1;
-    const std::string s(lines[i]);
-    if (s.empty() || s[0] == '#') continue;
-    std::smatch m;
-    if (!std::regex_match(s, m, kLine)) {
-      report.Fault(shown, line,
-                   "expected \"test<k> words=<n> parts=<length>,... answers=<A, B or C for each question>\"");
-      continue;
-    }
-    ManifestEntry e;
-    e.line = line;
-    e.words = std::stoi(m[2]);
-    std::stringstream parts(m[3]);
-    for (std::string p; std::getline(parts, p, ',');) e.parts.push_back(std::stoi(p));
-    const std::string answers = m[4];
-    if (std::stoi(m[1]) != static_cast<int>(tests.size())) {
-      report.Fault(shown, line,
-                   "test" + std::string(m[1]) + " where test" + std::to_string(tests.size()) + " is next");
-    }
-    if (e.parts.size() > kTestPartSlots) {
-      report.Fault(shown, line,
-                   Plural(static_cast<int>(e.parts.size()), "part", "parts") + ", at most " +
-                       std::to_string(kTestPartSlots));
-    }
-    for (const int p : e.parts) {
-      if (p < 1 || p > kTestPartSize - 1) {
-        report.Fault(shown, line,
-                     "part length " + std::to_string(p) + " outside 1.." + std::to_string(kTestPartSize - 1));
-      }
-    }
-    if (answers.size() != kQuestionCount) {
-      report.Fault(shown, line,
-                   Plural(static_cast<int>(answers.size()), "answer", "answers") + ", " +
-                       std::to_string(kQuestionCount) + " wanted");
-    }
-    for (size_t q = 0; q < answers.size() && q < kQuestionCount; ++q) e.answers[q] = answers[q] - 'A' + 1;
-    tests.push_back(e);
-  }
-  if (tests.size() != kTestCount) {
+  const bool read = ReadManifestLines(
+      shown, kLine, "test<k> words=<n> parts=<length>,... answers=<A, B or C for each question>", report,
+      [&](int line, const std::smatch& m) {
+        ManifestEntry e;
+        e.line = line;
+        e.words = std::stoi(m[2]);
+        e.parts = NumberList(m[3]);
+        const std::string answers = m[4];
+        CheckOrder("test", m[1], static_cast<int>(tests.size()), shown, line, report);
+        CheckSlots(e.parts, "part", kTestPartSlots, kTestPartSize, shown, line, report);
+        if (answers.size() != kQuestionCount) {
+          report.Fault(shown, line,
+                       Plural(static_cast<int>(answers.size()), "answer", "answers") + ", " +
+                           std::to_string(kQuestionCount) + " wanted");
+        }
+        for (size_t q = 0; q < answers.size() && q < kQuestionCount; ++q) e.answers[q] = answers[q] - 'A' + 1;
+        tests.push_back(e);
+      });
+  if (read && tests.size() != kTestCount) {
     report.Fault(shown, Plural(static_cast<int>(tests.size()), "test", "tests") + ", " +
                             std::to_string(kTestCount) + " wanted");
   }
@@ -356,44 +385,18 @@ struct ChapterEntry {
 };
 
 std::vector<ChapterEntry> ReadTheoryManifest(const std::string& shown, Report& report) {
-  std::string text;
-  if (!ReadTextFile(shown, shown, report, text)) return {};
   static const std::regex kLine(R"(chapter(\d+) pages=(\d+(?:,\d+)*))");
   std::vector<ChapterEntry> chapters;
-  const auto lines = SplitLines(text);
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const int line = static_cast<int>(i) + 1;
-    const std::string s(lines[i]);
-    if (s.empty() || s[0] == '#') continue;
-    std::smatch m;
-    if (!std::regex_match(s, m, kLine)) {
-      report.Fault(shown, line, "expected \"chapter<n> pages=<length>,...\"");
-      continue;
-    }
-    ChapterEntry e;
-    e.line = line;
-    std::stringstream pages(m[2]);
-    for (std::string p; std::getline(pages, p, ',');) e.pages.push_back(std::stoi(p));
-    const int next = static_cast<int>(chapters.size()) + 1;
-    if (std::stoi(m[1]) != next) {
-      report.Fault(shown, line,
-                   "chapter" + std::string(m[1]) + " where chapter" + std::to_string(next) + " is next");
-    }
-    if (e.pages.size() > kTheoryPageSlots) {
-      report.Fault(shown, line,
-                   Plural(static_cast<int>(e.pages.size()), "page", "pages") + ", at most " +
-                       std::to_string(kTheoryPageSlots));
-    }
-    for (const int p : e.pages) {
-      if (p < 1 || p > kTheoryPageSize - 1) {
-        report.Fault(
-            shown, line,
-            "page length " + std::to_string(p) + " outside 1.." + std::to_string(kTheoryPageSize - 1));
-      }
-    }
-    chapters.push_back(e);
-  }
-  if (chapters.size() != kChapterCount) {
+  const bool read = ReadManifestLines(
+      shown, kLine, "chapter<n> pages=<length>,...", report, [&](int line, const std::smatch& m) {
+        ChapterEntry e;
+        e.line = line;
+        e.pages = NumberList(m[2]);
+        CheckOrder("chapter", m[1], static_cast<int>(chapters.size()) + 1, shown, line, report);
+        CheckSlots(e.pages, "page", kTheoryPageSlots, kTheoryPageSize, shown, line, report);
+        chapters.push_back(e);
+      });
+  if (read && chapters.size() != kChapterCount) {
     report.Fault(shown, Plural(static_cast<int>(chapters.size()), "chapter", "chapters") + ", " +
                             std::to_string(kChapterCount) + " wanted");
   }
