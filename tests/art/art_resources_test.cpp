@@ -33,7 +33,7 @@ const struct {
     {"Stop", 50, 20},       {"Stop_big", 50, 20},      {"dalej", 50, 20},
     {"dalej_big", 50, 20},  {"Sprawdz", 65, 20},       {"Sprawdz_big", 65, 20},
     {"OK", 45, 35},         {"BAD", 45, 35},           {"powrot", 50, 20},
-    {"powrot_big", 50, 20},
+    {"powrot_big", 50, 20}, {"Rysuj", 50, 20},         {"Rysuj_big", 50, 20},
 };
 
 const char* const kForms[] = {

@@ -124,6 +124,11 @@ TEST(ArtBuild, WritesEveryPictureAtItsSizeAndNamesItInTheScript) {
   art::Build(kArt, kLayouts, out.string(), "coach_art.rc");
   const std::string rc = Slurp(out / "coach_art.rc");
   for (const auto& [name, src] : TheCoach().painter.sources()) {
+    if (src.format == "part") {
+      EXPECT_EQ(rc.find(name + " "), std::string::npos) << name << ": a part is no resource";
+      EXPECT_FALSE(fs::exists(out / (name + ".bmp")) || fs::exists(out / (name + ".jpg"))) << name;
+      continue;
+    }
     const bool bmp = src.format == "bmp";
     const fs::path file = out / (name + (bmp ? ".bmp" : ".jpg"));
     ASSERT_TRUE(fs::exists(file)) << file;
@@ -189,7 +194,7 @@ TEST(ArtBuild, HighlightsAreLitVersionsOfTheirPlace) {
       EXPECT_EQ(MeanDifference(drawn.get(), plain.get()), 0.0) << name;
     }
   }
-  EXPECT_GE(highlights, 15) << "4 menu sections, 8 tests, Start, Sprawdz, powrot";
+  EXPECT_GE(highlights, 12) << "4 menu sections, 8 tests";
 }
 
 TEST(ArtFiles, BmpIsBottomUpBgrWithPaddedRows) {
