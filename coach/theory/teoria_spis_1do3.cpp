@@ -14,7 +14,8 @@ const POINT kHoverAt[3] = {{120, 170}, {145, 287}, {121, 409}};
 }  // namespace
 
 TTeoria_spis_1do3_screen::TTeoria_spis_1do3_screen(TComponent* AOwner)
-    : TCoachScreen(AOwner, "TTeoria_spis_1do3_screen", {0, nullptr, false, false, false, false}) {
+    : TCoachScreen(AOwner, "TTeoria_spis_1do3_screen",
+                   {0, nullptr, false, false, false, false, true, false}) {
   for (int k = 0; k < 3; ++k)
     PublishHandler("Image" + std::to_string(k + 2) + "MouseMove",
                    [this, k](TObject*, TShiftState, int, int) { ChapterMouseMove(k); });

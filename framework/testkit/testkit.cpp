@@ -442,13 +442,34 @@ struct BoxList {
   std::vector<HWND> boxes;
 };
 
+BOOL CALLBACK FindInputControl(HWND child, LPARAM lp) {
+  char cls[32] = {};
+  GetClassNameA(child, cls, sizeof cls);
+  for (const char* input : {"Edit", "ComboBox", "ComboBoxEx32", "ListBox", "SysListView32"}) {
+    if (lstrcmpiA(cls, input) == 0) {
+      *reinterpret_cast<bool*>(lp) = true;
+      return FALSE;
+    }
+  }
+  return TRUE;
+}
+
+// A dialog that shows a message: one that takes no input (a file dialog,
+// which is a dialog too, has its name field and folder list).
+bool IsMessageBox(HWND dialog) {
+  bool input = false;
+  EnumChildWindows(dialog, FindInputControl, reinterpret_cast<LPARAM>(&input));
+  return !input;
+}
+
 BOOL CALLBACK ListBoxes(HWND hwnd, LPARAM lp) {
   auto* list = reinterpret_cast<BoxList*>(lp);
   DWORD pid = 0;
   GetWindowThreadProcessId(hwnd, &pid);
   char cls[16] = {};
   GetClassNameA(hwnd, cls, sizeof cls);
-  if (pid == list->pid && IsWindowVisible(hwnd) && std::string(cls) == "#32770") list->boxes.push_back(hwnd);
+  if (pid == list->pid && IsWindowVisible(hwnd) && std::string(cls) == "#32770" && IsMessageBox(hwnd))
+    list->boxes.push_back(hwnd);
   return TRUE;
 }
 
