@@ -54,21 +54,6 @@ HINSTANCE HInstance() {
   return GetModuleHandleA(nullptr);
 }
 
-// With LUMETRA_MESSAGE_LOG set (by tests), every text shown in a message box
-// is also appended to that file, one a line: a message box's text cannot
-// always be read back from its window.
-static void LogShownMessage(const std::string& text) {
-  char path[MAX_PATH];
-  if (!GetEnvironmentVariableA("LUMETRA_MESSAGE_LOG", path, MAX_PATH)) return;
-  HANDLE f = CreateFileA(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
-                         FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (f == INVALID_HANDLE_VALUE) return;
-  const std::string line = text + "\n";
-  DWORD written = 0;
-  WriteFile(f, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
-  CloseHandle(f);
-}
-
 void TraceMark(const char* what) {
   // Opened once: a mark costs one write, so that marking a moment does not
   // move the moments after it.
@@ -130,6 +115,12 @@ TCanvas* TImage::Canvas() {
 
 void TImage::Invalidate() {
   if (form_ && form_->Handle()) InvalidateRect(form_->Handle(), &bounds_, FALSE);
+}
+
+void TImage::SetVisible(bool v) {
+  if (v == visible_) return;
+  TControl::SetVisible(v);
+  Invalidate();
 }
 
 void TImage::Paint(HDC dc) {
@@ -380,8 +371,9 @@ void TForm::ApplyFormLayout(const layout::Node& node) {
                                      {{"fsNormal", fsNormal}, {"fsStayOnTop", fsStayOnTop}});
   Position = LayoutEnum<TPosition>(node, "Position", Position,
                                    {{"poDesigned", poDesigned}, {"poScreenCenter", poScreenCenter}});
-  WindowState = LayoutEnum<TWindowState>(node, "WindowState", WindowState,
-                                         {{"wsNormal", wsNormal}, {"wsMaximized", wsMaximized}});
+  WindowState = LayoutEnum<TWindowState>(
+      node, "WindowState", WindowState,
+      {{"wsNormal", wsNormal}, {"wsMinimized", wsMinimized}, {"wsMaximized", wsMaximized}});
   AutoSize = node.GetBool("AutoSize", AutoSize);
   DoubleBuffered = node.GetBool("DoubleBuffered", DoubleBuffered);
   client_w_ = node.GetInt("ClientWidth", 640);
@@ -506,7 +498,9 @@ void TForm::Show() {
                 r.right - r.left, r.bottom - r.top);
     }
     visible_ = true;
-    ShowWindow(hwnd_, WindowState == wsMaximized ? SW_SHOWMAXIMIZED : SW_SHOW);
+    ShowWindow(hwnd_, WindowState == wsMaximized   ? SW_SHOWMAXIMIZED
+                      : WindowState == wsMinimized ? SW_SHOWMINNOACTIVE
+                                                   : SW_SHOW);
     UpdateWindow(hwnd_);
   }
   SetForegroundWindow(hwnd_);
@@ -548,6 +542,10 @@ int TForm::ShowModal() {
   modal_ = true;
   ModalResult = mrNone;
   HWND self = hwnd_;
+  // A form shown from inside another modal form was disabled by it; it
+  // takes input while it is the modal one.
+  const bool was_disabled = !IsWindowEnabled(hwnd_);
+  if (was_disabled) EnableWindow(hwnd_, TRUE);
   Show();
   bool quit = false;
   WPARAM quit_code = 0;
@@ -572,6 +570,7 @@ int TForm::ShowModal() {
   for (HWND h : disabled) EnableWindow(h, TRUE);
   for (HWND h : topmost) SetWindowPos(h, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   Hide();
+  if (was_disabled) EnableWindow(hwnd_, FALSE);
   modal_ = false;
   if (quit) PostQuitMessage(static_cast<int>(quit_code));  // the outer loop must end too
   return ModalResult;
@@ -784,11 +783,21 @@ void TApplication::Initialize() {
   RegisterClassA(&wc);
   // The application's own window is the task-bar button of all its forms:
   // visible, but of no size.
-  hwnd_ = CreateWindowExA(0, kAppClass, title_.c_str(),
+  hwnd_ = CreateWindowExA(0, kAppClass, Title().c_str(),
                           WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
                           GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
                           nullptr, HInstance(), nullptr);
   SetWindowLongPtrA(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+std::string TApplication::Title() const {
+  if (!title_.empty()) return title_;
+  // Untitled, the application is named after its program file.
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string name = path;
+  name = name.substr(name.find_last_of("\\/") + 1);
+  return name.substr(0, name.find_last_of('.'));
 }
 
 void TApplication::SetTitle(const std::string& t) {
@@ -804,7 +813,8 @@ std::vector<TForm*> TApplication::Forms() const {
 }
 
 void TApplication::Run() {
-  if (!main_form_) return;
+  // A program that ended while its forms were made shows none of them.
+  if (!main_form_ || terminated_) return;
   TraceMark("run");
   ShowWindow(hwnd_, SW_SHOWNOACTIVATE);
   main_form_->Show();
@@ -860,8 +870,7 @@ void TApplication::Restore() {
 void TApplication::ShowException(const std::exception& e) {
   std::string text = e.what();
   if (!text.empty() && text.back() != '.') text += '.';
-  LogShownMessage(text);
-  MessageBoxA(nullptr, text.c_str(), title_.c_str(), MB_OK | MB_ICONSTOP | MB_TASKMODAL);
+  MessageBoxA(nullptr, text.c_str(), Title().c_str(), MB_OK | MB_ICONSTOP | MB_TASKMODAL);
 }
 
 LRESULT CALLBACK TApplication::AppProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -887,7 +896,6 @@ LRESULT CALLBACK TApplication::AppProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp
 }
 
 void ShowMessage(const std::string& text) {
-  LogShownMessage(text);
   HWND owner = nullptr;
   if (Application && Application->ActiveForm()) owner = Application->ActiveForm()->Handle();
   const std::string title = Application ? Application->Title() : std::string();

@@ -85,6 +85,10 @@ class TImage : public TControl {
   void ApplyLayout(const layout::Node& node) override;
   // Call after changing Picture: sizes an auto-size image and repaints.
   void PictureChanged();
+
+ protected:
+  // Showing or hiding an image repaints its part of the form.
+  void SetVisible(bool v) override;
 };
 
 // A control with a window of its own (the real Win32 controls).
@@ -263,7 +267,8 @@ class TApplication : public TComponent {
   TApplication();
   ~TApplication() override;
   void Initialize();
-  std::string Title() const { return title_; }
+  // The title set, or else the program file's name without its extension.
+  std::string Title() const;
   void SetTitle(const std::string& t);
   // Creates a form; the first one becomes the main form.
   template <class T>

@@ -13,8 +13,10 @@ packages=(
   wine wine64 xvfb xauth x11-utils x11-apps imagemagick
   fonts-liberation fonts-comic-neue fonts-dejavu-core
   libcairo2-dev libjpeg62-turbo-dev locales
-  libx11-dev libxext-dev libxtst-dev nasm
+  libxext-dev libxtst-dev nasm
   hunspell hunspell-pl
+  clang libclang-rt-14-dev libx11-dev gcc python3-minimal
+  libpango1.0-dev libhyphen-dev hyphen-pl fonts-texgyre
 )
 
 # Every command the scripts call, with the package that brings it.
@@ -23,6 +25,7 @@ commands=(
   x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64-posix x86_64-w64-mingw32-windres:binutils-mingw-w64-x86-64
   wine:wine wineboot:wine winepath:wine wineserver:wine regedit:wine
   Xvfb:xvfb xwd:x11-apps convert:imagemagick localedef:locales hunspell:hunspell nasm:nasm
+  clang++:clang cc:gcc python3:python3-minimal
 )
 
 sudo_=""

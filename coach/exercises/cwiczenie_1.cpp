@@ -1,7 +1,7 @@
 #include "cwiczenie_1.h"
 
-// Layout, ResumeCode, Back sets Idle, OnClose stops the timers, stopwatch.
-TCwiczenie_1_screen::TCwiczenie_1_screen(TComponent* o)
-    : TExerciseScreen(o, "TCwiczenie_1_screen", 4, true, true, false) {
+// Number, Back sets Idle, OnClose, stopwatch, hover draws the clock, panel on the page colour.
+TCwiczenie_1_screen::TCwiczenie_1_screen(TComponent* AOwner)
+    : TExerciseScreen(AOwner, "TCwiczenie_1_screen", {1, true, true, false, false, false}) {
   LoadScreen();
 }

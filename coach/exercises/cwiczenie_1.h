@@ -1,4 +1,4 @@
-// Exercise 1: the digit pyramid.
+// Exercise 1: the digit pyramid of pairs.
 #pragma once
 
 #include "exercise_screen.h"

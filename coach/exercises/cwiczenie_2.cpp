@@ -1,7 +1,7 @@
 #include "cwiczenie_2.h"
 
-// Layout, ResumeCode, Back sets Idle, OnClose stops the timers, stopwatch.
-TCwiczenie_2_screen::TCwiczenie_2_screen(TComponent* o)
-    : TExerciseScreen(o, "TCwiczenie_2_screen", 5, true, true, false) {
+// Number, Back sets Idle, OnClose, stopwatch, hover draws the clock, panel on the page colour.
+TCwiczenie_2_screen::TCwiczenie_2_screen(TComponent* AOwner)
+    : TExerciseScreen(AOwner, "TCwiczenie_2_screen", {2, true, true, false, false, false}) {
   LoadScreen();
 }

@@ -1,4 +1,4 @@
-// Exercise 2: the digit pyramid of three rows.
+// Exercise 2: the digit pyramid of full rows.
 #pragma once
 
 #include "exercise_screen.h"

@@ -1,7 +1,12 @@
 #include "cwiczenie_3.h"
 
-// Layout, ResumeCode, Back sets Idle, OnClose stops the timers, stopwatch.
-TCwiczenie_3_screen::TCwiczenie_3_screen(TComponent* o)
-    : TExerciseScreen(o, "TCwiczenie_3_screen", 6, false, true, true) {
+// Number, Back sets Idle, OnClose, stopwatch, hover draws the clock, panel on the page colour.
+TCwiczenie_3_screen::TCwiczenie_3_screen(TComponent* AOwner)
+    : TExerciseScreen(AOwner, "TCwiczenie_3_screen", {3, false, true, true, true, false}) {
   LoadScreen();
+}
+
+void TCwiczenie_3_screen::LoadCaptions() {
+  CaptionBitmap = LoadScreenBitmap("Start");
+  CaptionHoverBitmap = LoadScreenBitmap("Start_big");
 }

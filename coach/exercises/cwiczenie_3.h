@@ -6,4 +6,7 @@
 class TCwiczenie_3_screen : public TExerciseScreen {
  public:
   explicit TCwiczenie_3_screen(TComponent* AOwner);
+
+ protected:
+  void LoadCaptions() override;
 };

@@ -1,7 +1,12 @@
 #include "cwiczenie_4.h"
 
-// Layout, ResumeCode, Back sets Idle, OnClose stops the timers, stopwatch.
-TCwiczenie_4_screen::TCwiczenie_4_screen(TComponent* o)
-    : TExerciseScreen(o, "TCwiczenie_4_screen", 7, true, true, true) {
+// Number, Back sets Idle, OnClose, stopwatch, hover draws the clock, panel on the page colour.
+TCwiczenie_4_screen::TCwiczenie_4_screen(TComponent* AOwner)
+    : TExerciseScreen(AOwner, "TCwiczenie_4_screen", {4, true, true, true, true, false}) {
   LoadScreen();
+}
+
+void TCwiczenie_4_screen::LoadCaptions() {
+  CaptionBitmap = LoadScreenBitmap("Start");
+  CaptionHoverBitmap = LoadScreenBitmap("Start_big");
 }

@@ -6,4 +6,7 @@
 class TCwiczenie_4_screen : public TExerciseScreen {
  public:
   explicit TCwiczenie_4_screen(TComponent* AOwner);
+
+ protected:
+  void LoadCaptions() override;
 };

@@ -1,7 +1,7 @@
 #include "cwiczenie_6.h"
 
-// Layout, ResumeCode, Back sets Idle, OnClose stops the timers, stopwatch.
-TCwiczenie_6_screen::TCwiczenie_6_screen(TComponent* o)
-    : TExerciseScreen(o, "TCwiczenie_6_screen", 9, false, true, false) {
+// Number, Back sets Idle, OnClose, stopwatch, hover draws the clock, panel on the page colour.
+TCwiczenie_6_screen::TCwiczenie_6_screen(TComponent* AOwner)
+    : TExerciseScreen(AOwner, "TCwiczenie_6_screen", {6, false, true, false, false, true}) {
   LoadScreen();
 }

@@ -1,7 +1,8 @@
 #include "cwiczenie_7.h"
 
-// Layout, ResumeCode, Back sets Idle, OnClose stops the timers, stopwatch.
-TCwiczenie_7_screen::TCwiczenie_7_screen(TComponent* o)
-    : TExerciseScreen(o, "TCwiczenie_7_screen", 10, true, false, false) {
+// Number, Back sets Idle, OnClose, stopwatch, hover draws the clock, panel on the page colour.
+TCwiczenie_7_screen::TCwiczenie_7_screen(TComponent* AOwner)
+    : TExerciseScreen(AOwner, "TCwiczenie_7_screen",
+                      {7, true, false, false, true, false, exercise_frame::LongInstructionsRect}) {
   LoadScreen();
 }

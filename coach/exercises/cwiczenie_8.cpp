@@ -1,7 +1,7 @@
 #include "cwiczenie_8.h"
 
-// Layout, ResumeCode, Back sets Idle, OnClose stops the timers, stopwatch.
-TCwiczenie_8_screen::TCwiczenie_8_screen(TComponent* o)
-    : TExerciseScreen(o, "TCwiczenie_8_screen", 11, true, true, false) {
+// Number, Back sets Idle, OnClose, stopwatch, hover draws the clock, panel on the page colour.
+TCwiczenie_8_screen::TCwiczenie_8_screen(TComponent* AOwner)
+    : TExerciseScreen(AOwner, "TCwiczenie_8_screen", {8, true, true, false, false, true}) {
   LoadScreen();
 }

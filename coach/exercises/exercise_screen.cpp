@@ -1,29 +1,110 @@
 #include "exercise_screen.h"
 
+#include "coach_texts.h"
 #include "main_menu.h"
 #include "wybor_cwiczenia.h"
 
-TExerciseScreen::TExerciseScreen(TComponent* AOwner, const char* layout, int resume_code, bool back_sets_idle,
-                                 bool close_stops_timers, bool stopwatch)
-    : TCoachScreen(AOwner, layout,
-                   {resume_code, [] { return static_cast<TForm*>(Wybor_cwiczenia_screen); }, back_sets_idle,
-                    false, true, close_stops_timers}),
-      stopwatch_(stopwatch) {}
+namespace {
+
+TForm* ExerciseMenu() {
+  return Wybor_cwiczenia_screen;
+}
+
+void DrawIn(HDC dc, const char* text, RECT r) {
+  DrawTextA(dc, text, -1, &r, DT_WORDBREAK);
+}
+
+}  // namespace
+
+TExerciseScreen::TExerciseScreen(TComponent* AOwner, const char* layout, const ExerciseFrame& frame)
+    : TCoachScreen(
+          AOwner, layout,
+          {frame.number + 3, ExerciseMenu, frame.back_sets_idle, false, true, frame.close_stops_timers}),
+      frame_(frame),
+      title_(content::ExerciseTitles[frame.number - 1]),
+      aim_(content::ExerciseAims[frame.number - 1]),
+      instructions_(std::string(content::ExerciseInstructions[frame.number - 1]) +
+                    content::ExerciseInstructionsEnd[frame.number - 1]) {
+  Publish("StartClick", &TExerciseScreen::StartClick);
+  Publish("Image2Click", &TExerciseScreen::StartClick);
+  Publish("StartMouseMove", &TExerciseScreen::StartMouseMove);
+  Publish("Image2MouseMove", &TExerciseScreen::StartMouseMove);
+}
+
+void TExerciseScreen::CreateScreen() {
+  LoadCaptions();
+  TitleRect = exercise_frame::TitleRect;
+  AimRect = exercise_frame::AimRect;
+  InstructionsRect = frame_.instructions_rect;
+  DescriptionFont = CreateScreenFont(14, 700, "Arial");
+  CreateContent();
+  Idle = 1;
+}
+
+void TExerciseScreen::LoadCaptions() {
+  CaptionBitmap = LoadScreenBitmap("Rysuj");
+  CaptionHoverBitmap = LoadScreenBitmap("Rysuj_big");
+}
 
 void TExerciseScreen::FormActivate(TObject*) {
   Timer("Timer1", true);
-  if (stopwatch_) {
+  if (frame_.stopwatch) {
     Timer("Timer2", true);
     Idle = 0;
   }
 }
 
-void TExerciseScreen::WMActivate(TMessage&) {
-  Refresh();
-  DrawClock(Canvas()->Handle());
+void TExerciseScreen::StartClick(TObject*) {
+  Idle = 0;
+  DrawExercise(1);
 }
 
-// On exercises 3 and 4 the first timer is the stopwatch and the second the clock.
-void TExerciseScreen::Timer1Timer(TObject* Sender) {
-  if (!stopwatch_) TCoachScreen::Timer1Timer(Sender);
+void TExerciseScreen::DrawExercise(int flag) {
+  Refresh();
+  DrawClock(Canvas()->Handle());
+  DrawDescription();
+  // With a click the pointer is on Start: the lit caption.
+  if (TBitmap* caption = DrawnCaption(flag)) DrawCaption(caption);
+  if (flag == 1) GenerateContent();
+  HDC dc = Canvas()->Handle();
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, RGB(0, 0, 0));
+  SelectObject(dc, ContentFont);
+  DrawContent(dc);
+}
+
+void TExerciseScreen::DrawDescription() {
+  HDC dc = Canvas()->Handle();
+  SetTextColor(dc, RGB(0, 0, 0));
+  if (frame_.opaque_description)
+    SetBkColor(dc, exercise_frame::PageColour);  // each line on a band of page colour
+  else
+    SetBkMode(dc, TRANSPARENT);
+  SelectObject(dc, DescriptionFont);
+  DrawIn(dc, title_, TitleRect);
+  DrawIn(dc, aim_, AimRect);
+  DrawIn(dc, instructions_.c_str(), InstructionsRect);
+}
+
+void TExerciseScreen::WMActivate(TMessage&) {
+  Refresh();
+  DrawDescription();
+  DrawClock(Canvas()->Handle());
+  if (ContentShown()) DrawExercise(0);
+}
+
+void TExerciseScreen::DrawCaption(TBitmap* picture) {
+  Canvas()->Draw(exercise_frame::CaptionAt.x, exercise_frame::CaptionAt.y, picture);
+}
+
+void TExerciseScreen::StartMouseMove(TObject*, TShiftState, int, int) {
+  if (!caption_hover_.Enter(0)) return;
+  DrawCaption(Caption(true));
+  if (frame_.hover_draws_clock) DrawClock(Canvas()->Handle());
+}
+
+void TExerciseScreen::Image1MouseMove(TObject*, TShiftState, int, int) {
+  if (!caption_hover_.Leave()) return;
+  DrawCaption(Caption(false));
+  DrawClock(Canvas()->Handle());
 }

@@ -33,7 +33,11 @@ const struct {
     {"Stop", 50, 20},       {"Stop_big", 50, 20},      {"dalej", 50, 20},
     {"dalej_big", 50, 20},  {"Sprawdz", 65, 20},       {"Sprawdz_big", 65, 20},
     {"OK", 45, 35},         {"BAD", 45, 35},           {"powrot", 50, 20},
-    {"powrot_big", 50, 20},
+    {"powrot_big", 50, 20}, {"Rysuj", 50, 20},         {"Rysuj_big", 50, 20},
+    // The number plates of exercises 9-16.
+    {"Cw_9_but", 110, 60},  {"Cw_10_but", 110, 60},    {"Cw_11_but", 110, 60},
+    {"Cw_12_but", 110, 60}, {"Cw_13_but", 110, 60},    {"Cw_14_but", 110, 60},
+    {"Cw_15_but", 110, 60}, {"Cw_16_but", 110, 60},
 };
 
 const char* const kForms[] = {

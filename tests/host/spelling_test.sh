@@ -37,7 +37,9 @@ done < <(find content -type f \( -name '*.txt' -o -name '*.htm' -o -name '*.html
 
 # hunspell's pipe mode answers each input line with one line per word and
 # an empty line; "&" and "#" lines name the unknown words.
-faults=$(cut -f3 "$texts" | sed 's/^/^/' |
+# A word hyphenated where a screen breaks its line ("widze- nia") is
+# checked whole.
+faults=$(cut -f3 "$texts" | sed -E 's/([[:alpha:]])- +([[:lower:]])/\1\2/g' | sed 's/^/^/' |
   hunspell -a -i UTF-8 -d pl_PL -p "$accepted" |
   awk -F'\t' -v list="$texts" '
     BEGIN { while ((getline l < list) > 0) { split(l, p, "\t"); where[++n] = p[1] ":" p[2] } ; i = 1 }
