@@ -11,8 +11,8 @@ function(lumetra_add_art target program)
   get_property(done GLOBAL PROPERTY LUMETRA_ART_${program})
   if(NOT done)
     set_property(GLOBAL PROPERTY LUMETRA_ART_${program} TRUE)
-    file(GLOB sources CONFIGURE_DEPENDS "${content}/art/*.art")
-    file(GLOB layouts CONFIGURE_DEPENDS "${content}/layouts/*.layout")
+    lumetra_glob(sources "${content}/art/*.art")
+    lumetra_glob(layouts "${content}/layouts/*.layout")
     add_custom_command(
       OUTPUT "${rc}"
       COMMAND "${tool}" "${content}/art" "${content}/layouts" "${out}" "${program}_art.rc"

@@ -28,26 +28,35 @@ add_custom_command(
 set(font_source "/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf")
 set(font_licence "/usr/share/doc/fonts-comic-neue/copyright")
 
-set(copies)
+# Each file of the medium is copied when its source changes or the copy is
+# missing: a build with nothing to do copies nothing, and a program built
+# again alone is the one file copied.
+set(medium_files)
+function(lumetra_medium_copy source name)
+  set(copy "${LUMETRA_MEDIUM}/${name}")
+  add_custom_command(
+    OUTPUT "${copy}"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${LUMETRA_MEDIUM}"
+    COMMAND "${CMAKE_COMMAND}" -E copy "${source}" "${copy}"
+    DEPENDS "${source}" ${ARGN}
+    COMMENT "Laying out ${name} in the medium ${LUMETRA_MEDIUM}"
+    VERBATIM)
+  set(medium_files ${medium_files} "${copy}" PARENT_SCOPE)
+endfunction()
+
 foreach(program ${medium_programs})
-  list(APPEND copies COMMAND "${CMAKE_COMMAND}" -E copy_if_different "$<TARGET_FILE:${program}>"
-       "${LUMETRA_MEDIUM}/${program}.exe")
+  lumetra_medium_copy("$<TARGET_FILE:${program}>" "${program}.exe" ${program})
 endforeach()
-# The help files of the medium, once they are written (looked for again at
-# every build).
-file(GLOB help_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/medium/help.*")
+# The help files of the medium, once they are written (looked for again
+# whenever a file is added to or removed from their folder).
+lumetra_glob(help_files "${CMAKE_SOURCE_DIR}/content/medium/help.*")
 foreach(help ${help_files})
   get_filename_component(name "${help}" NAME)
-  list(APPEND copies COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${help}" "${LUMETRA_MEDIUM}/${name}")
+  lumetra_medium_copy("${help}" "${name}")
 endforeach()
+lumetra_medium_copy("${typing_wav}" typing.wav)
+lumetra_medium_copy("${font_source}" comic.ttf)
+lumetra_medium_copy("${font_licence}" OFL.txt)
 
-add_custom_target(medium ALL
-  COMMAND "${CMAKE_COMMAND}" -E make_directory "${LUMETRA_MEDIUM}"
-  ${copies}
-  COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${typing_wav}" "${LUMETRA_MEDIUM}/typing.wav"
-  COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${font_source}" "${LUMETRA_MEDIUM}/comic.ttf"
-  COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${font_licence}" "${LUMETRA_MEDIUM}/OFL.txt"
-  DEPENDS "${typing_wav}" ${help_files}
-  COMMENT "Laying out the medium in ${LUMETRA_MEDIUM}"
-  VERBATIM)
+add_custom_target(medium ALL DEPENDS ${medium_files})
 add_dependencies(medium ${medium_programs})

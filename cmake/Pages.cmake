@@ -11,7 +11,7 @@ function(lumetra_add_pages target program)
   get_property(done GLOBAL PROPERTY LUMETRA_PAGES_${program})
   if(NOT done)
     set_property(GLOBAL PROPERTY LUMETRA_PAGES_${program} TRUE)
-    file(GLOB_RECURSE texts CONFIGURE_DEPENDS "${pages}/*.txt")
+    lumetra_glob(texts RECURSE "${pages}/*.txt")
     add_custom_command(
       OUTPUT "${rc}"
       COMMAND "${tool}" pages "${pages}" "${out}" "${program}_pages.rc"

@@ -15,7 +15,7 @@ set(LUMETRA_TEST_TEXTS required)
 function(lumetra_add_texts target program)
   set(tool "${LUMETRA_HOST_TOOLS}/texts/lumetra-texts")
   set(out "${CMAKE_BINARY_DIR}/generated/texts/${program}")
-  file(GLOB_RECURSE text_files CONFIGURE_DEPENDS
+  lumetra_glob(text_files RECURSE
     "${CMAKE_SOURCE_DIR}/content/${program}/texts/*" "${CMAKE_SOURCE_DIR}/content/${program}/tests/*"
     "${CMAKE_SOURCE_DIR}/content/${program}/theory/*")
   # Run from the source root, so that faults name content/... as in the tree.

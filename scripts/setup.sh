@@ -6,6 +6,17 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${LUMETRA_BUILD:-$root/build}
 
+# Nothing to do when this script last ran to its end after the system's
+# packages and locales last changed, after it was itself last changed, and
+# libjpeg-turbo is still built: the stamp says so without asking the
+# package system, which takes most of a build that has nothing to do.
+done_stamp=$build/deps/.setup-done
+if [ -f "$done_stamp" ] && [ "$done_stamp" -nt "$0" ] && [ "$done_stamp" -nt /var/lib/dpkg/status ] &&
+  { [ ! -e /usr/lib/locale/locale-archive ] || [ "$done_stamp" -nt /usr/lib/locale/locale-archive ]; } &&
+  [ -f "$build/deps/mingw/lib/libjpeg.a" ]; then
+  exit 0
+fi
+
 packages=(
   cmake ninja-build pkg-config dpkg-dev
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
@@ -93,3 +104,6 @@ SRC
   cmake --build "$build/deps/jpeg-build" -j "${LUMETRA_JOBS:-$(nproc)}" --target install >/dev/null
   echo "${jpeg_options[*]}" >"$jpeg_stamp"
 fi
+
+mkdir -p "$(dirname "$done_stamp")"
+touch "$done_stamp"
