@@ -344,6 +344,25 @@ void TForm::Load() {
   if (OnCreate) OnCreate(this);
 }
 
+void TForm::PublishHandler(const std::string& name, TNotifyEvent f) {
+  handlers_[name] = std::move(f);
+}
+void TForm::PublishHandler(const std::string& name, TMouseMoveEvent f) {
+  handlers_[name] = std::move(f);
+}
+void TForm::PublishHandler(const std::string& name, TCloseEvent f) {
+  handlers_[name] = std::move(f);
+}
+void TForm::PublishHandler(const std::string& name, TKeyEvent f) {
+  handlers_[name] = std::move(f);
+}
+void TForm::PublishHandler(const std::string& name, TKeyPressEvent f) {
+  handlers_[name] = std::move(f);
+}
+void TForm::PublishHandler(const std::string& name, TMouseEvent f) {
+  handlers_[name] = std::move(f);
+}
+
 template <class E>
 void TForm::Bind(E& event, const layout::Node& node, const char* key) {
   auto name = node.Get(key);

@@ -221,12 +221,18 @@ class TForm : public TWinControl {
  protected:
   // Makes a published handler available to the layout under its name.
   // A handler made of a function, for handlers that differ only by a number.
-  void PublishHandler(const std::string& name, TNotifyEvent f) { handlers_[name] = std::move(f); }
-  void PublishHandler(const std::string& name, TMouseMoveEvent f) { handlers_[name] = std::move(f); }
+  // (Defined in forms.cpp, one for each kind of event: the table of handlers
+  // is not instantiated again in every source that publishes one.)
+  void PublishHandler(const std::string& name, TNotifyEvent f);
+  void PublishHandler(const std::string& name, TMouseMoveEvent f);
+  void PublishHandler(const std::string& name, TCloseEvent f);
+  void PublishHandler(const std::string& name, TKeyEvent f);
+  void PublishHandler(const std::string& name, TKeyPressEvent f);
+  void PublishHandler(const std::string& name, TMouseEvent f);
   template <class F, class... Args>
   void Publish(const std::string& name, void (F::*method)(Args...)) {
     F* self = static_cast<F*>(this);
-    handlers_[name] = std::function<void(Args...)>([self, method](Args... a) { (self->*method)(a...); });
+    PublishHandler(name, std::function<void(Args...)>([self, method](Args... a) { (self->*method)(a...); }));
   }
 
  private:

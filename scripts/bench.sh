@@ -28,7 +28,9 @@ if [ -z "${LUMETRA_BUILT:-}" ]; then
   LUMETRA_BUILT=1 exec "$0" "$@"
 fi
 
-program=$(find "$build/win" -name "$name.exe" -not -path "*/tests/*" | head -n 1)
+# From the medium folder, where its files lie beside it, as a user starts it.
+program=$build/medium/$name.exe
+[ -f "$program" ] || program=$(find "$build/win" -name "$name.exe" -not -path "*/tests/*" | head -n 1)
 yardstick=$build/win/tools/benchwindow/bench_window.exe
 watch=$build/host/screenwatch/lumetra-screenwatch
 for f in "$program" "$yardstick" "$watch"; do

@@ -1,5 +1,6 @@
 #include "main_menu.h"
 
+#include <ddraw.h>
 #include <shellapi.h>
 
 #include <cstdlib>

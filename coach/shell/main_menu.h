@@ -2,8 +2,6 @@
 // screens share.
 #pragma once
 
-#include <ddraw.h>
-
 #include "coach_screen.h"
 #include "forms.h"
 #include "screens.h"

@@ -1,5 +1,7 @@
 #include "screen_mode.h"
 
+#include <ddraw.h>
+
 #include <cstdlib>
 #include <vector>
 

@@ -2,12 +2,14 @@
 // clock: the operations that the course program and the pacer share.
 #pragma once
 
-#include <ddraw.h>
-
 #include <functional>
 #include <string>
 
 #include "forms.h"
+
+// The display-mode interface (<ddraw.h>, included only where it is used:
+// it is a large header for the many sources that include this one).
+struct IDirectDraw2;
 
 struct DesktopModeRecord {
   int Width = 0, Height = 0, BitsPerPixel = 0;
