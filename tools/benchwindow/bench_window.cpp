@@ -1,8 +1,10 @@
-// The least a program can show under the same system: plain Win32, two
-// borderless 800x600 windows of one colour each at the top left. The first
-// is shown at start; a click on it shows the second over it, a click on the
-// second hides it again: a change of screen as the course makes one, with
-// nothing of the course in it. The benchmark measures the course beside it.
+// The least a program can show under the same system: plain Win32,
+// borderless 800x600 windows of one colour at the top left, all made at
+// start as the course makes its screens. The first is shown; a click on it
+// shows the next of the others over it (each shown for the first time, as
+// a screen of the course first opened), a click on that one hides it
+// again: a change of screen as the course makes one, with nothing of the
+// course in it. The benchmark measures the course beside it.
 //
 // Arguments (one):
 //   timer         a window timer of 1 ms that does nothing, as the course's
@@ -17,7 +19,10 @@
 
 namespace {
 
-HWND first_window = nullptr, second_window = nullptr;
+// Screens to show: more than the benchmark's clicks open.
+constexpr int kScreens = 32;
+HWND first_window = nullptr, screens[kScreens] = {};
+int shown = 0;
 
 LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
@@ -34,10 +39,11 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       return 1;
     case WM_LBUTTONUP:
       if (hwnd == first_window) {
-        ShowWindow(second_window, SW_SHOW);
-        UpdateWindow(second_window);
+        HWND next = screens[shown++ % kScreens];
+        ShowWindow(next, SW_SHOW);
+        UpdateWindow(next);
       } else {
-        ShowWindow(second_window, SW_HIDE);
+        ShowWindow(hwnd, SW_HIDE);
       }
       return 0;
     case WM_DESTROY:
@@ -62,8 +68,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int) {
   RegisterClassA(&wc);
   first_window = CreateWindowExA(0, wc.lpszClassName, "bench", WS_POPUP, 0, 0, 800, 600, nullptr, nullptr,
                                  instance, nullptr);
-  second_window = CreateWindowExA(0, wc.lpszClassName, "bench 2", WS_POPUP, 0, 0, 800, 600, first_window,
-                                  nullptr, instance, nullptr);
+  for (HWND& screen : screens)
+    screen = CreateWindowExA(0, wc.lpszClassName, "bench 2", WS_POPUP, 0, 0, 800, 600, first_window, nullptr,
+                             instance, nullptr);
   ShowWindow(first_window, SW_SHOW);
   UpdateWindow(first_window);
   if (std::strcmp(command_line, "timer") == 0) SetTimer(first_window, 1, 1, nullptr);
