@@ -235,6 +235,28 @@ void Icon(cairo_t* cr, const std::string& kind, double x, double y, double w, do
     cairo_fill(cr);
     RoundedRect(cr, cx - s * 0.05, cy - s * 0.08, s * 0.1, s * 0.3, s * 0.03);
     cairo_fill(cr);
+  } else if (kind == "question") {
+    // A check button: a question mark on the round face.
+    Disc(cr, x, y, w, h, lit);
+    SetRgb(cr, kWhite);
+    cairo_set_line_width(cr, s * 0.12);
+    cairo_arc(cr, cx, cy - s * 0.1, s * 0.15, M_PI * 1.05, M_PI * 2.3);
+    cairo_line_to(cr, cx, cy + s * 0.1);
+    cairo_stroke(cr);
+    cairo_arc(cr, cx, cy + s * 0.25, s * 0.07, 0, 2 * M_PI);
+    cairo_fill(cr);
+  } else if (kind == "plus" || kind == "minus") {
+    Disc(cr, x, y, w, h, lit);
+    SetRgb(cr, kWhite);
+    cairo_set_line_width(cr, s * 0.14);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    cairo_move_to(cr, cx - s * 0.26, cy);
+    cairo_line_to(cr, cx + s * 0.26, cy);
+    if (kind == "plus") {
+      cairo_move_to(cr, cx, cy - s * 0.26);
+      cairo_line_to(cr, cx, cy + s * 0.26);
+    }
+    cairo_stroke(cr);
   } else if (kind == "back") {
     Disc(cr, x, y, w, h, lit);
     SetRgb(cr, kWhite);
