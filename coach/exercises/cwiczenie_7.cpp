@@ -14,7 +14,7 @@ void DrawCentred(HDC dc, const char* text, int length, RECT r) {
 // Number, Back sets Idle, OnClose, stopwatch, hover draws the clock, panel on the page colour.
 TCwiczenie_7_screen::TCwiczenie_7_screen(TComponent* AOwner)
     : TExerciseScreen(AOwner, "TCwiczenie_7_screen",
-                      {7, true, false, false, true, false, exercise_frame::LongInstructionsRect}) {
+                      {7, true, false, false, true, false, cwiczenie_7::InstructionsRect}) {
   Publish("SprawdzClick", &TCwiczenie_7_screen::SprawdzClick);
   LoadScreen();
 }

@@ -13,6 +13,9 @@ namespace cwiczenie_7 {
 // rectangle reaches down to 510, below the bottom of the sheet it lies on
 // and clear of the check button, so that its longest line is whole.
 inline constexpr RECT PyramidRect{275, 90, 625, 510};
+// The instructions take 15 lines: their rectangle reaches 8 pixels lower
+// than exercise 5's, and the panel behind them too.
+inline constexpr RECT InstructionsRect{8, 240, 158, 452};
 inline constexpr RECT LetterRect{670, 95, 715, 120};
 inline constexpr RECT CountRect{695, 475, 745, 505};
 inline constexpr int kFontHeight = 22, kFontWeight = 700;
