@@ -21,6 +21,7 @@
 //                                           eye, stopwatch, info, back, doc, minimise, close, tick, cross,
 //                                           question, plus, minus)
 //   tile X Y W H "text" [group G] [lit] [size N]  <- a label plate
+//        [over "small line"]             <- with a small line over its text
 //   caption X Y W H "text" [group G] [lit] [size N] <- a word in blue capitals on white
 //   letterbox X Y W H "A"                <- an answer letter in its box
 //   frame "title" [menu]                 <- the common frame of a screen
