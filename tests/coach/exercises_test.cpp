@@ -84,38 +84,6 @@ testkit::Pixels Background(const char* name) {
   return testkit::Capture(dynamic_cast<TJPEGImage*>(picture.Graphic())->Bitmap());
 }
 
-// What the screen shows of a window's client area: the pixels of the
-// desktop there, read by this process, not the window's own drawing.
-testkit::Pixels ScreenShows(HWND w) {
-  RECT r;
-  GetClientRect(w, &r);
-  POINT origin{0, 0};
-  ClientToScreen(w, &origin);
-  BITMAPINFO bi{};
-  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-  bi.bmiHeader.biWidth = r.right;
-  bi.bmiHeader.biHeight = -r.bottom;
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  GdiObject<HBITMAP> dib(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
-  HDC screen = GetDC(nullptr);
-  {
-    MemoryDC mem(screen);
-    ScopedSelect select(mem.get(), dib.get());
-    BitBlt(mem.get(), 0, 0, r.right, r.bottom, screen, origin.x, origin.y, SRCCOPY);
-    GdiFlush();
-  }
-  ReleaseDC(nullptr, screen);
-  testkit::Pixels px;
-  px.width = r.right;
-  px.height = r.bottom;
-  const auto* p = static_cast<const uint32_t*>(bits);
-  for (int i = 0; i < r.right * r.bottom; ++i)
-    px.data.push_back(RGB((p[i] >> 16) & 0xFF, (p[i] >> 8) & 0xFF, p[i] & 0xFF));
-  return px;
-}
-
 // How many pixels of the rectangle differ.
 int Differences(const testkit::Pixels& a, const testkit::Pixels& b, const RECT& r) {
   int n = 0;
@@ -535,12 +503,12 @@ TEST_F(Exercises, WhatIsDrawnBeforeAPauseIsOnTheScreenDuringIt) {
     DWORD_PTR result = 0;
     auto paused = [&] { return SendMessageTimeoutA(w, WM_NULL, 0, 0, SMTO_NORMAL, 30, &result) == 0; };
     ASSERT_TRUE(paused()) << c.screen << " should be in its pause";
-    const auto during = ScreenShows(w);
+    const auto during = testkit::CaptureScreenOf(w);
     ASSERT_TRUE(paused()) << c.screen << ": the picture was taken after the pause";
     testkit::SavePng(during, testkit::ExeDir() + "coach_pause_" + c.screen + ".png");
     ASSERT_TRUE(testkit::Settled(w));
     testkit::RunFor(100);
-    const auto after = ScreenShows(w);
+    const auto after = testkit::CaptureScreenOf(w);
     ASSERT_EQ(Differences(after, testkit::Capture(w), kWhole), 0) << "the screen shows the window there";
     const int off = Differences(during, after, kWhole);
     EXPECT_EQ(off, 0) << c.screen << ": " << off << " pixels still stale during the pause";
