@@ -53,21 +53,6 @@ HINSTANCE HInstance() {
   return GetModuleHandleA(nullptr);
 }
 
-// With LUMETRA_MESSAGE_LOG set (by tests), every text shown in a message box
-// is also appended to that file, one a line: a message box's text cannot
-// always be read back from its window.
-static void LogShownMessage(const std::string& text) {
-  char path[MAX_PATH];
-  if (!GetEnvironmentVariableA("LUMETRA_MESSAGE_LOG", path, MAX_PATH)) return;
-  HANDLE f = CreateFileA(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
-                         FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (f == INVALID_HANDLE_VALUE) return;
-  const std::string line = text + "\n";
-  DWORD written = 0;
-  WriteFile(f, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
-  CloseHandle(f);
-}
-
 // ---------------------------------------------------------------- TControl
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
@@ -334,8 +319,9 @@ void TForm::ApplyFormLayout(const layout::Node& node) {
                                      {{"fsNormal", fsNormal}, {"fsStayOnTop", fsStayOnTop}});
   Position = LayoutEnum<TPosition>(node, "Position", Position,
                                    {{"poDesigned", poDesigned}, {"poScreenCenter", poScreenCenter}});
-  WindowState = LayoutEnum<TWindowState>(node, "WindowState", WindowState,
-                                         {{"wsNormal", wsNormal}, {"wsMaximized", wsMaximized}});
+  WindowState = LayoutEnum<TWindowState>(
+      node, "WindowState", WindowState,
+      {{"wsNormal", wsNormal}, {"wsMinimized", wsMinimized}, {"wsMaximized", wsMaximized}});
   AutoSize = node.GetBool("AutoSize", AutoSize);
   DoubleBuffered = node.GetBool("DoubleBuffered", DoubleBuffered);
   client_w_ = node.GetInt("ClientWidth", 640);
@@ -453,7 +439,9 @@ void TForm::Show() {
                 r.right - r.left, r.bottom - r.top);
     }
     visible_ = true;
-    ShowWindow(hwnd_, WindowState == wsMaximized ? SW_SHOWMAXIMIZED : SW_SHOW);
+    ShowWindow(hwnd_, WindowState == wsMaximized   ? SW_SHOWMAXIMIZED
+                      : WindowState == wsMinimized ? SW_SHOWMINNOACTIVE
+                                                   : SW_SHOW);
     UpdateWindow(hwnd_);
   }
   SetForegroundWindow(hwnd_);
@@ -718,11 +706,21 @@ void TApplication::Initialize() {
   RegisterClassA(&wc);
   // The application's own window is the task-bar button of all its forms:
   // visible, but of no size.
-  hwnd_ = CreateWindowExA(0, kAppClass, title_.c_str(),
+  hwnd_ = CreateWindowExA(0, kAppClass, Title().c_str(),
                           WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
                           GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
                           nullptr, HInstance(), nullptr);
   SetWindowLongPtrA(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+std::string TApplication::Title() const {
+  if (!title_.empty()) return title_;
+  // Untitled, the application is named after its program file.
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string name = path;
+  name = name.substr(name.find_last_of("\\/") + 1);
+  return name.substr(0, name.find_last_of('.'));
 }
 
 void TApplication::SetTitle(const std::string& t) {
@@ -738,7 +736,8 @@ std::vector<TForm*> TApplication::Forms() const {
 }
 
 void TApplication::Run() {
-  if (!main_form_) return;
+  // A program that ended while its forms were made shows none of them.
+  if (!main_form_ || terminated_) return;
   ShowWindow(hwnd_, SW_SHOWNOACTIVATE);
   main_form_->Show();
   MSG msg;
@@ -793,8 +792,7 @@ void TApplication::Restore() {
 void TApplication::ShowException(const std::exception& e) {
   std::string text = e.what();
   if (!text.empty() && text.back() != '.') text += '.';
-  LogShownMessage(text);
-  MessageBoxA(nullptr, text.c_str(), title_.c_str(), MB_OK | MB_ICONSTOP | MB_TASKMODAL);
+  MessageBoxA(nullptr, text.c_str(), Title().c_str(), MB_OK | MB_ICONSTOP | MB_TASKMODAL);
 }
 
 LRESULT CALLBACK TApplication::AppProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -820,7 +818,6 @@ LRESULT CALLBACK TApplication::AppProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp
 }
 
 void ShowMessage(const std::string& text) {
-  LogShownMessage(text);
   HWND owner = nullptr;
   if (Application && Application->ActiveForm()) owner = Application->ActiveForm()->Handle();
   const std::string title = Application ? Application->Title() : std::string();

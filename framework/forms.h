@@ -259,7 +259,8 @@ class TApplication : public TComponent {
   TApplication();
   ~TApplication() override;
   void Initialize();
-  std::string Title() const { return title_; }
+  // The title set, or else the program file's name without its extension.
+  std::string Title() const;
   void SetTitle(const std::string& t);
   // Creates a form; the first one becomes the main form.
   template <class T>

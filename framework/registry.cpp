@@ -24,10 +24,10 @@ bool TRegistry::OpenKey(const std::string& key, bool create) {
   HKEY opened = nullptr;
   LONG rc;
   if (create)
-    rc = RegCreateKeyExA(base, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ, nullptr, &opened,
-                         nullptr);
+    rc = RegCreateKeyExA(base, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ | View, nullptr,
+                         &opened, nullptr);
   else
-    rc = RegOpenKeyExA(base, path.c_str(), 0, KEY_READ, &opened);
+    rc = RegOpenKeyExA(base, path.c_str(), 0, KEY_READ | View, &opened);
   if (rc != ERROR_SUCCESS) return false;
   CloseKey();
   key_ = opened;

@@ -21,6 +21,10 @@ class TRegistry : public TObject {
   // Setting the root closes the open key.
   Property<HKEY> RootKey{[this] { return root_; }, [this](HKEY k) { SetRootKey(k); }};
   HKEY CurrentKey() const { return key_; }
+  // The view of the registry that keys are opened in: 0 for the program's
+  // own, KEY_WOW64_32KEY for the one 32-bit programs (and installers) see,
+  // KEY_WOW64_64KEY for the 64-bit one.
+  REGSAM View = 0;
   // Opens a key below the root ("\Software\..." or "Software\..."), or
   // below the open key when one is open and the path has no leading
   // backslash; with `create` a missing key is created. False when it

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds what is needed and starts one of the programs under Wine (the
-# course unless named: scripts/run.sh pacer), in a virtual-desktop window on
-# the user's display. Without a display it runs on
+# course unless named: scripts/run.sh metronom), in a virtual-desktop window
+# on the user's display, from the medium folder where its files lie beside
+# it, as a user starts it. Without a display it runs on
 # a virtual X screen, saves a screenshot after LUMETRA_SHOT_AFTER seconds
 # (default 8) and prints the screenshot's path.
 set -euo pipefail
@@ -14,7 +15,11 @@ if [ -z "${LUMETRA_BUILT:-}" ]; then
   "$root/scripts/build.sh" >/dev/null
   LUMETRA_BUILT=1 exec "$0" "$@"
 fi
-program=${LUMETRA_PROGRAM:-$(find "$build/win" -name "$name.exe" -not -path "*/tests/*" | head -n 1)}
+program=${LUMETRA_PROGRAM:-}
+if [ -z "$program" ] && [ -f "$build/medium/$name.exe" ]; then program=$build/medium/$name.exe; fi
+if [ -z "$program" ]; then
+  program=$(find "$build/win" -name "$name.exe" -not -path "*/tests/*" | head -n 1)
+fi
 if [ -z "$program" ]; then
   echo "run: no program named $name" >&2
   exit 2

@@ -14,6 +14,7 @@ packages=(
   fonts-liberation fonts-comic-neue fonts-dejavu-core
   libcairo2-dev libjpeg62-turbo-dev locales
   hunspell hunspell-pl
+  clang libclang-rt-14-dev libx11-dev gcc python3-minimal
 )
 
 # Every command the scripts call, with the package that brings it.
@@ -22,6 +23,7 @@ commands=(
   x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64-posix x86_64-w64-mingw32-windres:binutils-mingw-w64-x86-64
   wine:wine wineboot:wine winepath:wine wineserver:wine regedit:wine
   Xvfb:xvfb xwd:x11-apps convert:imagemagick localedef:locales hunspell:hunspell
+  clang++:clang cc:gcc python3:python3-minimal
 )
 
 sudo_=""

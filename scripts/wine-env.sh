@@ -11,6 +11,10 @@ export WINEPREFIX=$lumetra_build/wineprefix
 export WINEARCH=win64
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml="
+# A test run plays its sound through ALSA alone (see lumetra_sound_to_files).
+if [ -n "${LUMETRA_SOUND_DIR:-}" ]; then
+  export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winepulse.drv=d"
+fi
 # A Polish system: ANSI code page 1250 and the Polish time format.
 export LC_ALL=pl_PL.UTF-8
 # DirectDraw grants a display mode only when it fits the X screen, so the X
@@ -80,10 +84,39 @@ lumetra_start_xvfb() {
   lumetra_display=":$number"
 }
 
+# Sound without a sound card: Wine plays through ALSA, and an ALSA
+# configuration of the run sends every sound into files of LUMETRA_SOUND_DIR
+# (ALSA's file plugin; 16-bit mono samples at 44.1 kHz, a new file each time
+# a program opens the sound output), where tests count what was played.
+# ALSA_CONFIG_PATH replaces the system's configuration for this run only.
+lumetra_sound_to_files() {
+  export LUMETRA_SOUND_DIR=$lumetra_build/sound
+  mkdir -p "$LUMETRA_SOUND_DIR"
+  export ALSA_CONFIG_PATH=$lumetra_build/sound-to-files.conf
+  cat >"$ALSA_CONFIG_PATH" <<ALSA
+pcm.!default {
+  type plug
+  slave { pcm "to_files"; format S16_LE; rate 44100; channels 1 }
+}
+pcm.to_files {
+  type file
+  slave.pcm { type null }
+  file "$LUMETRA_SOUND_DIR/sound.raw"
+  format "raw"
+  truncate false
+}
+ALSA
+  case ";$WINEDLLOVERRIDES;" in
+    *";winepulse.drv=d;"*) ;;
+    *) export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winepulse.drv=d" ;;
+  esac
+}
+
 # Starts the X servers a run needs and a persistent wineserver.
 #   wine_env_start         the user's display if there is one, else Xvfb
 #   wine_env_start tests   Xvfb always (tests never touch a real screen),
-#                          plus the small screen in LUMETRA_SMALL_DISPLAY
+#                          plus the small screen in LUMETRA_SMALL_DISPLAY,
+#                          and sound into files (lumetra_sound_to_files)
 wine_env_start() {
   lumetra_xvfb_pids=()
   # A server left from another run would keep its desktop on another X
@@ -97,6 +130,7 @@ wine_env_start() {
   if [ "${1:-}" = tests ]; then
     lumetra_start_xvfb "$lumetra_small_size"
     export LUMETRA_SMALL_DISPLAY=$lumetra_display
+    lumetra_sound_to_files
   fi
   wine_env_prepare
   wineserver -p

@@ -1,15 +1,53 @@
 #include "about_screen.h"
 
+#include <shellapi.h>
+
+#include "about_texts.h"
 #include "main_menu.h"
 
 TAbout_screen::TAbout_screen(TComponent* AOwner)
     : TCoachScreen(AOwner, "TAbout_screen", {1, nullptr, false, true, true, true, false}) {
+  Publish("Image2Click", &TAbout_screen::Image2Click);
+  Publish("FormKeyDown", &TAbout_screen::FormKeyDown);
   LoadScreen();
+}
+
+void TAbout_screen::CreateScreen() {
+  LegalFont = CreateScreenFont(14, 700, "Arial");
+  CreditsFont = CreateScreenFont(16, 700, "Arial");
 }
 
 void TAbout_screen::FormActivate(TObject*) {
   Timer("Timer1", true);
   ResumeFlag = 0;
+  DrawAboutText();
 }
 
-void TAbout_screen::WMActivate(TMessage&) {}
+// While the screen is being left by minimising or by the link, the menu has
+// yet to read ResumeCode, which drawing would clear.
+void TAbout_screen::WMActivate(TMessage&) {
+  if (!ResumeFlag) DrawAboutText();
+}
+
+void TAbout_screen::DrawAboutText() {
+  Main_menu_screen->ResumeCode = 0;
+  Refresh();
+  HDC dc = Canvas()->Handle();
+  DrawClock(dc);
+  SetBkMode(dc, TRANSPARENT);
+  const std::string credits = CreditsText();
+  RECT r = CreditsRect;
+  SelectObject(dc, CreditsFont);
+  DrawTextA(dc, credits.c_str(), -1, &r, DT_CENTER | DT_WORDBREAK);
+  r = LegalRect;
+  SelectObject(dc, LegalFont);
+  DrawTextA(dc, content::kLegalNoticeText, -1, &r, DT_WORDBREAK);
+}
+
+// The link: the screen is left as by minimising, and the browser opens the
+// producer's site while the screen is still shown; the section's loop then
+// minimises the course.
+void TAbout_screen::Image2Click(TObject* Sender) {
+  MinimalizujClick(Sender);
+  ShellExecuteA(Handle(), "open", MakerSiteAddress, nullptr, nullptr, SW_SHOWMAXIMIZED);
+}

@@ -1,6 +1,8 @@
 #include "podsumowanie_sprawdzianu.h"
 
+#include "coach_texts.h"
 #include "main_menu.h"
+#include "reading_tests_layout.h"
 #include "sprawdzian_zrozumienie.h"
 #include "test_results.h"
 #include "wybor_sprawdzianu.h"
@@ -19,7 +21,10 @@ TForm* Chooser() {
 }  // namespace
 
 TPodsumowanie_sprawdzianu_screen::TPodsumowanie_sprawdzianu_screen(TComponent* AOwner)
-    : TCoachScreen(AOwner, "TPodsumowanie_sprawdzianu_screen", {18, Chooser, false, false, true, true}) {
+    // A picture that fails to load ends the program without stopping the
+    // timers first.
+    : TCoachScreen(AOwner, "TPodsumowanie_sprawdzianu_screen",
+                   {18, Chooser, false, false, true, true, true, false}) {
   Publish("PowrotClick", &TPodsumowanie_sprawdzianu_screen::PowrotClick);
   Publish("Image2Click", &TPodsumowanie_sprawdzianu_screen::PowrotClick);
   Publish("PowrotMouseMove", &TPodsumowanie_sprawdzianu_screen::PowrotMouseMove);
@@ -32,9 +37,9 @@ void TPodsumowanie_sprawdzianu_screen::CreateScreen() {
   BadBitmap = LoadScreenBitmap("BAD");
   ReturnCaptionHover = LoadScreenBitmap("powrot_big");
   ReturnCaption = LoadScreenBitmap("powrot");
-  SpeedRect = {550, 185, 730, 220};
-  PercentRect = {550, 250, 730, 300};
-  SummaryFont = CreateScreenFont(18, 700, "Arial");
+  SpeedRect = reading_layout::kSpeedRect;
+  PercentRect = reading_layout::kPercentRect;
+  SummaryFont = CreateScreenFont(reading_layout::kSummaryFont);
 }
 
 void TPodsumowanie_sprawdzianu_screen::FormActivate(TObject*) {
@@ -65,7 +70,7 @@ void TPodsumowanie_sprawdzianu_screen::DrawSummary() {
   SetBkMode(dc, TRANSPARENT);
   SelectObject(dc, SummaryFont);
   ReadingSpeed = test_results::ReadingSpeed(Main_menu_screen->TestWordCount, Main_menu_screen->ReadingTimeMs);
-  test_results::FormatSpeed(SummaryText, ReadingSpeed);
+  test_results::FormatSpeed(SummaryText, content::kSpeedFormat, ReadingSpeed);
   RECT r = SpeedRect;
   DrawTextA(dc, SummaryText, -1, &r, 0);
   test_results::FormatPercent(SummaryText, test_results::ComprehensionPercent(CorrectCount));

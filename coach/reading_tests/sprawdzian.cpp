@@ -7,7 +7,9 @@
 
 #include "coach_texts.h"
 #include "main_menu.h"
+#include "reading_tests_layout.h"
 #include "sprawdzian_zrozumienie.h"
+#include "test_results.h"
 #include "wybor_sprawdzianu.h"
 
 namespace {
@@ -20,18 +22,6 @@ int PartIndex = 0;
 
 const COLORREF kPageColour = RGB(243, 239, 167);
 const char kNotStarted[] = "0:00 sec";
-const char kInstructions[] =
-    "Tekst sprawdzianu sk\xb3"
-    "ada si\xea z kilu cz\xea\x9c"
-    "ci. Kliknij na \"start\" aby zacz\xb9\xe6, a "
-    "nast\xea"
-    "pnie na \"dalej\" aby przej\x9c\xe6 do kolejnych cz\xea\x9c"
-    "ci.";
-const char kNextPartHint[] =
-    "Kliknij przycisk \"Dalej\" aby przej\x9c\xe6 do nast\xea"
-    "pnej cz\xea\x9c"
-    "ci.";
-const char kLastPartHint[] = "Kliknij \"Stop\" aby przej\x9c\xe6 do testu stopnia zrozumienia.";
 
 TForm* Chooser() {
   return Wybor_sprawdzianu_screen;
@@ -59,15 +49,15 @@ void TSprawdzian_screen::CreateScreen() {
   StopBigBitmap = LoadScreenBitmap("Stop_big");
   DalejBitmap = LoadScreenBitmap("dalej");
   DalejBigBitmap = LoadScreenBitmap("dalej_big");
-  HeaderCountRect = {10, 95, 170, 130};
-  HeaderInstructionRect = {10, 155, 170, 270};
-  ElapsedRect = {10, 300, 160, 330};
-  HeaderTitleRect = {315, 78, 650, 100};
-  HeaderFont = CreateScreenFont(14, 700, "Arial");
-  ElapsedFont = CreateScreenFont(14, 700, "Arial");
-  PassageFont = CreateScreenFont(15, 400, "Arial");
-  PassageRect = {240, 135, 780, 570};
-  HintRect = {550, 545, 780, 580};
+  HeaderCountRect = reading_layout::kHeaderCountRect;
+  HeaderInstructionRect = reading_layout::kHeaderInstructionRect;
+  ElapsedRect = reading_layout::kElapsedRect;
+  HeaderTitleRect = reading_layout::kHeaderTitleRect;
+  HeaderFont = CreateScreenFont(reading_layout::kHeaderFont);
+  ElapsedFont = CreateScreenFont(reading_layout::kElapsedFont);
+  PassageFont = CreateScreenFont(reading_layout::kPassageFont);
+  PassageRect = reading_layout::kPassageRect;
+  HintRect = reading_layout::kHintRect;
   ResumeFlag = 0;
   FillTestTexts();
 }
@@ -131,7 +121,7 @@ void TSprawdzian_screen::StartClick(TObject*) {
   } else {
     PartShown = 0;
     PartIndex = 0;
-    Main_menu_screen->ReadingTimeMs = static_cast<double>(timeGetTime()) - StartTime;
+    Main_menu_screen->ReadingTimeMs = test_results::ElapsedMs(StartTime, timeGetTime());
     Main_menu_screen->NextScreen = Sprawdzian_zrozumienie_screen;
     Close();
   }
@@ -144,7 +134,7 @@ void TSprawdzian_screen::DrawElapsedTime() {
   SetBkColor(dc, kPageColour);
   SetBkMode(dc, OPAQUE);
   SelectObject(dc, ElapsedFont);
-  ElapsedMs = static_cast<double>(timeGetTime()) - StartTime;
+  ElapsedMs = test_results::ElapsedMs(StartTime, timeGetTime());
   std::snprintf(ElapsedText, sizeof ElapsedText, "%.1f   sec", ElapsedMs * 0.001);
   DrawIn(dc, ElapsedText, ElapsedRect, 0);
 }
@@ -161,7 +151,7 @@ void TSprawdzian_screen::DrawTestHeader(int test, bool opaque) {
   SelectObject(dc, HeaderFont);
   DrawIn(dc, kNotStarted, ElapsedRect, DT_WORDBREAK);
   DrawIn(dc, Wybor_sprawdzianu_screen->TestWordCountText[test], HeaderCountRect, DT_WORDBREAK);
-  DrawIn(dc, kInstructions, HeaderInstructionRect, DT_WORDBREAK);
+  DrawIn(dc, content::kReadingInstructions, HeaderInstructionRect, DT_WORDBREAK);
   SetBkColor(dc, RGB(255, 255, 255));
   DrawIn(dc, Wybor_sprawdzianu_screen->TestTitles[test], HeaderTitleRect, DT_WORDBREAK);
 }
@@ -174,7 +164,8 @@ void TSprawdzian_screen::DrawTestPart(int test, int part) {
   DrawIn(dc, TestTexts[test].Parts[part], PassageRect, DT_WORDBREAK);
   SetBkMode(dc, TRANSPARENT);
   SelectObject(dc, HeaderFont);
-  DrawIn(dc, part < TestTexts[test].LastPart ? kNextPartHint : kLastPartHint, HintRect, DT_WORDBREAK);
+  DrawIn(dc, part < TestTexts[test].LastPart ? content::kNextPartHint : content::kLastPartHint, HintRect,
+         DT_WORDBREAK);
 }
 
 void TSprawdzian_screen::DrawStartCaption(bool lit) {

@@ -5,6 +5,7 @@
 #include "coach_texts.h"
 #include "main_menu.h"
 #include "podsumowanie_sprawdzianu.h"
+#include "reading_tests_layout.h"
 #include "test_results.h"
 #include "wybor_sprawdzianu.h"
 
@@ -16,18 +17,6 @@ HoverHighlight hover(1);
 int CurrentTest = 0;
 
 const POINT kCaptionAt{182, 450};
-
-const char kQuizAim[] = "Sprawdzenie stopnia zrozumienia przeczytanego tekstu";
-const char kQuizInstructions[] =
-    "Odpowiedz na pytania klikaj\xb9"
-    "c na odpowiednia literke, nast\xea"
-    "pnie kliknij na \"Sprawd\x9f\", a wy\x9cwietli si\xea podsumowanie sprawdzianu zawieraj\xb9"
-    "ce:";
-const char kQuizList[] =
-    "- Obliczony procentowo stopie\xf1 zrozumienia tekstu\n"
-    "\n"
-    "- Twoj\xb9 pr\xea"
-    "dko\x9c\xe6 czytania";
 
 const char* const kLetters[4] = {"", "A", "B", "C"};
 
@@ -58,25 +47,15 @@ TSprawdzian_zrozumienie_screen::TSprawdzian_zrozumienie_screen(TComponent* AOwne
 void TSprawdzian_zrozumienie_screen::CreateScreen() {
   CheckCaption = LoadScreenBitmap("Sprawdz");
   CheckCaptionHover = LoadScreenBitmap("Sprawdz_big");
-  MarkRects[0] = {455, 194, 482, 231};
-  MarkRects[1] = {720, 194, 747, 231};
-  MarkRects[2] = {455, 364, 482, 391};
-  MarkRects[3] = {720, 364, 747, 391};
-  MarkRects[4] = {455, 534, 482, 561};
-  MarkRects[5] = {720, 534, 747, 561};
-  QuizTitleRect = {10, 100, 170, 130};
-  QuizAimRect = {10, 158, 170, 200};
-  QuizInstructionsRect = {10, 230, 168, 325};
-  QuizListRect = {10, 325, 150, 415};
-  QuestionRects[0] = {280, 65, 520, 185};
-  QuestionRects[1] = {545, 65, 785, 185};
-  QuestionRects[2] = {280, 235, 520, 350};
-  QuestionRects[3] = {545, 235, 785, 350};
-  QuestionRects[4] = {280, 405, 520, 525};
-  QuestionRects[5] = {545, 405, 785, 525};
-  QuestionFont = CreateScreenFont(14, 400, "Arial");
-  QuizInfoFont = CreateScreenFont(14, 700, "Arial");
-  LetterFont = CreateScreenFont(16, 400, "Arial");
+  for (int i = 0; i < 6; ++i) MarkRects[i] = reading_layout::kMarkRects[i];
+  QuizTitleRect = reading_layout::kQuizTitleRect;
+  QuizAimRect = reading_layout::kQuizAimRect;
+  QuizInstructionsRect = reading_layout::kQuizInstructionsRect;
+  QuizListRect = reading_layout::kQuizListRect;
+  for (int i = 0; i < 6; ++i) QuestionRects[i] = reading_layout::kQuestionRects[i];
+  QuestionFont = CreateScreenFont(reading_layout::kQuestionFont);
+  QuizInfoFont = CreateScreenFont(reading_layout::kQuizInfoFont);
+  LetterFont = CreateScreenFont(reading_layout::kLetterFont);
   // The key comes with the questions in the course texts, so the two stay
   // aligned.
   std::memcpy(CorrectAnswers, content::CorrectAnswers, sizeof CorrectAnswers);
@@ -117,9 +96,9 @@ void TSprawdzian_zrozumienie_screen::DrawQuizInfo(int test) {
   SetTextColor(dc, RGB(0, 0, 0));
   SelectObject(dc, QuizInfoFont);
   DrawIn(dc, Wybor_sprawdzianu_screen->TestTitles[test], QuizTitleRect, DT_WORDBREAK);
-  DrawIn(dc, kQuizAim, QuizAimRect, DT_WORDBREAK);
-  DrawIn(dc, kQuizInstructions, QuizInstructionsRect, DT_WORDBREAK);
-  DrawIn(dc, kQuizList, QuizListRect, DT_WORDBREAK);
+  DrawIn(dc, content::kQuizAim, QuizAimRect, DT_WORDBREAK);
+  DrawIn(dc, content::kQuizInstructions, QuizInstructionsRect, DT_WORDBREAK);
+  DrawIn(dc, content::kQuizList, QuizListRect, DT_WORDBREAK);
 }
 
 void TSprawdzian_zrozumienie_screen::DrawLetter(HDC dc, int question, int answer) {

@@ -1,6 +1,6 @@
-// The arithmetic of the test summary, free of any window: the marks of the
-// six answers, the reading speed and the comprehension percent, and their
-// texts in code page 1250.
+// The arithmetic of the reading tests, free of any window: the reading time,
+// the marks of the six answers, the reading speed and the comprehension
+// percent, and their texts.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,13 @@
 namespace test_results {
 
 inline constexpr int kQuestions = 6;
+
+// Milliseconds from `start` to `now`, both readings of the system's 32-bit
+// millisecond counter (`start` kept as a double): the difference is taken in
+// 32 bits, so that it stays right when the counter wraps (after 49.7 days).
+inline double ElapsedMs(double start, std::uint32_t now) {
+  return static_cast<double>(now - static_cast<std::uint32_t>(start));
+}
 // ChosenAnswers of a question left without an answer.
 inline constexpr std::int32_t kNoAnswer = 100;
 
@@ -29,10 +36,8 @@ inline int MarkAnswers(const std::int32_t (&key)[kQuestions], const std::int32_t
 inline constexpr int kMarkRowSteps[kQuestions - 1] = {38, 38, 37, 38, 37};
 
 // Words per minute: the words times 60 in integers, the division at extended
-// precision. A reading without a measured time (0 ms or less) has no speed
-// rather than an infinite one.
+// precision. A reading takes at least the time between two clicks.
 inline double ReadingSpeed(int word_count, double reading_time_ms) {
-  if (reading_time_ms <= 0) return 0;
   const int words_times_60 = word_count * 60;
   return static_cast<double>(static_cast<long double>(words_times_60) /
                              (static_cast<long double>(reading_time_ms) * 0.001L));
@@ -43,10 +48,10 @@ inline double ComprehensionPercent(int correct) {
   return static_cast<double>(correct * 100 * (1.0L / 6));
 }
 
-// "286.5 słów na minutę"
+// The speed in the screen's format ("%.1f" followed by its words).
 template <std::size_t N>
-void FormatSpeed(char (&out)[N], double speed) {
-  std::snprintf(out, N, "%.1f s\xb3\xf3w na minut\xea", speed);
+void FormatSpeed(char (&out)[N], const char* format, double speed) {
+  std::snprintf(out, N, format, speed);
 }
 
 // "83.3 %"

@@ -1,40 +1,24 @@
 #include "wybor_sprawdzianu.h"
 
+#include <cstdio>
 #include <cstring>
 
+#include "coach_texts.h"
 #include "main_menu.h"
+#include "reading_tests_layout.h"
 #include "sprawdzian.h"
 
 namespace {
 
 HoverHighlight hover(8);
 HFONT TestInfoFont = nullptr;
-const RECT TestInfoTitleRect{493, 152, 770, 180};
-const RECT TestInfoCountRect{493, 200, 770, 223};
-const RECT TestInfoPartsRect{493, 222, 770, 260};
+const RECT TestInfoTitleRect = reading_layout::kTestInfoTitleRect;
+const RECT TestInfoCountRect = reading_layout::kTestInfoCountRect;
+const RECT TestInfoPartsRect = reading_layout::kTestInfoPartsRect;
 
 // Where each test's lit label is copied.
 const POINT kHoverAt[8] = {{234, 50},  {201, 111}, {177, 178}, {160, 243},
                            {144, 312}, {134, 383}, {129, 454}, {128, 524}};
-
-// The tables of the eight tests, in code page 1250.
-const char* const kTitles[8] = {
-    "\" KATASTROFA W MIKROSKALI \"",
-    "\" SYNESTEZJA, czyli eksplozja zmys\xb3\xf3w \"",
-    "\" ZIEMIA BEZ LUDZI \"",
-    "\" Wi\xea"
-    "cej po\xb3\xb9"
-    "cze\xf1 tanich linii lotniczych \"",
-    "\" SPOS\xd3"
-    "B NA GENIUSZA [1/3] \"",
-    "\" SPOS\xd3"
-    "B NA GENIUSZA [2/3] \"",
-    "\" SPOS\xd3"
-    "B NA GENIUSZA [3/3] \"",
-    "\" Kom\xf3rki i internet wypieraj\xb9 z firm telefoni\xea tradycyjn\xb9 \"",
-};
-const char* const kWordCounts[8] = {"573", "947", "1286", "702", "730", "1022", "1105", "628"};
-const int kParts[8] = {3, 4, 5, 3, 3, 4, 5, 3};
 
 // Icon and label of each test, with their click and hover handlers.
 const char* const kIcons[8] = {"Sprawdzian_1", "Sprawdzian_2", "Sprawdzian_3", "Sprawdzian_4",
@@ -59,15 +43,17 @@ TWybor_sprawdzianu_screen::TWybor_sprawdzianu_screen(TComponent* AOwner)
 void TWybor_sprawdzianu_screen::CreateScreen() {
   for (int k = 0; k < 8; ++k)
     HoverTestBitmaps[k] = LoadScreenBitmap(("Spr_big_" + std::to_string(k + 1)).c_str());
-  for (int k = 0; k < 8; ++k) std::strcpy(TestTitles[k], kTitles[k]);
+  // The number of parts and the word count come from the tests' own
+  // manifest, so that what the chooser tells agrees with what is read.
   for (int k = 0; k < 8; ++k)
-    std::snprintf(TestPartsText[k], sizeof TestPartsText[k],
-                  "[Tekst sk\xb3"
-                  "ada si\xea z %d cz\xea\x9c"
-                  "ci]",
-                  kParts[k]);
-  for (int k = 0; k < 8; ++k) std::strcpy(TestWordCountText[k], kWordCounts[k]);
-  TestInfoFont = CreateScreenFont(14, 400, "Arial");
+    std::snprintf(TestTitles[k], sizeof TestTitles[k], "%s", content::kTestTitles[k]);
+  for (int k = 0; k < 8; ++k)
+    std::snprintf(TestPartsText[k], sizeof TestPartsText[k], content::kTestPartsFormat,
+                  static_cast<int>(content::TestLastParts[k]) + 1);
+  for (int k = 0; k < 8; ++k)
+    std::snprintf(TestWordCountText[k], sizeof TestWordCountText[k], "%d",
+                  static_cast<int>(content::TestWordCounts[k]));
+  TestInfoFont = CreateScreenFont(reading_layout::kTestInfoFont);
 }
 
 void TWybor_sprawdzianu_screen::FormActivate(TObject*) {

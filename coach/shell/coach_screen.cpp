@@ -41,7 +41,7 @@ void TCoachScreen::PaintBackButton() {
 TBitmap* TCoachScreen::LoadScreenBitmap(const char* name) {
   TBitmap* b = nullptr;
   if (!LoadBitmapFromResource(b, name)) {
-    StopTimers();
+    if (role_.load_failure_stops_timers) StopTimers();
     FailureExit(content::kLoadFailed, nullptr);
   }
   return b;
@@ -49,6 +49,10 @@ TBitmap* TCoachScreen::LoadScreenBitmap(const char* name) {
 
 void TCoachScreen::Timer(const char* name, bool enabled) {
   if (auto* t = Find<TTimer>(name)) t->Enabled = enabled;
+}
+
+void TCoachScreen::FormClose(TObject*, TCloseAction&) {
+  if (role_.close_stops_timers) StopTimers();
 }
 
 void TCoachScreen::StopTimers() {
@@ -82,8 +86,14 @@ void TCoachScreen::ZamknijClick(TObject*) {
 }
 
 void TCoachScreen::Dispatch(TMessage& Message) {
-  if (role_.repaint_on_activate && Message.Msg == WM_ACTIVATE)
+  if (role_.repaint_on_activate && Message.Msg == WM_ACTIVATE) {
     WMActivate(Message);
-  else
+  } else if (Message.Msg == WM_CLOSE) {
+    // Closing the window would end the screen's modal showing without a
+    // successor for the section loop; a user who asks for it wants the
+    // program to end.
+    ZamknijClick(this);
+  } else {
     TForm::Dispatch(Message);
+  }
 }

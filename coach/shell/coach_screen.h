@@ -17,6 +17,7 @@ struct ScreenRole {
   bool repaint_on_activate;  // WM_ACTIVATE goes to WMActivate alone
   bool close_stops_timers;   // OnClose = FormClose = StopTimers
   bool zamknij_stops_timers = true;
+  bool load_failure_stops_timers = true;  // a picture that fails to load: StopTimers first
 };
 
 class TCoachScreen : public TForm {
@@ -28,7 +29,8 @@ class TCoachScreen : public TForm {
   // and fonts (CreateScreen) and then paints the Back button.
   void FormCreate(TObject* Sender);
   virtual void FormActivate(TObject* Sender) {}
-  virtual void FormClose(TObject* Sender, TCloseAction& Action) { StopTimers(); }
+  // StopTimers, on the screens whose role says so.
+  virtual void FormClose(TObject* Sender, TCloseAction& Action);
   virtual void BackClick(TObject* Sender);
   virtual void MinimalizujClick(TObject* Sender);
   virtual void ZamknijClick(TObject* Sender);
@@ -39,6 +41,8 @@ class TCoachScreen : public TForm {
   virtual void StopTimers();
   // The repaint on activation, on screens whose role asks for it.
   virtual void WMActivate(TMessage& Message) {}
+  // WM_ACTIVATE goes to WMActivate alone where the role says so; WM_CLOSE
+  // (Alt+F4, or closing from the task bar) ends the program as Zamknij does.
   void Dispatch(TMessage& Message) override;
 
   int ResumeFlag = 0;

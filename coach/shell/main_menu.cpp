@@ -46,6 +46,10 @@ HoverHighlight hover(4);
 }  // namespace
 
 TMain_menu_screen::TMain_menu_screen(TComponent* AOwner) : TForm(AOwner, "TMain_menu_screen") {
+  // The form variable is set before FormCreate runs, so that a failure
+  // there finds the form to clean up (CloseProgram releases the display
+  // interface that FormCreate made).
+  Main_menu_screen = this;
   Application->OnRestore = [this](TObject* s) { OnRestoreHandler(s); };
   Publish("FormCreate", &TMain_menu_screen::FormCreate);
   Publish("FormShow", &TMain_menu_screen::FormShow);
@@ -184,7 +188,9 @@ void TMain_menu_screen::OnRestoreHandler(TObject*) {
   if (ResumeCode >= 14 && ResumeCode <= 18) SprawdzianyClick(this);
   if (ResumeCode > 18) TeoriaClick(this);
   if (ResumeCode == 1) AboutClick(this);
-  Show();
+  // A section that was minimised again has minimised the application once
+  // more: the menu shows only with the next restore.
+  if (!Application->Minimized()) Show();
 }
 
 void CloseProgram(TMain_menu_screen* form) {

@@ -37,6 +37,16 @@ bool LoadBitmapFromResource(TBitmap*& bitmap, const char* name);
 // antialiased. The font lives as long as the process.
 HFONT CreateScreenFont(int height, int weight, const char* face);
 
+// A screen font's values, for fonts that a screen and a test of its texts
+// both make from one definition.
+struct ScreenFontSpec {
+  int height, weight;
+  const char* face;
+};
+inline HFONT CreateScreenFont(const ScreenFontSpec& font) {
+  return CreateScreenFont(font.height, font.weight, font.face);
+}
+
 // The clock in the bottom right corner of every screen.
 inline const RECT ClockRect{704, 583, 799, 599};
 extern HFONT ClockFont;

@@ -1,8 +1,8 @@
 #include "testkit.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "graphics.h"
@@ -104,6 +104,16 @@ void PressKey(WORD vk) {
   in[0].ki.wVk = in[1].ki.wVk = vk;
   in[1].ki.dwFlags = KEYEVENTF_KEYUP;
   SendInput(2, in, sizeof in[0]);
+  PumpUntilIdle();
+}
+
+void PressKeyWith(WORD modifier, WORD vk) {
+  INPUT in[4] = {};
+  for (INPUT& i : in) i.type = INPUT_KEYBOARD;
+  in[0].ki.wVk = in[3].ki.wVk = modifier;
+  in[1].ki.wVk = in[2].ki.wVk = vk;
+  in[2].ki.dwFlags = in[3].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(4, in, sizeof in[0]);
   PumpUntilIdle();
 }
 
@@ -310,24 +320,44 @@ bool Settled(HWND window, DWORD timeout_ms) {
   return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, timeout_ms, &result) != 0;
 }
 
-Program::Program(const std::string& exe, const std::string& desktop) : desktop_(desktop) {
-  char tmp[MAX_PATH], file[MAX_PATH];
-  GetTempPathA(MAX_PATH, tmp);
-  GetTempFileNameA(tmp, "msg", 0, file);
-  log_ = file;
-  SetEnvironmentVariableA("LUMETRA_MESSAGE_LOG", log_.c_str());
+namespace {
+
+// Moves the calling thread (which has no windows yet) to a desktop, so that
+// it lists that desktop's windows; the desktop is to be closed afterwards.
+HDESK OnDesktop(const std::string& desktop) {
+  HDESK d = OpenDesktopA(desktop.c_str(), 0, FALSE, GENERIC_ALL);
+  if (d) SetThreadDesktop(d);
+  return d;
+}
+
+}  // namespace
+
+Program::Program(const std::string& exe, const std::string& desktop, const std::string& directory)
+    : desktop_(desktop) {
   STARTUPINFOA si{};
   si.cb = sizeof si;
   si.lpDesktop = const_cast<char*>(desktop.c_str());
   std::string cmd = "\"" + exe + "\"";
-  const std::string dir = exe.substr(0, exe.find_last_of('\\'));
-  const BOOL ok =
-      CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, dir.c_str(), &si, &pi_);
-  SetEnvironmentVariableA("LUMETRA_MESSAGE_LOG", nullptr);
-  if (!ok) pi_ = {};
+  const std::string dir = directory.empty() ? exe.substr(0, exe.find_last_of('\\')) : directory;
+  if (!CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, dir.c_str(), &si, &pi_)) {
+    pi_ = {};
+    return;
+  }
+  // A box may be answered (by the test, or a user) before anyone asks for
+  // the texts: look for boxes all the time.
+  watcher_ = std::thread([this] {
+    HDESK d = OnDesktop(desktop_);
+    while (!stop_) {
+      CollectMessages();
+      Sleep(20);
+    }
+    if (d) CloseDesktop(d);
+  });
 }
 
 Program::~Program() {
+  stop_ = true;
+  if (watcher_.joinable()) watcher_.join();
   if (pi_.hProcess) {
     if (Running()) {
       TerminateProcess(pi_.hProcess, 99);
@@ -336,7 +366,6 @@ Program::~Program() {
     CloseHandle(pi_.hProcess);
     CloseHandle(pi_.hThread);
   }
-  DeleteFileA(log_.c_str());
 }
 
 bool Program::Running() const {
@@ -351,10 +380,15 @@ long Program::WaitForExit(DWORD timeout_ms) {
 }
 
 std::string Program::Messages() const {
-  std::ifstream in(log_, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+  if (pi_.hProcess) {
+    std::thread([this] {
+      HDESK d = OnDesktop(desktop_);
+      CollectMessages();
+      if (d) CloseDesktop(d);
+    }).join();
+  }
+  std::lock_guard<std::mutex> lock(mutex_);
+  return messages_;
 }
 
 namespace {
@@ -386,8 +420,7 @@ BOOL CALLBACK FindProc(HWND hwnd, LPARAM lp) {
 // Windows of another desktop are listed by a thread that moves there.
 HWND FindOnDesktop(const std::string& desktop, FindState& st) {
   std::thread([&] {
-    HDESK d = OpenDesktopA(desktop.c_str(), 0, FALSE, GENERIC_ALL);
-    if (d) SetThreadDesktop(d);
+    HDESK d = OnDesktop(desktop);
     EnumWindows(FindProc, reinterpret_cast<LPARAM>(&st));
     if (d) CloseDesktop(d);
   }).join();
@@ -404,6 +437,59 @@ HWND Program::FindWindow(const std::string& window_class, const std::string& cap
 HWND FindMessageBox(DWORD process_id, const std::string& desktop) {
   FindState st{process_id, "#32770", {}};
   return FindOnDesktop(desktop, st);
+}
+
+namespace {
+
+// The message box's text is its static control with the id 0xFFFF; a box
+// made otherwise gets its first static with a text.
+BOOL CALLBACK FirstStaticText(HWND child, LPARAM lp) {
+  char cls[16] = {};
+  GetClassNameA(child, cls, sizeof cls);
+  if (lstrcmpiA(cls, "Static") != 0 || GetWindowTextLengthA(child) == 0) return TRUE;
+  *reinterpret_cast<HWND*>(lp) = child;
+  return FALSE;
+}
+
+struct BoxList {
+  DWORD pid;
+  std::vector<HWND> boxes;
+};
+
+BOOL CALLBACK ListBoxes(HWND hwnd, LPARAM lp) {
+  auto* list = reinterpret_cast<BoxList*>(lp);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(hwnd, &pid);
+  char cls[16] = {};
+  GetClassNameA(hwnd, cls, sizeof cls);
+  if (pid == list->pid && IsWindowVisible(hwnd) && std::string(cls) == "#32770") list->boxes.push_back(hwnd);
+  return TRUE;
+}
+
+}  // namespace
+
+std::string MessageBoxText(HWND box) {
+  HWND text = GetDlgItem(box, 0xFFFF);
+  if (!text) EnumChildWindows(box, FirstStaticText, reinterpret_cast<LPARAM>(&text));
+  if (!text) return {};
+  std::string s(static_cast<size_t>(GetWindowTextLengthA(text)) + 1, '\0');
+  s.resize(static_cast<size_t>(GetWindowTextA(text, s.data(), static_cast<int>(s.size()))));
+  return s;
+}
+
+void Program::CollectMessages() const {
+  BoxList list{pi_.dwProcessId, {}};
+  EnumWindows(ListBoxes, reinterpret_cast<LPARAM>(&list));
+  std::lock_guard<std::mutex> lock(mutex_);
+  // A box that is gone frees its handle for a later one.
+  std::erase_if(seen_boxes_, [](HWND h) { return !IsWindow(h); });
+  for (HWND box : list.boxes) {
+    if (std::find(seen_boxes_.begin(), seen_boxes_.end(), box) != seen_boxes_.end()) continue;
+    const std::string text = MessageBoxText(box);
+    if (text.empty()) continue;  // not filled in yet: the next look takes it
+    seen_boxes_.push_back(box);
+    messages_ += text + "\n";
+  }
 }
 
 RECT TextBounds(HFONT font, const RECT& rect, const std::string& text, UINT format) {

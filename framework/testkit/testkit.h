@@ -6,8 +6,11 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 class TBitmap;
@@ -34,6 +37,8 @@ bool RunUntil(F condition, DWORD timeout_ms = 5000) {
 void MoveMouse(HWND window, int x, int y);
 void Click(HWND window, int x, int y);
 void PressKey(WORD vk);
+// A key pressed while a modifier (VK_MENU, VK_CONTROL, VK_SHIFT) is held.
+void PressKeyWith(WORD modifier, WORD vk);
 
 // Client-area pixels of a window, as 0x00BBGGRR.
 struct Pixels {
@@ -55,7 +60,7 @@ void SavePng(HWND window, const std::string& path);
 
 // Answers every message box of this process that appears while it lives
 // (presses its default button), on a timer that also runs inside the box's
-// own loop. The texts come from the library's message log.
+// own loop.
 class MessageBoxAnswerer {
  public:
   // Answers only boxes that appear after `delay_ms`, so that a test can
@@ -68,6 +73,9 @@ class MessageBoxAnswerer {
 };
 // The message box of a process (by id) on a desktop, or null.
 HWND FindMessageBox(DWORD process_id, const std::string& desktop = "Default");
+// The text of a message box, read from the box itself (its static control),
+// in the ANSI code page; the box may belong to another process.
+std::string MessageBoxText(HWND box);
 
 // Waits until the thread of a window (of any process) has finished what it
 // is doing and asks for its next message: a screen that was just shown has
@@ -75,11 +83,12 @@ HWND FindMessageBox(DWORD process_id, const std::string& desktop = "Default");
 bool Settled(HWND window, DWORD timeout_ms = 10000);
 
 // A program started by a test: its own process, on a desktop of the test's
-// choice ("Default", or "Small" on the small screen of a test run); its
-// message boxes' texts land in a log that the test can read.
+// choice ("Default", or "Small" on the small screen of a test run). While it
+// lives, its message boxes are watched and their texts collected.
 class Program {
  public:
-  Program(const std::string& exe, const std::string& desktop = "Default");
+  // `directory`: its current folder (the program's own folder when empty).
+  Program(const std::string& exe, const std::string& desktop = "Default", const std::string& directory = {});
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
@@ -88,16 +97,23 @@ class Program {
   bool Running() const;
   // Waits for the end of the process; its exit code, or -1 at the time-out.
   long WaitForExit(DWORD timeout_ms);
-  // The texts the program showed in message boxes so far, one a line.
+  // The texts the program showed in message boxes so far, one a line, in
+  // the order they appeared.
   std::string Messages() const;
   // A visible top-level window of the process on its desktop with that
   // class (or any class when empty) and, if given, that caption.
   HWND FindWindow(const std::string& window_class = {}, const std::string& caption = {}) const;
 
  private:
+  // Notes the text of every message box of the process not seen before.
+  void CollectMessages() const;
   PROCESS_INFORMATION pi_{};
-  std::string log_;
   std::string desktop_;
+  mutable std::mutex mutex_;
+  mutable std::string messages_;
+  mutable std::vector<HWND> seen_boxes_;
+  std::atomic<bool> stop_{false};
+  std::thread watcher_;
 };
 
 // The rectangle that the system's text drawing gives `text` in `font` when

@@ -43,6 +43,11 @@ class Coach : public ::testing::Test {
  protected:
   void SetUp() override {
     if (EnvIs("LUMETRA_SCREEN", "small")) GTEST_SKIP() << "needs the default desktop";
+    StartCourse();
+  }
+  // Starts the course (again, for a test that ended the one before) and
+  // waits for its main menu at 800x600.
+  void StartCourse() {
     ASSERT_EQ(ScreenWidth(), 1024) << "the desktop's own mode";
     coach_ = std::make_unique<testkit::Program>(CoachPath());
     ASSERT_TRUE(coach_->Running());

@@ -1,8 +1,23 @@
 // The course program as a user meets it: start-up, the main menu, the
-// navigation between sections, minimising and restoring, the refused mode.
+// navigation between sections, minimising and restoring, closing, and the
+// failure exits.
+#include <cctype>
+#include <fstream>
+#include <iterator>
+
 #include "coach_fixture.h"
+#include "common_texts.h"
 
 namespace {
+
+// The menu's picture without its clock, which changes every second.
+bool SamePictureButTheClock(const testkit::Pixels& a, const testkit::Pixels& b) {
+  if (a.width != b.width || a.height != b.height) return false;
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x)
+      if (!(x >= 704 && y >= 583) && a.at(x, y) != b.at(x, y)) return false;
+  return true;
+}
 
 TEST_F(Coach, StartsAfterItsSplashAt800x600AndClosesWithCodeZero) {
   EXPECT_TRUE(splash_seen_) << "the splash is shown while the screens are made";
@@ -39,13 +54,20 @@ TEST_F(Coach, HoverDrawsTheSectionPictureOnceAndTheBackgroundWipesIt) {
 }
 
 TEST_F(Coach, LabelAndIconRunTheSameSectionAndBackReturnsToTheMenu) {
+  testkit::MoveMouse(menu_, 60, 400);  // the background: nothing lit
+  testkit::RunFor(200);
+  const testkit::Pixels menu = testkit::Capture(menu_);
   ClickOn(menu_, 231 + 48, 437 + 24);  // the tests label
   ASSERT_TRUE(WaitFor("Wybor_sprawdzianu_screen"));
   HWND chooser = Window("Wybor_sprawdzianu_screen");
+  EXPECT_FALSE(IsWindowEnabled(menu_)) << "the menu takes no input under a screen of its section";
   testkit::SavePng(chooser, testkit::ExeDir() + "coach_test_chooser.png");
   ClickOn(chooser, 30, 590);  // Back
   ASSERT_TRUE(testkit::RunUntil([&] { return !Shows("Wybor_sprawdzianu_screen"); }));
-  EXPECT_TRUE(Shows("-"));
+  // The section is over: the menu takes input again and shows its own
+  // picture, with no trace of the screen or a highlight.
+  EXPECT_TRUE(testkit::RunUntil([&] { return IsWindowEnabled(menu_); }));
+  EXPECT_TRUE(testkit::RunUntil([&] { return SamePictureButTheClock(testkit::Capture(menu_), menu); }));
 
   ClickOn(menu_, 336 + 38, 388 + 38);  // the tests icon
   ASSERT_TRUE(WaitFor("Wybor_sprawdzianu_screen"));
@@ -67,7 +89,18 @@ TEST_F(Coach, MinimisingAScreenAndRestoringReturnsToThatScreen) {
   ASSERT_TRUE(WaitFor("Teoria_spis_screen")) << "the same screen, without the menu's click";
   EXPECT_EQ(ScreenWidth(), 800);
   ClickOn(Window("Teoria_spis_screen"), 755, 18);  // and again
-  EXPECT_TRUE(testkit::RunUntil([&] { return ScreenWidth() == 1024; }));
+  ASSERT_TRUE(testkit::RunUntil([&] { return ScreenWidth() == 1024; }));
+  // It stays minimised: longer than the menu's start-up pause, no window of
+  // the course shows and the mode stays the desktop's.
+  const DWORD start = GetTickCount();
+  while (GetTickCount() - start < 3500) {
+    ASSERT_EQ(ScreenWidth(), 1024) << "after " << GetTickCount() - start << " ms";
+    ASSERT_EQ(coach_->FindWindow("LumetraForm"), nullptr) << "after " << GetTickCount() - start << " ms";
+    testkit::RunFor(100);
+  }
+  Restore();
+  EXPECT_TRUE(WaitFor("Teoria_spis_screen")) << "and restoring shows the screen once more";
+  EXPECT_EQ(ScreenWidth(), 800);
 }
 
 TEST_F(Coach, MinimisingTheMenuAndRestoringStartsNoSection) {
@@ -82,6 +115,79 @@ TEST_F(Coach, MinimisingTheMenuAndRestoringStartsNoSection) {
     EXPECT_FALSE(Shows(screen)) << screen;
 }
 
+// Alt+F4 on a screen of a section does what the screen's close button does.
+TEST_F(Coach, AltF4OnAScreenEndsTheCourseWithCodeZero) {
+  struct Case {
+    POINT section;  // the section's icon on the menu
+    const char* screen;
+  } cases[] = {{{347 + 38, 135 + 38}, "Teoria_spis_screen"},
+               {{336 + 38, 388 + 38}, "Wybor_sprawdzianu_screen"}};
+  for (const auto& c : cases) {
+    if (coach_ == nullptr) {
+      StartCourse();
+      if (HasFatalFailure()) return;
+    }
+    ClickOn(menu_, c.section.x, c.section.y);
+    ASSERT_TRUE(WaitFor(c.screen));
+    testkit::PressKeyWith(VK_MENU, VK_F4);
+    EXPECT_EQ(coach_->WaitForExit(10000), 0) << c.screen;
+    EXPECT_TRUE(testkit::RunUntil([] { return ScreenWidth() == 1024; })) << c.screen << ": the desktop mode";
+    coach_.reset();
+    ChangeDisplaySettingsExA(nullptr, nullptr, nullptr, 0, nullptr);
+    testkit::RunUntil([] { return ScreenWidth() == 1024; });
+  }
+}
+
+// A copy of the course whose bitmap resource `name` is stored under another
+// name, so that loading it fails as a damaged program's would. The name in
+// the resource directory (a counted UTF-16 string, in capitals) gets its
+// last letter lowered by one, which keeps the directory's sort order.
+std::string CourseWithoutBitmap(const std::string& name) {
+  std::ifstream in(CoachPath(), std::ios::binary);
+  std::string exe((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string counted(1, static_cast<char>(name.size()));
+  counted += '\0';
+  for (char c : name) {
+    counted += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    counted += '\0';
+  }
+  const size_t at = exe.find(counted);
+  if (at == std::string::npos || exe.find(counted, at + 1) != std::string::npos) return {};
+  --exe[at + counted.size() - 2];
+  const std::string copy = testkit::ExeDir() + "coach_without_" + name + ".exe";
+  std::ofstream(copy, std::ios::binary) << exe;
+  return copy;
+}
+
+// A picture that cannot be loaded ends the course with its message, once
+// the user has read it, with exit code 0 and the desktop's mode.
+TEST(BrokenCourse, AMissingPictureEndsTheCourseWithItsMessageAndCodeZero) {
+  if (EnvIs("LUMETRA_SCREEN", "small")) GTEST_SKIP() << "needs the default desktop";
+  const struct {
+    const char* bitmap;
+    const char* whose;
+  } cases[] = {{"Wstep_big", "the main menu's"}, {"Spr_big_1", "the test chooser's"}};
+  for (const auto& c : cases) {
+    const std::string exe = CourseWithoutBitmap(c.bitmap);
+    ASSERT_FALSE(exe.empty()) << "a copy of the course without " << c.bitmap;
+    {
+      testkit::Program coach(exe);
+      HWND box = nullptr;
+      ASSERT_TRUE(
+          testkit::RunUntil([&] { return (box = testkit::FindMessageBox(coach.id())) != nullptr; }, 30000))
+          << c.whose << " picture: running " << coach.Running();
+      testkit::RunFor(300);
+      EXPECT_TRUE(coach.Running()) << c.whose << " picture: the box waits for the user";
+      EXPECT_EQ(coach.Messages(), std::string(content::kLoadFailed) + "\n") << c.whose << " picture";
+      PostMessageA(box, WM_COMMAND, IDOK, 0);
+      EXPECT_EQ(coach.WaitForExit(10000), 0) << c.whose << " picture";
+      EXPECT_TRUE(testkit::RunUntil([] { return ScreenWidth() == 1024; })) << c.whose << " picture";
+    }
+    ChangeDisplaySettingsExA(nullptr, nullptr, nullptr, 0, nullptr);
+    DeleteFileA(exe.c_str());
+  }
+}
+
 // On a desktop that cannot show 800x600 the course ends with its message.
 TEST(SmallDesktop, RefusedModeEndsTheCourseWithItsMessageAndCodeZero) {
   if (!EnvIs("LUMETRA_SCREEN", "small")) GTEST_SKIP() << "runs on the small X screen only";
@@ -92,9 +198,7 @@ TEST(SmallDesktop, RefusedModeEndsTheCourseWithItsMessageAndCodeZero) {
     return (box = testkit::FindMessageBox(coach.id(), "Small")) != nullptr;
   })) << coach.Messages();
   EXPECT_TRUE(coach.Running()) << "the box waits for the user";
-  EXPECT_EQ(coach.Messages(),
-            "Nie mo\xbfna ustawi\xe6 \xbf\xb9"
-            "danego trybu graficznego!\n");
+  EXPECT_EQ(coach.Messages(), std::string(content::kModeRefused) + "\n");
   PostMessageA(box, WM_COMMAND, IDOK, 0);
   EXPECT_EQ(coach.WaitForExit(10000), 0);
 }

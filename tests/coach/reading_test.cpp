@@ -1,6 +1,18 @@
 // The reading tests on the real course: chooser, timed reading, quiz and
 // summary.
+#include <windows.h>
+#include <mmsystem.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <utility>
+
 #include "coach_fixture.h"
+#include "coach_texts.h"
+#include "gdi.h"
+#include "reading_tests_layout.h"
 
 namespace {
 
@@ -94,28 +106,112 @@ TEST_F(Reading, MinimisingDuringAReadingAndRestoringKeepsThePart) {
   EXPECT_TRUE(WaitFor("Sprawdzian_zrozumienie_screen"));
 }
 
-TEST_F(Reading, TheRoadOfOneTestFromChooserToSummaryAndBack) {
+// The dark pixels of a rectangle of a capture: the ink of black text.
+std::vector<bool> Ink(const testkit::Pixels& px, const RECT& r) {
+  std::vector<bool> ink;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x) {
+      const COLORREF c = px.at(x, y);
+      ink.push_back(GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 110);
+    }
+  return ink;
+}
+
+// The ink of a text as the summary draws it: in its font, black, from the
+// top left corner of the rectangle, on one line.
+std::vector<bool> RenderedInk(const std::string& text, const RECT& r) {
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  TBitmap bitmap;
+  bitmap.SetSize(w, h);
+  HDC dc = bitmap.Canvas()->Handle();
+  RECT all{0, 0, w, h};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  GdiObject<HFONT> font(CreateScreenFont(reading_layout::kSummaryFont));
+  ScopedSelect select(dc, font.get());
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, RGB(0, 0, 0));
+  DrawTextA(dc, text.c_str(), -1, &all, 0);
+  return Ink(testkit::Capture(bitmap), all);
+}
+
+// Pixels of ink in one picture with no ink near them (one pixel around) in
+// the other: the two ways of drawing the same text differ only at the edges
+// of its strokes, which this does not count.
+int Differences(const std::vector<bool>& a, const std::vector<bool>& b, int width) {
+  const int height = static_cast<int>(a.size()) / width;
+  auto inked_near = [&](const std::vector<bool>& v, int x, int y) {
+    for (int j = std::max(0, y - 1); j <= std::min(height - 1, y + 1); ++j)
+      for (int i = std::max(0, x - 1); i <= std::min(width - 1, x + 1); ++i)
+        if (v[static_cast<size_t>(j) * width + i]) return true;
+    return false;
+  };
+  int n = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const size_t i = static_cast<size_t>(y) * width + x;
+      if ((a[i] && !inked_near(b, x, y)) || (b[i] && !inked_near(a, x, y))) ++n;
+    }
+  return n;
+}
+
+// Of the texts, the one whose rendering the screen's ink matches best, and
+// how many pixels differ for it.
+std::pair<std::string, int> BestMatch(const std::vector<bool>& shown, const std::set<std::string>& texts,
+                                      const RECT& r) {
+  std::pair<std::string, int> best{"", 1 << 30};
+  for (const auto& t : texts) {
+    const int d = Differences(shown, RenderedInk(t, r), r.right - r.left);
+    if (d < best.second) best = {t, d};
+  }
+  return best;
+}
+
+TEST_F(Reading, TheSummaryMarksTheAnswersOfTheTestTakenAndShowsItsSpeed) {
   CoachBitmap ok("OK"), bad("BAD");
   const int mark_y[6] = {190, 228, 266, 303, 341, 378};
   struct Case {
-    std::vector<POINT> answers;  // letter boxes clicked on the quiz
-    bool marks[6];               // the summary's marks against test 0's key ABAABC
+    int test, words;
+    const char* answers;  // the letter clicked for each question, in order
+    bool marks[6];
+    const char* percent;
   } cases[] = {
-      {{{348, 203}, {669, 203}, {348, 373}}, {true, false, true, false, false, false}},  // A, C, A
-      {{}, {false, false, false, false, false, false}},                                  // no answer
+      {3, 702, "ABBBCC", {true, true, true, true, true, true}, "100.0 %"},
+      {0, 573, "ABBBCC", {true, true, false, false, false, true}, "50.0 %"},  // test 0's key: ABAABC
+      {0, 573, "", {false, false, false, false, false, false}, "0.0 %"},
   };
   for (const auto& c : cases) {
-    HWND reading = OpenTest(0);
-    ASSERT_NE(reading, nullptr);
-    for (int click = 0; click < 3; ++click) Start(reading);
-    Start(reading, true);
-    ASSERT_TRUE(WaitFor("Sprawdzian_zrozumienie_screen"));
+    const std::string what = "test " + std::to_string(c.test) + ", answers \"" + c.answers + "\"";
+    HWND reading = OpenTest(c.test);
+    ASSERT_NE(reading, nullptr) << what;
+    // The reading time lies between the clicks as the test sent them and as
+    // the screen showed their effect.
+    testkit::MoveMouse(reading, 150, 462);
+    const DWORD first_sent = timeGetTime();
+    const auto empty = Passage(reading);
+    testkit::Click(reading, 150, 462);
+    ASSERT_TRUE(testkit::RunUntil([&] { return Passage(reading) != empty; }, 10000)) << what;
+    const DWORD first_shown = timeGetTime();
+    for (int click = 2; click <= 3; ++click) {
+      testkit::RunFor(1000);  // a reader's second
+      Start(reading);
+    }
+    testkit::RunFor(1000);
+    const DWORD last_sent = timeGetTime();
+    testkit::Click(reading, 150, 462);
+    ASSERT_TRUE(testkit::RunUntil([&] { return !Shows("Sprawdzian_screen"); }, 10000)) << what;
+    const DWORD last_shown = timeGetTime();
+
+    ASSERT_TRUE(WaitFor("Sprawdzian_zrozumienie_screen")) << what;
     HWND quiz = Window("Sprawdzian_zrozumienie_screen");
     testkit::RunFor(300);
-    for (POINT p : c.answers) ClickOn(quiz, p.x, p.y);
-    if (!c.answers.empty()) testkit::SavePng(quiz, testkit::ExeDir() + "coach_quiz.png");
+    for (int q = 0; c.answers[q]; ++q) {
+      const int x = (q % 2 == 0 ? 335 : 600) + 28 * (c.answers[q] - 'A') + 13;
+      const int y = (q < 2 ? 190 : q < 4 ? 360 : 529) + 13;
+      ClickOn(quiz, x, y);
+    }
+    if (c.test == 3) testkit::SavePng(quiz, testkit::ExeDir() + "coach_quiz.png");
     ClickOn(quiz, 150, 462);  // "Sprawdź"
-    ASSERT_TRUE(WaitFor("Podsumowanie_sprawdzianu_screen"));
+    ASSERT_TRUE(WaitFor("Podsumowanie_sprawdzianu_screen")) << what;
     HWND summary = Window("Podsumowanie_sprawdzianu_screen");
     // Wait for all six marks, then name the ones that are off.
     auto mark_shown = [&](int q) {
@@ -127,10 +223,29 @@ TEST_F(Reading, TheRoadOfOneTestFromChooserToSummaryAndBack) {
       return true;
     });
     if (!all_shown) testkit::SavePng(summary, testkit::ExeDir() + "coach_summary_off.png");
-    for (int q = 0; q < 6; ++q)
-      EXPECT_TRUE(mark_shown(q)) << (c.answers.empty() ? "no answer" : "answers A, C, A") << ": question "
-                                 << q + 1;
-    if (!c.answers.empty()) testkit::SavePng(summary, testkit::ExeDir() + "coach_summary.png");
+    for (int q = 0; q < 6; ++q) EXPECT_TRUE(mark_shown(q)) << what << ": question " << q + 1;
+
+    // The speed: the words of the test chosen in a time between those bounds.
+    const testkit::Pixels shown = testkit::Capture(summary);
+    std::set<std::string> speeds;
+    char text[64];
+    for (DWORD ms = last_sent - first_shown; ms <= last_shown - first_sent; ++ms) {
+      std::snprintf(text, sizeof text, content::kSpeedFormat, c.words * 60.0 / (ms / 1000.0));
+      speeds.insert(text);
+    }
+    const auto speed = BestMatch(Ink(shown, reading_layout::kSpeedRect), speeds, reading_layout::kSpeedRect);
+    EXPECT_LE(speed.second, 3) << what << ": the speed shown is none of " << c.words << " words in "
+                               << last_sent - first_shown << " to " << last_shown - first_sent
+                               << " ms (nearest " << speed.first << ")";
+    // And the share of right answers, one of the seven texts there are.
+    const std::set<std::string> percents = {"0.0 %",  "16.7 %", "33.3 %", "50.0 %",
+                                            "66.7 %", "83.3 %", "100.0 %"};
+    const auto percent =
+        BestMatch(Ink(shown, reading_layout::kPercentRect), percents, reading_layout::kPercentRect);
+    EXPECT_EQ(percent.first, c.percent) << what << " (" << percent.second << " pixels off)";
+    EXPECT_LE(percent.second, 3) << what;
+    if (c.test == 3) testkit::SavePng(summary, testkit::ExeDir() + "coach_summary.png");
+
     ClickOn(summary, 623, 433);  // return
     ASSERT_TRUE(WaitFor("Wybor_sprawdzianu_screen")) << "the return leads to the chooser";
     ClickOn(Window("Wybor_sprawdzianu_screen"), 30, 590);

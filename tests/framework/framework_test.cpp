@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +12,7 @@ extern "C" {
 #include <jpeglib.h>
 }
 
+#include "common_texts.h"
 #include "forms.h"
 #include "testkit/testkit.h"
 
@@ -294,39 +293,36 @@ TEST(Timers, NewIntervalRestartsThePeriodButEnablingDoesNot) {
   EXPECT_GE(f->ticks, 1);
 }
 
-BOOL CALLBACK PressOk(HWND hwnd, LPARAM done) {
+struct BoxSeen {
+  bool pressed = false;
+  std::string text;
+};
+
+BOOL CALLBACK ReadAndPressOk(HWND hwnd, LPARAM lp) {
+  auto* seen = reinterpret_cast<BoxSeen*>(lp);
   char cls[16] = {};
   GetClassNameA(hwnd, cls, sizeof cls);
   if (std::string(cls) == "#32770") {
+    seen->text = testkit::MessageBoxText(hwnd);
     PostMessageA(hwnd, WM_COMMAND, IDOK, 0);
-    *reinterpret_cast<bool*>(done) = true;
+    seen->pressed = true;
   }
   return TRUE;
 }
 
-TEST(Timers, TicksArriveWhileAMessageBoxWaitsAndItsTextIsLogged) {
-  char tmp[MAX_PATH], log[MAX_PATH];
-  GetTempPathA(MAX_PATH, tmp);
-  GetTempFileNameA(tmp, "log", 0, log);
-  SetEnvironmentVariableA("LUMETRA_MESSAGE_LOG", log);
+TEST(Timers, TicksArriveWhileAMessageBoxWaitsAndItShowsItsText) {
   ShownForm f;
-  bool pressed = false;
+  BoxSeen seen;
   f->Timer1->Enabled = true;
   f->on_tick = [&] {
-    if (f->ticks >= 3 && !pressed)
-      EnumThreadWindows(GetCurrentThreadId(), PressOk, reinterpret_cast<LPARAM>(&pressed));
+    if (f->ticks >= 3 && !seen.pressed)
+      EnumThreadWindows(GetCurrentThreadId(), ReadAndPressOk, reinterpret_cast<LPARAM>(&seen));
   };
   testkit::MessageBoxAnswerer fallback(5000);  // never hang
-  ShowMessage("Za\xbf\xf3\xb3\xe6 g\xea\x9cl\xb9");
-  SetEnvironmentVariableA("LUMETRA_MESSAGE_LOG", nullptr);
-  EXPECT_TRUE(pressed) << "the timer ticked inside the box's own loop";
+  ShowMessage(content::kModeRefused);
+  EXPECT_TRUE(seen.pressed) << "the timer ticked inside the box's own loop";
   EXPECT_EQ(fallback.answered(), 0);
-  std::ifstream in(log, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  EXPECT_EQ(text.str(), "Za\xbf\xf3\xb3\xe6 g\xea\x9cl\xb9\n");
-  in.close();
-  DeleteFileA(log);
+  EXPECT_EQ(seen.text, content::kModeRefused) << "the Polish letters come back as they were given";
 }
 
 // A JPEG of the given size: a horizontal red ramp.

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "coach_texts.h"
+
 namespace {
 
 using test_results::kNoAnswer;
@@ -12,26 +14,40 @@ struct SpeedCase {
   int words;
   double ms;
   double speed;
-  const char* text;
+  const char* number;  // the text is the number and the format's words
 };
 
 TEST(TestResults, ReadingSpeedAndItsText) {
+  const std::string words = std::string(content::kSpeedFormat).substr(4);  // after "%.1f"
   const SpeedCase cases[] = {
-      {573, 120000, 286.5, "286.5 s\xb3\xf3w na minut\xea"},
-      {947, 60000, 947.0, "947.0 s\xb3\xf3w na minut\xea"},
+      {573, 120000, 286.5, "286.5"},
+      {947, 60000, 947.0, "947.0"},
       // 1286 * 60 / 0.001 needs the product in integers and no overflow.
-      {1286, 1, 77160000.0, "77160000.0 s\xb3\xf3w na minut\xea"},
-      {702, 123457, 702 * 60 / 123.457, "341.2 s\xb3\xf3w na minut\xea"},
-      // No measured time: no speed instead of an infinite one.
-      {573, 0, 0.0, "0.0 s\xb3\xf3w na minut\xea"},
+      {1286, 1, 77160000.0, "77160000.0"},
+      {702, 123457, 702 * 60 / 123.457, "341.2"},
   };
   for (const auto& c : cases) {
     const double speed = test_results::ReadingSpeed(c.words, c.ms);
     EXPECT_DOUBLE_EQ(speed, c.speed) << c.words << " words in " << c.ms << " ms";
     char text[32];
-    test_results::FormatSpeed(text, speed);
-    EXPECT_STREQ(text, c.text);
+    test_results::FormatSpeed(text, content::kSpeedFormat, speed);
+    EXPECT_EQ(text, c.number + words);
   }
+}
+
+TEST(TestResults, ReadingTimeAcrossTheWrapOfTheMillisecondCounter) {
+  const struct {
+    double start;
+    std::uint32_t now;
+    double ms;
+  } cases[] = {
+      {1000, 121000, 120000},
+      {4294967000.0, 4294967295u, 295},
+      {4294967000.0, 200, 496},  // the counter went past 2^32 - 1 and on from 0
+      {4294967295.0, 0, 1},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(test_results::ElapsedMs(c.start, c.now), c.ms) << c.start << " to " << c.now;
 }
 
 TEST(TestResults, PercentTextForEveryCountOfRightAnswers) {

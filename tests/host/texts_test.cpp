@@ -138,8 +138,7 @@ class CoachContent : public ::testing::Test {
            std::to_string(n) + " – krótkie, ale pełne.\n";
   }
   static std::string Question(int k, int q) {
-    return std::to_string(q) + ". Czy łódź jest żółta?\n\nA: tak\nB: nie\n" + (k == 4 && q == 1 ? "c" : "C") +
-           ": nie wiadomo\n";
+    return std::to_string(q) + ". Czy łódź jest żółta?\n\nA: tak\nB: nie\nC: nie wiadomo\n";
   }
   static std::string Replace(std::string s, const std::string& from, const std::string& to) {
     return s.replace(s.find(from), from.size(), to);
@@ -190,7 +189,6 @@ TEST_F(CoachContent, CompleteContentMakesAllTables) {
             "d\xB3o:")
       << "file content less the final line feed";
   EXPECT_EQ(texts.tests[2].parts[2].back(), '.');
-  EXPECT_EQ(texts.tests[4].questions[0].substr(texts.tests[4].questions[0].rfind('\n')), "\nc: nie wiadomo");
   EXPECT_EQ(texts.tests[7].answers, (std::array<int, 6>{1, 2, 3, 1, 2, 3}));
 
   const std::string source = texts::CoachSource(texts);
@@ -220,7 +218,8 @@ TEST_F(CoachContent, FaultsSayWhichTextIsHowFarOff) {
       {QuestionFile(1, 2), "2. " + std::string(320, 'x') + "\n\nA: a\nB: b\nC: c\n",
        At(QuestionFile(1, 2)) + ": 339 bytes, 8 over the limit of 331"},
       {QuestionFile(1, 2), "2. Pytanie?\nA: a\nB: b\nC: c\n", At(QuestionFile(1, 2)) + ": 4 lines, 5 wanted"},
-      {QuestionFile(0, 1), Question(4, 1), At(QuestionFile(0, 1)) + ":5: a line beginning with \"C: \""},
+      {QuestionFile(4, 1), Replace(Question(4, 1), "C: ", "c: "),
+       At(QuestionFile(4, 1)) + ":5: a line beginning with \"C: \""},
       {QuestionFile(0, 3), Question(0, 4), At(QuestionFile(0, 3)) + ":1: a line beginning with \"3. \""},
       {QuestionFile(0, 3), "3. Pytanie?\nA: a\nA: b\nB: b\nC: c\n",
        At(QuestionFile(0, 3)) + ":2: an empty line"},

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -292,6 +293,21 @@ void Icon(cairo_t* cr, const std::string& kind, double x, double y, double w, do
       cairo_line_to(cr, x + w * 0.3, y + h * 0.7);
     }
     cairo_stroke(cr);
+  } else if (kind == "disc") {
+    // A plain round button face; a number or word is text on top of it.
+    Disc(cr, x, y, w, h, lit);
+  } else if (kind == "play" || kind == "stop") {
+    Disc(cr, x, y, w, h, lit);
+    SetRgb(cr, kWhite);
+    if (kind == "play") {
+      cairo_move_to(cr, cx - s * 0.14, cy - s * 0.22);
+      cairo_line_to(cr, cx + s * 0.24, cy);
+      cairo_line_to(cr, cx - s * 0.14, cy + s * 0.22);
+      cairo_close_path(cr);
+    } else {
+      RoundedRect(cr, cx - s * 0.18, cy - s * 0.18, s * 0.36, s * 0.36, s * 0.04);
+    }
+    cairo_fill(cr);
   } else if (kind == "tick") {
     SetRgb(cr, Rgb{30 / 255., 150 / 255., 60 / 255.});
     cairo_set_line_width(cr, s * 0.16);
@@ -308,6 +324,73 @@ void Icon(cairo_t* cr, const std::string& kind, double x, double y, double w, do
     cairo_move_to(cr, cx + d, cy - d);
     cairo_line_to(cr, cx - d, cy + d);
     cairo_stroke(cr);
+  } else if (kind == "play" || kind == "pause" || kind == "stop") {
+    // The player's buttons: a symbol in white on a round face.
+    Disc(cr, x, y, w, h, lit);
+    SetRgb(cr, kWhite);
+    if (kind == "play") {
+      cairo_move_to(cr, cx - s * 0.14, cy - s * 0.22);
+      cairo_line_to(cr, cx + s * 0.24, cy);
+      cairo_line_to(cr, cx - s * 0.14, cy + s * 0.22);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+    } else if (kind == "pause") {
+      cairo_rectangle(cr, cx - s * 0.17, cy - s * 0.2, s * 0.12, s * 0.4);
+      cairo_rectangle(cr, cx + s * 0.05, cy - s * 0.2, s * 0.12, s * 0.4);
+      cairo_fill(cr);
+    } else {
+      RoundedRect(cr, cx - s * 0.17, cy - s * 0.17, s * 0.34, s * 0.34, s * 0.04);
+      cairo_fill(cr);
+    }
+  } else if (kind == "plus" || kind == "minus" || kind == "faster" || kind == "slower") {
+    // Speed steps: one sign for the small step, two for the large one.
+    Disc(cr, x, y, w, h, lit);
+    SetRgb(cr, kWhite);
+    cairo_set_line_width(cr, std::max(2.0, s * 0.12));
+    const bool two = kind == "faster" || kind == "slower", up = kind == "plus" || kind == "faster";
+    const double arm = two ? s * 0.11 : s * 0.22;
+    for (int k = 0; k < (two ? 2 : 1); ++k) {
+      const double ox = two ? cx + (k == 0 ? -1 : 1) * s * 0.19 : cx;
+      cairo_move_to(cr, ox - arm, cy);
+      cairo_line_to(cr, ox + arm, cy);
+      if (up) {
+        cairo_move_to(cr, ox, cy - arm);
+        cairo_line_to(cr, ox, cy + arm);
+      }
+      cairo_stroke(cr);
+    }
+  } else if (kind == "open") {
+    // A folder on a small plate, as the minimise and close buttons have.
+    RoundedRect(cr, x + 0.5, y + 0.5, w - 1, h - 1, 4);
+    SetRgb(cr, lit ? kWarm : Mix(kAccent, kInk, 0.2));
+    cairo_fill(cr);
+    SetRgb(cr, Rgb{250 / 255., 206 / 255., 90 / 255.});
+    cairo_move_to(cr, x + w * 0.18, y + h * 0.3);
+    cairo_line_to(cr, x + w * 0.42, y + h * 0.3);
+    cairo_line_to(cr, x + w * 0.5, y + h * 0.38);
+    cairo_line_to(cr, x + w * 0.82, y + h * 0.38);
+    cairo_line_to(cr, x + w * 0.82, y + h * 0.75);
+    cairo_line_to(cr, x + w * 0.18, y + h * 0.75);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+  } else if (kind == "help") {
+    RoundedRect(cr, x + 0.5, y + 0.5, w - 1, h - 1, 4);
+    SetRgb(cr, lit ? kWarm : Mix(kAccent, kInk, 0.2));
+    cairo_fill(cr);
+    SelectFont(cr, true, h * 0.75);
+    SetRgb(cr, kWhite);
+    DrawText(cr, "?", x, y, w, h, Align::kCenter);
+  } else if (kind == "arrow") {
+    // A tab pointing right, the way a closed panel opens.
+    RoundedRect(cr, x - 4, y, w + 4, h, 4);
+    SetRgb(cr, Mix(kAccent, kInk, 0.2));
+    cairo_fill(cr);
+    SetRgb(cr, kWhite);
+    cairo_move_to(cr, x + w * 0.2, cy - s * 0.35);
+    cairo_line_to(cr, x + w * 0.8, cy);
+    cairo_line_to(cr, x + w * 0.2, cy + s * 0.35);
+    cairo_close_path(cr);
+    cairo_fill(cr);
   } else {
     Fail(file, line, "unknown icon \"" + kind + "\"");
   }
@@ -520,6 +603,20 @@ Source ParseSource(const std::string& text, const std::string& file,
 
 // ---- drawing --------------------------------------------------------------
 
+namespace {
+
+// A JPEG picture as the programs show it: encoded as the build stores it and
+// decoded again, pixel for pixel what the program's decoder gives. A
+// bitmap copied over such a picture then matches it exactly where it
+// repeats it.
+Surface AsShown(cairo_surface_t* drawn, const std::map<std::string, Source>& sources, const std::string& name,
+                const std::string& file, int line) {
+  if (sources.at(name).format != "jpeg") Fail(file, line, "only a JPEG picture is cropped \"decoded\"");
+  return DecodeJpeg(EncodeJpeg(drawn));
+}
+
+}  // namespace
+
 Surface Painter::Draw(const std::string& name, const std::set<std::string>& lit) const {
   return DrawNested(name, lit, 0);
 }
@@ -653,13 +750,30 @@ Surface Painter::DrawNested(const std::string& name, const std::set<std::string>
         std::string other = a.Str();
         int x = a.Int(), y = a.Int();
         std::set<std::string> groups;
-        a.Options([&](const std::string& k) { return k == "lit" ? (groups.insert(a.Str()), true) : false; });
+        bool decoded = false;
+        a.Options([&](const std::string& k) {
+          if (k == "decoded") return decoded = true, true;
+          return k == "lit" ? (groups.insert(a.Str()), true) : false;
+        });
         Surface part = DrawNested(other, groups, depth + 1);
+        if (decoded) part = AsShown(part.get(), sources_, other, file, c.line);
         int pw = cairo_image_surface_get_width(part.get()), ph = cairo_image_surface_get_height(part.get());
         if (x < 0 || y < 0 || x + src.width > pw || y + src.height > ph)
           Fail(file, c.line, "the crop lies outside " + other);
         cairo_set_source_surface(cr, part.get(), -x, -y);
         cairo_paint(cr);
+      } else if (op == "polygon") {
+        std::vector<int> v;
+        while (a.More()) v.push_back(a.Int());
+        if (v.size() < 9 || (v.size() - 3) % 2 != 0) Fail(file, c.line, "polygon X1 Y1 X2 Y2 X3 Y3 ... R G B");
+        for (size_t i = 0; i + 3 < v.size(); i += 2)
+          i == 0 ? cairo_move_to(cr, v[i], v[i + 1]) : cairo_line_to(cr, v[i], v[i + 1]);
+        cairo_close_path(cr);
+        const size_t n = v.size();
+        for (size_t i = n - 3; i < n; ++i)
+          if (v[i] < 0 || v[i] > 255) Fail(file, c.line, "a colour part lies outside 0..255");
+        cairo_set_source_rgb(cr, v[n - 3] / 255., v[n - 2] / 255., v[n - 1] / 255.);
+        cairo_fill(cr);
       } else {
         Fail(file, c.line, "unknown command \"" + op + "\"");
       }
@@ -772,18 +886,18 @@ void WriteBmp(cairo_surface_t* s, const std::string& path) {
   WriteFile(path, f);
 }
 
-void WriteJpeg(cairo_surface_t* s, const std::string& path, int quality) {
+std::vector<unsigned char> EncodeJpeg(cairo_surface_t* s, int quality) {
   cairo_surface_flush(s);
   const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
   const int stride = cairo_image_surface_get_stride(s);
   const unsigned char* px = cairo_image_surface_get_data(s);
-  FILE* out = std::fopen(path.c_str(), "wb");
-  if (!out) throw ArtError(path + ": cannot be written");
   jpeg_compress_struct c{};
   jpeg_error_mgr err{};
   c.err = jpeg_std_error(&err);
   jpeg_create_compress(&c);
-  jpeg_stdio_dest(&c, out);
+  unsigned char* mem = nullptr;
+  unsigned long mem_size = 0;
+  jpeg_mem_dest(&c, &mem, &mem_size);
   c.image_width = w;
   c.image_height = h;
   c.input_components = 3;
@@ -806,7 +920,47 @@ void WriteJpeg(cairo_surface_t* s, const std::string& path, int quality) {
   }
   jpeg_finish_compress(&c);
   jpeg_destroy_compress(&c);
-  if (std::fclose(out) != 0) throw ArtError(path + ": cannot be written");
+  std::vector<unsigned char> out(mem, mem + mem_size);
+  std::free(mem);
+  return out;
+}
+
+Surface DecodeJpeg(const std::vector<unsigned char>& bytes) {
+  // The programs' decoder is built without SIMD: the same arithmetic here.
+  setenv("JSIMD_FORCENONE", "1", 1);
+  jpeg_decompress_struct d{};
+  jpeg_error_mgr err{};
+  d.err = jpeg_std_error(&err);
+  jpeg_create_decompress(&d);
+  jpeg_mem_src(&d, bytes.data(), bytes.size());
+  jpeg_read_header(&d, TRUE);
+  d.out_color_space = JCS_RGB;  // as the class library's TJPEGImage decodes
+  jpeg_start_decompress(&d);
+  const int w = d.output_width, h = d.output_height;
+  Surface s(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h));
+  const int stride = cairo_image_surface_get_stride(s.get());
+  unsigned char* px = cairo_image_surface_get_data(s.get());
+  std::vector<unsigned char> line(w * 3);
+  while (d.output_scanline < d.output_height) {
+    unsigned char* dst = px + d.output_scanline * stride;
+    JSAMPROW row = line.data();
+    jpeg_read_scanlines(&d, &row, 1);
+    for (int x = 0; x < w; ++x) {
+      const uint32_t p = 0xFF000000u | line[3 * x] << 16 | line[3 * x + 1] << 8 | line[3 * x + 2];
+      std::memcpy(dst + 4 * x, &p, 4);
+    }
+  }
+  jpeg_finish_decompress(&d);
+  jpeg_destroy_decompress(&d);
+  cairo_surface_mark_dirty(s.get());
+  return s;
+}
+
+void WriteJpeg(cairo_surface_t* s, const std::string& path, int quality) {
+  WriteFile(path, [&] {
+    const auto bytes = EncodeJpeg(s, quality);
+    return std::string(bytes.begin(), bytes.end());
+  }());
 }
 
 std::pair<int, int> ImageFileSize(const std::string& path) {
@@ -852,6 +1006,7 @@ std::map<std::string, Source> LoadSources(const std::string& dir,
                                           const std::map<std::string, layout::Node>& layouts) {
   std::map<std::string, Source> sources;
   std::vector<fs::path> files;
+  if (!fs::is_directory(dir)) return sources;  // a program with layouts and no pictures
   for (const auto& e : fs::directory_iterator(dir))
     if (e.path().extension() == ".art") files.push_back(e.path());
   std::sort(files.begin(), files.end());
@@ -930,7 +1085,7 @@ void Build(const std::string& art_dir, const std::string& layout_dir, const std:
     WriteFile(path, Utf8ToCp1250(text, (fs::path(layout_dir) / (name + ".layout")).string()));
     rc << name << " LAYOUT \"" << path << "\"\n";
   }
-  WriteContactSheet(painter, abs_out + "/contact-sheet.png");
+  if (!painter.sources().empty()) WriteContactSheet(painter, abs_out + "/contact-sheet.png");
   WriteFile(abs_out + "/" + rc_name, rc.str());
 }
 

@@ -23,7 +23,11 @@
 //   caption X Y W H "text" [group G] [lit] [size N] <- a word in blue capitals on white
 //   letterbox X Y W H "A"                <- an answer letter in its box
 //   frame "title" [menu]                 <- the common frame of a screen
-//   crop PICTURE X Y [lit G]             <- a part of another picture, G lit
+//   crop PICTURE X Y [lit G] [decoded]   <- a part of another picture, G lit;
+//                                           decoded: a JPEG picture as the
+//                                           program shows it, so that a bitmap
+//                                           copied over it matches it exactly
+//   polygon X1 Y1 X2 Y2 ... R G B        <- a filled shape
 //
 // X Y W H may be given as @Control: the Bounds of that control in the layout,
 // so that a drawn button lies exactly under its hot spot.
@@ -90,6 +94,9 @@ std::string Utf8ToCp1250(const std::string& text, const std::string& file);
 // 24-bit bottom-up BMP and baseline JPEG of an opaque image surface.
 void WriteBmp(cairo_surface_t* s, const std::string& path);
 void WriteJpeg(cairo_surface_t* s, const std::string& path, int quality = 92);
+// The JPEG file of a surface as WriteJpeg stores it, and a decoded JPEG file.
+std::vector<unsigned char> EncodeJpeg(cairo_surface_t* s, int quality = 92);
+Surface DecodeJpeg(const std::vector<unsigned char>& bytes);
 // Width and height stored in a BMP or JPEG file (for checks).
 std::pair<int, int> ImageFileSize(const std::string& path);
 

@@ -52,10 +52,14 @@ int main(int argc, char** argv) {
     content << in.rdbuf();
     std::string text = content.str();
     if (!text.empty() && text.back() == '\n') text.pop_back();
-    const RECT r = testkit::TextBounds(font, rect, Cp1250(text), DT_WORDBREAK);
+    // Room below the rectangle: the system's measuring stops at the last
+    // line that fits the rectangle.
+    RECT open_below = rect;
+    open_below.bottom = rect.top + 10000;
+    const RECT r = testkit::TextBounds(font, open_below, Cp1250(text), DT_WORDBREAK);
     const long height = r.bottom - r.top, room = rect.bottom - rect.top;
-    std::printf("%s: %ld of %ld pixels high, %s %ld\n", argv[i], height, room, height <= room ? "room" : "OVER by",
-                height <= room ? room - height : height - room);
+    std::printf("%s: %ld of %ld pixels high, %s %ld\n", argv[i], height, room,
+                height <= room ? "room" : "OVER by", height <= room ? room - height : height - room);
     if (height > room) status = 1;
   }
   return status;

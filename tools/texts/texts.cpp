@@ -270,18 +270,16 @@ void CheckQuestion(const std::string& text, int test, int question, const std::s
                             ", 5 wanted: question, empty line, answers A, B and C");
     return;
   }
-  const auto begins = [&](int line, const std::string& prefix, bool allow_lower_c = false) {
+  const auto begins = [&](int line, const std::string& prefix) {
     const std::string_view s = lines[line - 1];
-    const bool ok = s.size() > prefix.size() && (s.substr(0, prefix.size()) == prefix ||
-                                                 (allow_lower_c && s.substr(0, prefix.size()) == "c: "));
+    const bool ok = s.size() > prefix.size() && s.substr(0, prefix.size()) == prefix;
     if (!ok) report.Fault(shown, line, "a line beginning with \"" + prefix + "\" and its text wanted");
   };
   begins(1, std::to_string(question) + ". ");
   if (!lines[1].empty()) report.Fault(shown, 2, "an empty line wanted between question and answers");
   begins(3, "A: ");
   begins(4, "B: ");
-  // The first question of test 4 has always had a lower-case letter here.
-  begins(5, "C: ", test == 4 && question == 1);
+  begins(5, "C: ");
 }
 
 // Returns the test, or nothing when its files are not all there yet.

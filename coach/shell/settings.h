@@ -1,9 +1,0 @@
-// Addresses that the programs open; kept here, in one place.
-#pragma once
-
-// The web address behind the main menu's banner.
-inline constexpr char BannerSiteAddress[] = "https://czytelnia.example/";
-// The producer's web address.
-inline constexpr char MakerSiteAddress[] = "https://lumetra.example/";
-// The producer's support mail address.
-inline constexpr char SupportAddress[] = "pomoc@lumetra.example";

@@ -1,0 +1,63 @@
+#include "click_sound.h"
+
+namespace {
+
+constexpr char kSoundFile[] = "typing.wav";
+
+// The data of one RIFF chunk of an open WAVE file, or false.
+bool ReadChunk(HMMIO file, MMCKINFO* parent, const char* id, std::string& out) {
+  MMCKINFO chunk{};
+  chunk.ckid = mmioStringToFOURCCA(id, 0);
+  if (mmioDescend(file, &chunk, parent, MMIO_FINDCHUNK) != MMSYSERR_NOERROR) return false;
+  out.resize(chunk.cksize);
+  const LONG got = mmioRead(file, out.data(), static_cast<LONG>(out.size()));
+  mmioAscend(file, &chunk, 0);
+  return got == static_cast<LONG>(out.size());
+}
+
+}  // namespace
+
+ClickSound::ClickSound() {
+  if (!Load(kSoundFile)) return;
+  auto* format = reinterpret_cast<WAVEFORMATEX*>(format_.data());
+  if (waveOutOpen(&out_, WAVE_MAPPER, format, 0, 0, CALLBACK_NULL) != MMSYSERR_NOERROR) {
+    out_ = nullptr;
+    return;
+  }
+  header_.lpData = samples_.data();
+  header_.dwBufferLength = static_cast<DWORD>(samples_.size());
+  if (waveOutPrepareHeader(out_, &header_, sizeof header_) != MMSYSERR_NOERROR) {
+    waveOutClose(out_);
+    out_ = nullptr;
+  }
+}
+
+ClickSound::~ClickSound() {
+  if (!out_) return;
+  waveOutReset(out_);
+  waveOutUnprepareHeader(out_, &header_, sizeof header_);
+  waveOutClose(out_);
+}
+
+bool ClickSound::Load(const char* file) {
+  HMMIO f = mmioOpenA(const_cast<char*>(file), nullptr, MMIO_READ | MMIO_ALLOCBUF);
+  if (!f) return false;
+  MMCKINFO riff{};
+  riff.fccType = mmioStringToFOURCCA("WAVE", 0);
+  bool ok = mmioDescend(f, &riff, nullptr, MMIO_FINDRIFF) == MMSYSERR_NOERROR &&
+            ReadChunk(f, &riff, "fmt ", format_) && ReadChunk(f, &riff, "data", samples_);
+  mmioClose(f, 0);
+  // A format chunk shorter than PCMWAVEFORMAT is not one the output can take.
+  if (format_.size() < sizeof(PCMWAVEFORMAT) || samples_.empty()) ok = false;
+  if (ok && format_.size() < sizeof(WAVEFORMATEX)) format_.resize(sizeof(WAVEFORMATEX), '\0');
+  return ok;
+}
+
+void ClickSound::Play() {
+  if (!out_) {
+    sndPlaySoundA(kSoundFile, SND_ASYNC);
+    return;
+  }
+  if (header_.dwFlags & WHDR_INQUEUE) waveOutReset(out_);
+  waveOutWrite(out_, &header_, sizeof header_);
+}

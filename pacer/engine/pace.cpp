@@ -1,0 +1,74 @@
+#include "pace.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pacer {
+
+namespace {
+
+int StepSize(SpeedStep step) {
+  return step == SpeedStep::Plus || step == SpeedStep::Minus ? 30 : 150;
+}
+
+bool SpeedsUp(SpeedStep step) {
+  return step == SpeedStep::Plus || step == SpeedStep::PlusPlus;
+}
+
+}  // namespace
+
+double StepFactorFor(SpeedStep step, float wpm) {
+  const long double k = StepSize(step), w = std::max(0.0f, wpm);
+  if (SpeedsUp(step)) return static_cast<double>((w + k) / (w + 1));
+  // Above 160 words per minute a slow-down takes k (plus one) from the
+  // speed. At lower speeds that would reach zero or below, so there it
+  // undoes the speed-up of the same size: the factor stays above 0 and
+  // below 1 at every speed, and a step down after a step up comes back to
+  // the pace before them.
+  if (w > 160) return static_cast<double>((w - k) / (w + 1));
+  return static_cast<double>((w + 1) / (w + k));
+}
+
+bool ApplySpeedStep(SpeedStep step, PlayState state, float& Wpm, unsigned& interval_ms, double& StepFactor) {
+  if (state == PlayState::Stopped) return false;
+  if (SpeedsUp(step) ? interval_ms <= kSpeedUpLimit : interval_ms >= kSlowDownLimit) return false;
+  StepFactor = StepFactorFor(step, Wpm);
+  Wpm = static_cast<float>(Wpm * StepFactor);
+  const double next = std::trunc(static_cast<double>(interval_ms) / StepFactor);
+  interval_ms = static_cast<unsigned>(
+      std::clamp(next, static_cast<double>(kShortestInterval), static_cast<double>(kLongestInterval)));
+  return true;
+}
+
+int SchemePositions::NextScheme2Top() {
+  const int top = static_cast<int>(101.5625 + 19.53125 * Row);
+  Row = (Row + 1) % RowCount;
+  return top;
+}
+
+SchemePositions::Box SchemePositions::PlaceScheme3(int width, int history_slot) {
+  if (width + Scheme3Left + PenX > Scheme3Right) {
+    PenX = 0;
+    Row = (Row + 1) % Scheme3Rows;
+  }
+  const Box box{static_cast<int>(Scheme3Left + PenX), 130 + 30 * Row,
+                static_cast<int>(Scheme3Left + PenX + width), 450 + 30 * Row};
+  const int slot = (history_slot % kHistorySlots + kHistorySlots) % kHistorySlots;
+  HistoryX[slot] = static_cast<int>(PenX);
+  HistoryRow[slot] = Row;
+  PenX += width;
+  return box;
+}
+
+void SchemePositions::RewindScheme2() {
+  Row = Row >= 3 ? Row - 3 : RowCount - (3 - Row);
+}
+
+void SchemePositions::RewindScheme3(int slot) {
+  slot = (slot % kHistorySlots + kHistorySlots) % kHistorySlots;
+  // A position from another scheme's rows is brought into this one's.
+  Row = HistoryRow[slot] % Scheme3Rows;
+  PenX = static_cast<float>(HistoryX[slot]);
+}
+
+}  // namespace pacer

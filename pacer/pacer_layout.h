@@ -1,0 +1,20 @@
+// Where the pacer draws its texts and pictures, in window pixels: one place
+// for the program and for the tests that check what it shows.
+#pragma once
+
+#include <windows.h>
+
+// Where the pacer draws (window pixels).
+namespace pacer_layout {
+inline constexpr RECT PauseRect{680, 510, 800, 530};
+inline constexpr RECT ReplayRect{680, 531, 800, 555};
+inline constexpr RECT Scheme1Rect{156, 195, 790, 351};
+inline constexpr RECT SpeedRect{54, 483, 161, 515};
+inline constexpr RECT ProgressRect{453, 536, 547, 565};
+inline constexpr RECT ClockRect{710, 577, 799, 600};
+// In the tab pictures: the option captions and the note.
+inline constexpr RECT OptionRects[3] = {{38, 63, 150, 117}, {38, 126, 150, 187}, {38, 196, 162, 250}};
+inline constexpr RECT NoteRect{7, 270, 150, 350};
+// The tab picture and the closed strip on the window.
+inline constexpr POINT PanelAt{0, 88}, StripAt{0, 90};
+}  // namespace pacer_layout

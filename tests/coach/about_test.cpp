@@ -1,0 +1,106 @@
+// The About screen on the real course: its credits and notice, drawn again
+// on activation; Back; the link that opens the producer's site (received
+// by a stand-in browser) and minimises the course; and every text in its
+// place, measured in the screen's own fonts.
+#include <sstream>
+
+#include "about_texts.h"
+#include "coach_fixture.h"
+#include "protocol_standin.h"
+#include "screen_mode.h"
+
+namespace {
+
+// Pixels of text (dark on the light panels) inside a rectangle.
+int DarkPixels(HWND w, const RECT& r) {
+  const testkit::Pixels px = testkit::Capture(w);
+  int n = 0;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x) {
+      const COLORREF c = px.at(x, y);
+      if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 200) ++n;
+    }
+  return n;
+}
+
+TEST(AboutTexts, EveryTextFitsItsPlaceInTheScreensFonts) {
+  HFONT credits_font = CreateScreenFont(16, 700, "Arial");
+  HFONT legal_font = CreateScreenFont(14, 700, "Arial");
+  std::istringstream lines(CreditsText());
+  std::string line;
+  int count = 0;
+  while (std::getline(lines, line)) {
+    ++count;
+    const RECT r = testkit::TextBounds(credits_font, CreditsRect, line, DT_SINGLELINE | DT_CENTER);
+    EXPECT_LE(r.right - r.left, CreditsRect.right - CreditsRect.left)
+        << "credits line " << count << ": " << line;
+  }
+  EXPECT_EQ(count, 8) << "the credits have eight lines";
+  const RECT credits =
+      testkit::TextBounds(credits_font, CreditsRect, CreditsText(), DT_CENTER | DT_WORDBREAK);
+  EXPECT_LE(credits.bottom, LinkRect.top) << "the credits end above the link";
+  const RECT legal = testkit::TextBounds(legal_font, LegalRect, content::kLegalNoticeText, DT_WORDBREAK);
+  EXPECT_LE(legal.bottom, LegalRect.bottom) << "the notice fits its rectangle";
+  EXPECT_LE(legal.right, LegalRect.right);
+  DeleteObject(credits_font);
+  DeleteObject(legal_font);
+}
+
+TEST_F(Coach, AboutDrawsItsTextsAgainOnActivationAndItsLinkOpensTheSiteAndMinimises) {
+  ProtocolStandIn browser({"http", "https"});
+  ClickOn(menu_, 681 + 47, 473 + 27);  // the About label
+  ASSERT_TRUE(WaitFor("About_screen"));
+  HWND about = Window("About_screen");
+  testkit::RunFor(300);
+  testkit::SavePng(about, testkit::ExeDir() + "about_screen.png");
+  EXPECT_GT(DarkPixels(about, CreditsRect), 300) << "the credits are drawn";
+  EXPECT_GT(DarkPixels(about, LegalRect), 300) << "the notice is drawn";
+
+  // A mark on the screen goes when another window takes the focus and gives
+  // it back: both texts are drawn again over a fresh background.
+  const int credits = DarkPixels(about, CreditsRect);
+  HDC dc = GetDC(about);
+  RECT mark{545, 340, 575, 355};
+  FillRect(dc, &mark, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  GdiFlush();
+  ReleaseDC(about, dc);
+  HWND other = CreateWindowExA(0, "STATIC", "other", WS_POPUP | WS_VISIBLE, 0, 0, 60, 60, nullptr, nullptr,
+                               nullptr, nullptr);
+  SetForegroundWindow(other);
+  testkit::RunFor(300);
+  SetForegroundWindow(about);
+  testkit::RunFor(300);
+  testkit::Settled(about);
+  DestroyWindow(other);
+  EXPECT_TRUE(testkit::RunUntil([&] { return testkit::PixelAt(about, 560, 347) != RGB(0, 0, 0); }))
+      << "the screen was painted afresh";
+  EXPECT_EQ(DarkPixels(about, CreditsRect), credits) << "and the credits drawn again";
+
+  testkit::PressKey(VK_ESCAPE);
+  testkit::PressKey(VK_RETURN);
+  testkit::RunFor(300);
+  EXPECT_TRUE(Shows("About_screen")) << "keys do nothing";
+
+  ClickOn(about, 30, 590);  // Back
+  ASSERT_TRUE(testkit::RunUntil([&] { return !Shows("About_screen"); })) << "Back leaves for the menu";
+  EXPECT_EQ(ScreenWidth(), 800);
+
+  ClickOn(menu_, 681 + 47, 473 + 27);
+  ASSERT_TRUE(WaitFor("About_screen"));
+  ClickOn(Window("About_screen"), LinkRect.left + 60, LinkRect.top + 12);
+  EXPECT_TRUE(testkit::RunUntil([&] { return !browser.Received().empty(); }, 10000));
+  EXPECT_EQ(browser.Received(), std::string(MakerSiteAddress) + "\n")
+      << "the browser gets the producer's site";
+  ASSERT_TRUE(testkit::RunUntil([&] {
+    return ScreenWidth() == 1024 && !Shows("About_screen") && !Shows("-");
+  })) << "the course minimises with the desktop's mode";
+  Restore();
+  ASSERT_TRUE(WaitFor("About_screen")) << "restoring shows the About screen again";
+  EXPECT_EQ(ScreenWidth(), 800);
+  testkit::RunFor(300);
+  EXPECT_GT(DarkPixels(Window("About_screen"), CreditsRect), 300);
+  ClickOn(Window("About_screen"), 781, 18);  // Zamknij
+  EXPECT_EQ(coach_->WaitForExit(10000), 0);
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// The driver of the pacer's timing benchmark (scripts/bench-pacer.sh; no
+// test): starts the pacer, opens the benchmark's text, sets one of three
+// paces with the speed buttons as a user would, plays, and after the given
+// time reads the speed that the pacer shows.
+//
+//   pacer_bench PACE FILE SECONDS      PACE: 750, 300 or 35 (ms per line)
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "gdi.h"
+#include "graphics.h"
+#include "pacer_layout.h"
+#include "screen_mode.h"
+#include "testkit/testkit.h"
+
+namespace {
+
+HWND w = nullptr;
+
+void ClickOn(int x, int y) {
+  testkit::Click(w, x, y);
+  testkit::RunFor(150);
+}
+
+// The number the speed display shows, searched among plausible ones.
+int ShownSpeed() {
+  HFONT font = CreateScreenFont(18, 700, "Arial");
+  const RECT r = pacer_layout::SpeedRect;
+  const int width = r.right - r.left, height = r.bottom - r.top;
+  const auto shown = testkit::Capture(w);
+  for (int n = 0; n < 10000; ++n) {
+    HDC screen = GetDC(nullptr);
+    TBitmap want;
+    want.SetHandle(CreateCompatibleBitmap(screen, width, height));
+    ReleaseDC(nullptr, screen);
+    HDC dc = want.Canvas()->Handle();
+    RECT all{0, 0, width, height};
+    GdiObject<HBRUSH> none(CreateSolidBrush(RGB(1, 2, 3)));
+    FillRect(dc, &all, none.get());
+    SetTextColor(dc, RGB(255, 255, 255));
+    SetBkColor(dc, RGB(0, 0, 0));
+    ScopedSelect sel(dc, font);
+    const std::string text = "   " + std::to_string(n) + "   ";
+    DrawTextA(dc, text.c_str(), -1, &all, DT_CENTER | DT_WORDBREAK);
+    const auto px = testkit::Capture(want);
+    bool same = true;
+    for (int j = 0; j < height && same; ++j)
+      for (int i = 0; i < width && same; ++i)
+        if (px.at(i, j) != RGB(1, 2, 3) && px.at(i, j) != shown.at(r.left + i, r.top + j)) same = false;
+    if (same) return n;
+  }
+  return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) return 2;
+  const int pace = std::atoi(argv[1]);
+  const std::string file = argv[2];
+  const int seconds = std::atoi(argv[3]);
+  testkit::Program pacer(testkit::ExeDir() + "../../pacer/pacer.exe");
+  if (!testkit::RunUntil([&] { return (w = pacer.FindWindow("LumetraForm", "o")) != nullptr; }, 30000))
+    return 1;
+  testkit::Settled(w);
+  testkit::RunFor(500);
+  ClickOn(19, 16);
+  HWND dialog = nullptr;
+  if (!testkit::RunUntil([&] { return (dialog = pacer.FindWindow("#32770")) != nullptr; })) return 1;
+  testkit::Settled(dialog);
+  SetDlgItemTextA(dialog, 0x47C, file.c_str());
+  PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  testkit::RunUntil([&] { return pacer.FindWindow("#32770") == nullptr; });
+  testkit::Settled(w);
+  const POINT play{36, 579}, pause{79, 579}, stop{121, 578}, plus{148, 510}, plus_plus{171, 506},
+      minus{61, 511}, minus_minus{37, 506};
+  ClickOn(play.x, play.y);
+  if (pace != 750) {
+    testkit::RunFor(1200);  // the first line: 400 words a minute shown
+    ClickOn(pause.x, pause.y);
+    if (pace == 300) {
+      for (int i = 0; i < 4; ++i) ClickOn(plus_plus.x, plus_plus.y);  // 750 -> 300 ms
+      ClickOn(play.x, play.y);
+    } else {
+      // 750 -> 1067 ms, then from the stopped state (speed 0) one step up
+      // divides by 30: 35 ms.
+      for (POINT p : {minus, minus_minus, minus, minus, minus, plus_plus}) ClickOn(p.x, p.y);
+      ClickOn(stop.x, stop.y);
+      testkit::Click(w, play.x, play.y);
+      testkit::Click(w, plus.x, plus.y);
+    }
+  }
+  std::printf("PLAYING\n");
+  std::fflush(stdout);
+  testkit::RunFor(static_cast<DWORD>(seconds) * 1000);
+  std::printf("SHOWN %d\n", ShownSpeed());
+  std::fflush(stdout);
+  return 0;
+}

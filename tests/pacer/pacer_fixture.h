@@ -1,0 +1,173 @@
+// What the screen tests of the pacer share: the pacer started as a process
+// of its own on the Wine desktop, driven with real input, its file dialog
+// answered, and what it draws read back as pixels.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "gdi.h"
+#include "pacer_layout.h"
+#include "screen_mode.h"
+#include "testkit/testkit.h"
+
+inline int ScreenWidth() {
+  DEVMODEA mode{};
+  mode.dmSize = sizeof mode;
+  EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &mode);
+  return static_cast<int>(mode.dmPelsWidth);
+}
+
+inline bool EnvIs(const char* name, const char* value) {
+  char buf[32] = {};
+  return GetEnvironmentVariableA(name, buf, sizeof buf) > 0 && std::string(buf) == value;
+}
+
+// A file in the test's temporary folder, deleted with its holder.
+struct TempFile {
+  explicit TempFile(const std::string& name, const std::string& bytes = {}) {
+    char dir[MAX_PATH];
+    GetTempPathA(MAX_PATH, dir);
+    path = std::string(dir) + name;
+    FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+  }
+  ~TempFile() { DeleteFileA(path.c_str()); }
+  std::string path;
+};
+
+class Pacer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (EnvIs("LUMETRA_SCREEN", "small")) GTEST_SKIP() << "needs the default desktop";
+    ASSERT_EQ(ScreenWidth(), 1024) << "the desktop's own mode";
+    pacer_ = std::make_unique<testkit::Program>(testkit::ExeDir() + PACER_EXE);
+    ASSERT_TRUE(pacer_->Running());
+    ASSERT_TRUE(testkit::RunUntil(
+        [&] { return (w_ = pacer_->FindWindow("LumetraForm", "o")) && ScreenWidth() == 800; }, 30000));
+    ASSERT_TRUE(testkit::Settled(w_));
+    testkit::RunFor(400);  // the first clock tick draws the displays
+  }
+  void TearDown() override {
+    pacer_.reset();
+    ChangeDisplaySettingsExA(nullptr, nullptr, nullptr, 0, nullptr);
+    testkit::RunUntil([] { return ScreenWidth() == 1024; });
+  }
+  void ClickOn(int x, int y) {
+    testkit::Click(w_, x, y);
+    testkit::RunFor(100);
+  }
+  // Chooses a file in the pacer's "Otwórz" dialog.
+  void Open(const std::string& path) {
+    ClickOn(19, 16);
+    HWND dialog = nullptr;
+    ASSERT_TRUE(testkit::RunUntil([&] { return (dialog = pacer_->FindWindow("#32770")) != nullptr; }))
+        << "the file dialog";
+    testkit::Settled(dialog);
+    wchar_t title[64] = {};
+    GetWindowTextW(dialog, title, 64);
+    EXPECT_EQ(std::wstring(title), L"Otwórz");
+    SetDlgItemTextA(dialog, 0x47C, path.c_str());  // the file name box
+    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(testkit::RunUntil([&] { return pacer_->FindWindow("#32770") == nullptr; }));
+    testkit::Settled(w_);
+  }
+  void Play() { ClickOn(36, 579); }
+  void Pause() { ClickOn(79, 579); }
+  // Moves the track bar as a drag of its thumb does.
+  void Seek(int percent) {
+    HWND track = ChildWindowFromPoint(w_, POINT{400, 580});
+    SendMessageA(track, 0x405 /* TBM_SETPOS */, TRUE, percent);
+    SendMessageA(w_, WM_HSCROLL, MAKEWPARAM(4 /* TB_THUMBPOSITION */, percent),
+                 reinterpret_cast<LPARAM>(track));
+    testkit::Settled(w_);
+  }
+  void OpenSettings() {
+    testkit::MoveMouse(w_, 200, 20);  // off the panel's bands first
+    testkit::MoveMouse(w_, 12, 380);
+    testkit::RunUntil([&] { return RadioAt(1) && IsWindowVisible(RadioAt(1)); });
+    testkit::Settled(w_);
+  }
+  void CloseSettings() {
+    testkit::MoveMouse(w_, 210, 300);
+    testkit::Settled(w_);
+  }
+  // Option button n (1..3) of the open panel.
+  HWND RadioAt(int n) const {
+    static const POINT at[3] = {{23, 158}, {23, 221}, {25, 290}};
+    HWND h = ChildWindowFromPointEx(w_, at[n - 1], CWP_SKIPINVISIBLE);
+    return h != w_ ? h : nullptr;
+  }
+  bool Checked(int n) const { return SendMessageA(RadioAt(n), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+  void Choose(int n) {
+    static const POINT at[3] = {{23, 158}, {23, 221}, {25, 290}};
+    ClickOn(at[n - 1].x, at[n - 1].y);
+  }
+  // The bounding box of what is not black in a rectangle of the window.
+  RECT Ink(const RECT& area) const {
+    const auto px = testkit::Capture(w_);
+    RECT box{area.right, area.bottom, area.left, area.top};
+    for (int y = area.top; y < area.bottom; ++y)
+      for (int x = area.left; x < area.right; ++x)
+        if (px.at(x, y) != 0) {
+          box.left = std::min<LONG>(box.left, x);
+          box.top = std::min<LONG>(box.top, y);
+          box.right = std::max<LONG>(box.right, x + 1);
+          box.bottom = std::max<LONG>(box.bottom, y + 1);
+        }
+    return box;
+  }
+  bool HasInk(const RECT& area) const {
+    const RECT b = Ink(area);
+    return b.right > b.left;
+  }
+  // True when a display shows `text` as the pacer draws it: white on black
+  // in its font and rectangle.
+  bool Shows(const RECT& rect, HFONT font, const std::string& text, UINT format) const {
+    const int w = rect.right - rect.left, h = rect.bottom - rect.top;
+    HDC screen = GetDC(nullptr);
+    TBitmap want;
+    want.SetHandle(CreateCompatibleBitmap(screen, w, h));
+    ReleaseDC(nullptr, screen);
+    HDC dc = want.Canvas()->Handle();
+    // Only what the text covers counts (its opaque cells); the rest of the
+    // rectangle keeps a colour that no display has.
+    const COLORREF none = RGB(1, 2, 3);
+    RECT all{0, 0, w, h};
+    GdiObject<HBRUSH> brush(CreateSolidBrush(none));
+    FillRect(dc, &all, brush.get());
+    SetTextColor(dc, RGB(255, 255, 255));
+    SetBkColor(dc, RGB(0, 0, 0));
+    SetBkMode(dc, OPAQUE);
+    ScopedSelect sel(dc, font);
+    DrawTextA(dc, text.c_str(), -1, &all, format);
+    const auto shown = testkit::Capture(w_);
+    const auto px = testkit::Capture(want);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if (px.at(x, y) != none && shown.at(rect.left + x, rect.top + y) != px.at(x, y)) return false;
+    return true;
+  }
+  // The percentage that the progress display shows, or -1.
+  int ShownProgress() const {
+    static HFONT font = CreateScreenFont(16, 700, "Arial");
+    for (int p = 0; p <= 100; ++p)
+      if (Shows(pacer_layout::ProgressRect, font, "    " + std::to_string(p) + " %    ",
+                DT_CENTER | DT_WORDBREAK))
+        return p;
+    return -1;
+  }
+  bool SpeedShows(int wpm) const {
+    static HFONT font = CreateScreenFont(18, 700, "Arial");
+    return Shows(pacer_layout::SpeedRect, font, "   " + std::to_string(wpm) + "   ",
+                 DT_CENTER | DT_WORDBREAK);
+  }
+  void Save(const char* name) const { testkit::SavePng(w_, testkit::ExeDir() + name); }
+
+  std::unique_ptr<testkit::Program> pacer_;
+  HWND w_ = nullptr;
+};

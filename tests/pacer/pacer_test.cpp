@@ -1,0 +1,243 @@
+// The pacer on the Wine desktop: the settings panel, the three schemes
+// while playing, pause, replay, speed steps and seeking, files of every
+// kind, minimising and the help button.
+#include <algorithm>
+#include <vector>
+
+#include "launcher_texts.h"
+#include "pacer_fixture.h"
+#include "pacer_texts.h"
+
+using pacer_layout::ReplayRect;
+
+namespace {
+
+// Lines of five three-letter words: at the first threshold (18) each line
+// is 20 characters and counts 5 words, 400 words a minute at 750 ms. Every
+// word ends in a tall letter, so that every line's ink starts at the same
+// height above its row.
+std::string FiveWordLines(int lines) {
+  std::string text;
+  for (int i = 0; i < lines * 5; ++i) {
+    text += static_cast<char>('a' + i % 26);
+    text += static_cast<char>('a' + i / 26 % 26);
+    text += "bdfhklt"[i % 7];
+    text += ' ';
+  }
+  return text;
+}
+
+const RECT kReadingArea{182, 78, 800, 523};
+
+}  // namespace
+
+TEST(PacerTexts, EveryCaptionAndLabelFitsItsRectangle) {
+  HFONT caption = CreateScreenFont(14, 400, "Arial"), label = CreateScreenFont(18, 700, "Arial");
+  auto fits = [](HFONT font, const RECT& r, const char* text, UINT format) {
+    const RECT b = testkit::TextBounds(font, r, text, format);
+    return b.right <= r.right && b.bottom <= r.bottom;
+  };
+  for (const char* const* captions :
+       {content::SchemeCaptions, content::LineLengthCaptions, content::FontCaptions})
+    for (int i = 0; i < 3; ++i)
+      EXPECT_TRUE(fits(caption, pacer_layout::OptionRects[i], captions[i], DT_WORDBREAK)) << captions[i];
+  for (const char* note : {content::SchemeNote, content::LineLengthNote})
+    EXPECT_TRUE(fits(caption, pacer_layout::NoteRect, note, DT_WORDBREAK)) << note;
+  EXPECT_TRUE(fits(label, pacer_layout::PauseRect, content::PauseLabel, DT_CENTER | DT_WORDBREAK));
+  EXPECT_TRUE(fits(label, ReplayRect, content::ReplayLabel, DT_CENTER | DT_WORDBREAK));
+}
+
+TEST_F(Pacer, TheSettingsPanelOpensOnOption2AndClosesBackToTheBackground) {
+  EXPECT_TRUE(GetWindowLongA(w_, GWL_EXSTYLE) & WS_EX_TOPMOST) << "stay-on-top";
+  const auto before = testkit::Capture(w_);
+  OpenSettings();
+  ASSERT_TRUE(RadioAt(1) && IsWindowVisible(RadioAt(1)));
+  // The first opening selects the stored choice 2, although the layout has
+  // option 1 selected.
+  EXPECT_TRUE(Checked(2));
+  EXPECT_FALSE(Checked(1));
+  Save("pacer_settings_panel.png");
+  ClickOn(68, 113);  // the WERSY tab: its stored choice is 2 as well
+  EXPECT_TRUE(Checked(2));
+  CloseSettings();
+  EXPECT_FALSE(IsWindowVisible(ChildWindowFromPoint(w_, POINT{23, 158}))) << "the option buttons are hidden";
+  // Only the narrower strip is copied back: the rest of the panel's place
+  // must already show the background as it was.
+  const auto after = testkit::Capture(w_);
+  int differing = 0;
+  for (int y = 88; y < 478; ++y)
+    for (int x = 0; x < 220; ++x) differing += after.at(x, y) != before.at(x, y);
+  EXPECT_EQ(differing, 0) << "pixels of the panel's place that differ from the background";
+  if (differing) Save("pacer_panel_closed_off.png");
+}
+
+TEST_F(Pacer, PlaysTheThreeSchemesWithPauseReplayStepsAndSeeking) {
+  TempFile text("pacer_schemes.txt", FiveWordLines(400));
+  Open(text.path);
+  Play();
+  // Scheme 2, line under line: each line one row (19 or 20 pixels) lower.
+  // A line counts once it has stood still for two looks.
+  std::vector<LONG> tops;
+  RECT last{};
+  ASSERT_TRUE(testkit::RunUntil(
+      [&] {
+        const RECT ink = Ink(kReadingArea);
+        if (ink.right > ink.left && ink.top == last.top && ink.right == last.right &&
+            (tops.empty() || ink.top != tops.back()))
+          tops.push_back(ink.top);
+        last = ink;
+        return tops.size() >= 5;  // Left needs 4 lines shown
+      },
+      10000));
+  // Rows stand 19.53 pixels apart, truncated: 19 or 20 between two lines,
+  // 58 or 59 over three. (The first look may catch the screen before its
+  // first line has settled, so it is left out.)
+  for (size_t i = 2; i < tops.size(); ++i) EXPECT_NEAR(tops[i] - tops[i - 1], 19.5, 0.5) << i;
+  EXPECT_NEAR(tops[4] - tops[1], 58.5, 0.5);
+  EXPECT_GE(Ink(kReadingArea).left, 367) << "left-aligned at x 367";
+  EXPECT_TRUE(SpeedShows(400)) << "five words a line at 750 ms";
+  Save("pacer_scheme2.png");
+
+  // Pause: the label blinks; a step while paused shows its speed at once.
+  Pause();
+  EXPECT_TRUE(testkit::RunUntil([&] { return HasInk(pacer_layout::PauseRect); }, 2000)) << "PAUSE";
+  ClickOn(148, 510);  // Plus
+  EXPECT_TRUE(SpeedShows(429)) << "400 words a minute, one step up";
+  // Left: the last three lines again, under the replay label.
+  testkit::PressKey(VK_LEFT);
+  testkit::PressKey(VK_SPACE);  // the next Space pauses: Play was clicked
+  testkit::PressKey(VK_SPACE);  // and this one plays
+  EXPECT_TRUE(testkit::RunUntil([&] { return HasInk(ReplayRect); }, 3000)) << "POWTÓRZENIE";
+  EXPECT_TRUE(testkit::RunUntil([&] { return !HasInk(ReplayRect); }, 5000)) << "then new lines again";
+
+  // Scheme 1, line on line: centred in its rectangle.
+  OpenSettings();
+  Choose(1);
+  CloseSettings();
+  testkit::RunFor(1600);
+  const RECT one = Ink(RECT{182, 195, 790, 351});
+  EXPECT_NEAR((one.left + one.right) / 2, (156 + 790) / 2, 4);
+  EXPECT_LT(one.top, 195 + 12);
+  Save("pacer_scheme1.png");
+
+  // Scheme 3, line beside line: from x 180 on, each next line to the right
+  // of the one before on its row, or at x 180 one row (30 pixels) lower
+  // when it would pass x 790.
+  OpenSettings();
+  Choose(3);
+  CloseSettings();
+  std::vector<RECT> lines;
+  RECT seen{};
+  ASSERT_TRUE(testkit::RunUntil(
+      [&] {
+        const RECT ink = Ink(RECT{180, 130, 800, 460});
+        // A line counts once it has stood still for two looks.
+        if (ink.right > ink.left && EqualRect(&ink, &seen) &&
+            (lines.empty() || !EqualRect(&ink, &lines.back())))
+          lines.push_back(ink);
+        seen = ink;
+        return lines.size() >= 6;
+      },
+      15000));
+  // The first look may still catch the line of the scheme before.
+  int beside = 0;
+  for (size_t i = 2; i < lines.size(); ++i) {
+    const RECT &a = lines[i - 1], &b = lines[i];
+    // Ink tops differ by a few pixels with the letters of a line.
+    if (std::abs(b.top - a.top) < 15) {
+      EXPECT_GE(b.left, a.right - 2) << "line " << i << " stands right of the one before";
+      ++beside;
+    } else {
+      EXPECT_NEAR(b.top - a.top, 30, 6) << "line " << i << " starts the next row";
+      EXPECT_LT(b.left, 180 + 6) << "line " << i << " starts its row at x 180";
+    }
+  }
+  EXPECT_GE(beside, 1) << "some lines stand beside each other";
+  EXPECT_GE(Ink(RECT{180, 130, 800, 460}).left, 180);
+  Save("pacer_scheme3.png");
+
+  // The track bar seeks; the progress shows where.
+  Seek(50);
+  EXPECT_EQ(ShownProgress(), 50);
+  testkit::RunFor(1600);
+  EXPECT_TRUE(HasInk(kReadingArea)) << "lines from the middle of the file";
+  EXPECT_TRUE(pacer_->Running());
+}
+
+TEST_F(Pacer, EmptyBinaryAndHugeSparseFilesOpenPlayAndSeek) {
+  std::string binary;
+  for (int i = 0; i < 65536; ++i) binary += static_cast<char>((i * 2654435761u) >> 13);
+  TempFile empty("pacer_empty.txt"), noise("pacer_binary.txt", binary), sparse("pacer_sparse.txt");
+  {
+    // 5 GiB of which only the start and the end are written.
+    HANDLE f = CreateFileA(sparse.path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(f, INVALID_HANDLE_VALUE);
+    DWORD io = 0;
+    const char words[] = "Ala ma kota, a kot ma Alę. ";
+    WriteFile(f, words, sizeof words - 1, &io, nullptr);
+    LARGE_INTEGER at;
+    at.QuadPart = (5ll << 30) - 64;
+    SetFilePointerEx(f, at, nullptr, FILE_BEGIN);
+    WriteFile(f, words, sizeof words - 1, &io, nullptr);
+    SetEndOfFile(f);
+    CloseHandle(f);
+  }
+  struct Case {
+    const char* what;
+    const std::string& path;
+  } cases[] = {{"0 bytes", empty.path}, {"binary", noise.path}, {"5 GiB sparse", sparse.path}};
+  for (const auto& c : cases) {
+    Open(c.path);
+    Play();
+    testkit::RunFor(1700);
+    if (&c.path == &empty.path) {
+      EXPECT_EQ(ShownProgress(), 100) << "an empty file ends at once";
+    }
+    for (int at : {50, 99, 10}) {
+      Seek(at);
+      testkit::RunFor(900);
+      ASSERT_TRUE(pacer_->Running()) << c.what;
+      const int shown = ShownProgress();
+      EXPECT_GE(shown, 0) << c.what << " after a seek to " << at << ": a progress of 0..100";
+      EXPECT_LE(shown, 100);
+    }
+  }
+  EXPECT_TRUE(pacer_->Messages().empty()) << pacer_->Messages();
+}
+
+TEST_F(Pacer, MinimisingAndTheHelpButtonLeaveTheDesktopModeUntilRestored) {
+  auto restore = [&] {
+    PostMessageA(pacer_->FindWindow("LumetraApplication"), WM_SYSCOMMAND, SC_RESTORE, 0);
+    return testkit::RunUntil([&] { return ScreenWidth() == 800; });
+  };
+  ClickOn(754, 17);  // Minimalizuj
+  EXPECT_TRUE(testkit::RunUntil([&] { return ScreenWidth() == 1024; })) << "the desktop mode while minimised";
+  EXPECT_TRUE(restore());
+
+  // No installation record: the help says so.
+  ClickOn(729, 18);  // Pomoc
+  ASSERT_TRUE(testkit::RunUntil([&] { return testkit::FindMessageBox(pacer_->id()) != nullptr; }));
+  EXPECT_NE(pacer_->Messages().find(content::kNotInstalled), std::string::npos);
+  EXPECT_EQ(ScreenWidth(), 1024);
+  PostMessageA(testkit::FindMessageBox(pacer_->id()), WM_COMMAND, IDOK, 0);
+
+  // A record in the 64-bit view only, naming a folder too long for a path
+  // of the system: it is found, and refused with a message.
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "Software\\Norvexa\\coach", 0, nullptr, 0,
+                            KEY_WRITE | KEY_WOW64_64KEY, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+  const std::string folder = "C:\\" + std::string(300, 'x');
+  RegSetValueExA(key, "InstallPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
+                 static_cast<DWORD>(folder.size() + 1));
+  RegCloseKey(key);
+  ASSERT_TRUE(restore());
+  ClickOn(729, 18);
+  EXPECT_TRUE(testkit::RunUntil([&] {
+    return pacer_->Messages().find(content::kPathRefused) != std::string::npos;
+  })) << pacer_->Messages();
+  PostMessageA(testkit::FindMessageBox(pacer_->id()), WM_COMMAND, IDOK, 0);
+  RegDeleteKeyExA(HKEY_LOCAL_MACHINE, "Software\\Norvexa\\coach", KEY_WOW64_64KEY, 0);
+  EXPECT_TRUE(restore());
+  EXPECT_TRUE(pacer_->Running());
+}

@@ -1,0 +1,162 @@
+// The font installer and the support contact, started from the medium as
+// users start them: the copy into the fonts folder with the messages read
+// from the box, and the mail address handed to the system's mail handler.
+#include <gtest/gtest.h>
+#include <shlobj.h>
+
+#include "fontcopy_texts.h"
+#include "medium.h"
+#include "protocol_standin.h"
+#include "settings.h"
+#include "stdctrls.h"
+#include "testkit/testkit.h"
+
+namespace {
+
+std::string FontsFolder() {
+  char path[MAX_PATH] = {};
+  SHGetFolderPathA(nullptr, CSIDL_FONTS, nullptr, 0, path);
+  return path;
+}
+
+BOOL CALLBACK FindLabel(HWND hwnd, LPARAM lp) {
+  char cls[16] = {};
+  GetClassNameA(hwnd, cls, sizeof cls);
+  if (lstrcmpiA(cls, "Static") != 0) return TRUE;
+  *reinterpret_cast<HWND*>(lp) = hwnd;
+  return FALSE;
+}
+
+std::string WindowText(HWND w) {
+  char text[1024] = {};
+  GetWindowTextA(w, text, sizeof text);
+  return text;
+}
+
+// The font installer on the desktop, its window found, and the fonts folder
+// without the font file before and after.
+class FontCopy : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    destination_ = FontsFolder() + "\\comic.ttf";
+    DeleteFileA(destination_.c_str());
+    ours_ = FileBytes(MediumPath("comic.ttf"));
+    ASSERT_GT(ours_.size(), 10000u) << "the medium carries the font file";
+  }
+  void TearDown() override {
+    program_.reset();
+    DeleteFileA(destination_.c_str());
+  }
+  void Start(const std::string& directory) {
+    program_ = std::make_unique<testkit::Program>(MediumPath("fontcopy.exe"), "Default", directory);
+    ASSERT_TRUE(testkit::RunUntil(
+        [&] { return (window_ = program_->FindWindow("LumetraForm", "Font copy")); }, 15000));
+    ASSERT_TRUE(testkit::Settled(window_));
+    EnumChildWindows(window_, FindLabel, reinterpret_cast<LPARAM>(&label_));
+    ASSERT_NE(label_, nullptr);
+  }
+  // Clicks "Kopiuj" and returns the text of the message box that follows;
+  // the box stays open until Answer.
+  std::string ClickCopy() {
+    testkit::Click(window_, 176 + 37, 48 + 12);
+    if (!testkit::RunUntil([&] { return (box_ = testkit::FindMessageBox(program_->id())) != nullptr; },
+                           10000))
+      return "(no message box)";
+    testkit::Settled(box_);
+    return testkit::MessageBoxText(box_);
+  }
+  void Answer() {
+    PostMessageA(box_, WM_COMMAND, IDOK, 0);
+    testkit::RunUntil([&] { return testkit::FindMessageBox(program_->id()) == nullptr; });
+  }
+  std::string destination_, ours_;
+  std::unique_ptr<testkit::Program> program_;
+  HWND window_ = nullptr, label_ = nullptr, box_ = nullptr;
+};
+
+TEST_F(FontCopy, CopiesTheFontShowsTheFolderAndCopiesAgainOverItsOwnFile) {
+  Start(MediumPath(""));
+  EXPECT_EQ(WindowText(label_), content::kInstruction);
+  EXPECT_EQ(ClickCopy(), content::kDone);
+  EXPECT_EQ(WindowText(label_), FontsFolder()) << "the label shows the fonts folder";
+  EXPECT_EQ(FileBytes(destination_), ours_);
+
+  // The picture of the window with its message, from the desktop.
+  RECT w, b;
+  GetWindowRect(window_, &w);
+  GetWindowRect(box_, &b);
+  RECT all;
+  UnionRect(&all, &w, &b);
+  const testkit::Pixels desktop = testkit::Capture(GetDesktopWindow());
+  testkit::Pixels shot;
+  shot.width = all.right - all.left;
+  shot.height = all.bottom - all.top;
+  for (int y = all.top; y < all.bottom; ++y)
+    for (int x = all.left; x < all.right; ++x)
+      shot.data.push_back(x >= 0 && y >= 0 && x < desktop.width && y < desktop.height ? desktop.at(x, y) : 0);
+  testkit::SavePng(shot, testkit::ExeDir() + "fontcopy_after_copy.png");
+  Answer();
+
+  EXPECT_EQ(ClickCopy(), content::kDone) << "a second click copies over its own copy";
+  Answer();
+  EXPECT_EQ(FileBytes(destination_), ours_);
+  PostMessageA(window_, WM_CLOSE, 0, 0);
+  EXPECT_EQ(program_->WaitForExit(10000), 0);
+}
+
+TEST_F(FontCopy, LeavesAnotherFontOfThatNameAlone) {
+  const std::string other = "not our font, a font of the system";
+  HANDLE f = CreateFileA(destination_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD written = 0;
+  WriteFile(f, other.data(), static_cast<DWORD>(other.size()), &written, nullptr);
+  CloseHandle(f);
+  Start(MediumPath(""));
+  EXPECT_EQ(ClickCopy(), content::kOtherFontKept);
+  Answer();
+  EXPECT_EQ(FileBytes(destination_), other);
+}
+
+TEST_F(FontCopy, WithoutTheFontFileInItsFolderReportsTheFailure) {
+  char tmp[MAX_PATH];
+  GetTempPathA(MAX_PATH, tmp);
+  const std::string empty = std::string(tmp) + "fontcopy-empty";
+  CreateDirectoryA(empty.c_str(), nullptr);
+  DeleteFileA((empty + "\\comic.ttf").c_str());
+  Start(empty);
+  EXPECT_EQ(ClickCopy(), content::kCopyFailed);
+  EXPECT_EQ(WindowText(label_), FontsFolder()) << "the label shows the fonts folder all the same";
+  Answer();
+  EXPECT_EQ(GetFileAttributesA(destination_.c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_TRUE(program_->Running()) << "the window stays for another click";
+  RemoveDirectoryA(empty.c_str());
+}
+
+TEST(FontCopyTexts, TheInstructionFitsItsLabel) {
+  TFont font;  // the labels' font
+  const RECT label{24, 8, 24 + 382, 8 + 13};
+  const RECT r =
+      testkit::TextBounds(font.Handle(), label, content::kInstruction, DT_SINGLELINE | DT_NOPREFIX);
+  EXPECT_LE(r.right, label.right);
+  EXPECT_LE(r.bottom, label.bottom);
+}
+
+TEST(Contact, HandsTheSupportAddressToTheMailHandlerAndEndsWithCodeZero) {
+  struct Case {
+    const char* what;
+    bool handler_works;
+  } cases[] = {{"a mail program", true}, {"a handler that cannot start", false}};
+  for (const auto& c : cases) {
+    ProtocolStandIn mail({"mailto"}, c.handler_works ? "" : "\"C:\\nowhere\\mail.exe\" \"%1\"");
+    testkit::Program contact(MediumPath("contact.exe"));
+    EXPECT_EQ(contact.WaitForExit(15000), 0) << c.what;
+    if (c.handler_works) {
+      EXPECT_TRUE(testkit::RunUntil([&] { return !mail.Received().empty(); }, 10000)) << c.what;
+      EXPECT_EQ(mail.Received(), std::string("mailto:") + SupportAddress + "\n");
+    } else {
+      testkit::RunFor(500);
+      EXPECT_EQ(mail.Received(), "") << c.what;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+// The installation record: the folder that the installer wrote into the
+// registry, and paths of files inside it. Read by the launcher and by the
+// pacer's help button; no program writes it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+// Under HKEY_LOCAL_MACHINE; the string value InstallPath names the folder.
+inline constexpr char InstallKey[] = "\\Software\\Norvexa\\coach";
+
+// The folder of the installed course, or nothing when it is not installed
+// (no key, or an empty InstallPath). The key is opened read-only, first in
+// the 32-bit view of the registry (where a 32-bit installer writes it), then
+// in the 64-bit one. A value that is not a string raises ERegistryException.
+std::optional<std::string> ReadInstallPath();
+
+// `install_path` followed by `name` (with its leading backslash), or
+// nothing when the result is no path the system can open: longer than its
+// limit, or holding a character that file names may not have.
+std::optional<std::string> InstalledFilePath(const std::string& install_path, const char* name);
