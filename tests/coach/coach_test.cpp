@@ -166,7 +166,9 @@ TEST(BrokenCourse, AMissingPictureEndsTheCourseWithItsMessageAndCodeZero) {
   const struct {
     const char* bitmap;
     const char* whose;
-  } cases[] = {{"Wstep_big", "the main menu's"}, {"Spr_big_1", "the test chooser's"}};
+  } cases[] = {{"Wstep_big", "the main menu's"},         {"Spr_big_1", "the test chooser's"},
+               {"Zestaw9to16_big", "the set chooser's"}, {"Cw_12_big", "the menu of exercises 9-16's"},
+               {"Rysuj_big", "an exercise screen's"},    {"Stop_big", "a number table's"}};
   for (const auto& c : cases) {
     const std::string exe = CourseWithoutBitmap(c.bitmap);
     ASSERT_FALSE(exe.empty()) << "a copy of the course without " << c.bitmap;

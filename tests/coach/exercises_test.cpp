@@ -9,14 +9,10 @@
 #include "coach_fixture.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <functional>
 
 #include "coach_texts.h"
-#include "common_texts.h"
 #include "cwiczenie_1.h"
 #include "cwiczenie_2.h"
 #include "digit_pyramid.h"
@@ -649,7 +645,7 @@ class StopwatchReader {
 };
 
 TEST_F(Exercises, TheFirst5x5TableOfARunAndItsStopwatch) {
-  CoachBitmap start_lit("Start_big"), stop_lit("Stop_big");
+  CoachBitmap start_lit("Start_big"), stop_lit("Stop_big"), stop("Stop");
 
   const int first[25] = {6,  8,  16, 7,  18, 21, 24, 2,  5,  9, 22, 11, 13,
                          14, 23, 20, 17, 15, 10, 3,  19, 12, 1, 25, 4};
@@ -667,6 +663,11 @@ TEST_F(Exercises, TheFirst5x5TableOfARunAndItsStopwatch) {
                     table, &off))
       << off << " pixels differ from the first table";
   EXPECT_TRUE(testkit::RegionShows(screen, 182, 450, stop_lit.bitmap)) << "Start became Stop";
+  // While it runs, the hover swaps the Stop pictures.
+  Move(screen, {300, 540});
+  EXPECT_TRUE(testkit::RunUntil([&] { return testkit::RegionShows(screen, 182, 450, stop.bitmap); }));
+  Move(screen, kStart);
+  EXPECT_TRUE(testkit::RunUntil([&] { return testkit::RegionShows(screen, 182, 450, stop_lit.bitmap); }));
 
   // The stopwatch runs in tenths of seconds.
   int tenths = -1;
@@ -746,49 +747,6 @@ TEST_F(Exercises, TheFirst6x6TableOfARun) {
   ASSERT_NE(screen, nullptr);
   testkit::RunFor(300);
   EXPECT_EQ(Differences(testkit::Capture(screen), empty, TableRect(6, schulte_table::kLeft6)), 0);
-}
-
-// ---- pictures that cannot be loaded -----------------------------------------
-
-// A copy of the course in which one bitmap cannot be found: the last
-// letter of its name in the resource directory is changed (the names keep
-// their order, so every other one is still found). The path, or empty.
-std::string CourseWithout(const char* bitmap) {
-  std::ifstream in(CoachPath(), std::ios::binary);
-  std::string exe((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  // A directory name: its length, then its letters in UTF-16, upper case.
-  std::string name;
-  name += static_cast<char>(std::strlen(bitmap));
-  name += '\0';
-  for (const char* c = bitmap; *c; ++c) {
-    name += static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
-    name += '\0';
-  }
-  const size_t at = exe.find(name);
-  if (at == std::string::npos || exe.find(name, at + 1) != std::string::npos) return {};
-  ++exe[at + name.size() - 2];
-  const std::string copy = testkit::ExeDir() + "coach_without_" + bitmap + ".exe";
-  std::ofstream(copy, std::ios::binary) << exe;
-  return copy;
-}
-
-// A screen whose picture is missing ends the course at start-up with the
-// loader's message and exit code 0.
-TEST(MissingPictures, EndTheCourseWithTheLoadersMessageAndCodeZero) {
-  if (EnvIs("LUMETRA_SCREEN", "small")) GTEST_SKIP() << "needs the default desktop";
-  for (const char* bitmap : {"Zestaw9to16_big", "Cw_12_big", "Rysuj_big", "Stop_big"}) {
-    const std::string copy = CourseWithout(bitmap);
-    ASSERT_FALSE(copy.empty()) << bitmap;
-    testkit::Program coach(copy);
-    HWND box = nullptr;
-    ASSERT_TRUE(
-        testkit::RunUntil([&] { return (box = testkit::FindMessageBox(coach.id())) != nullptr; }, 30000))
-        << bitmap << ": " << coach.Messages();
-    EXPECT_EQ(coach.Messages(), std::string(content::kLoadFailed) + "\n") << bitmap;
-    PostMessageA(box, WM_COMMAND, IDOK, 0);
-    EXPECT_EQ(coach.WaitForExit(10000), 0) << bitmap;
-    DeleteFileA(copy.c_str());
-  }
 }
 
 // ---- the fit of the texts ---------------------------------------------------
