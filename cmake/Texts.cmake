@@ -16,7 +16,8 @@ function(lumetra_add_texts target program)
   set(tool "${LUMETRA_HOST_TOOLS}/texts/lumetra-texts")
   set(out "${CMAKE_BINARY_DIR}/generated/texts/${program}")
   file(GLOB_RECURSE text_files CONFIGURE_DEPENDS
-    "${CMAKE_SOURCE_DIR}/content/${program}/texts/*" "${CMAKE_SOURCE_DIR}/content/${program}/tests/*")
+    "${CMAKE_SOURCE_DIR}/content/${program}/texts/*" "${CMAKE_SOURCE_DIR}/content/${program}/tests/*"
+    "${CMAKE_SOURCE_DIR}/content/${program}/theory/*")
   # Run from the source root, so that faults name content/... as in the tree.
   add_custom_command(
     OUTPUT "${out}/${program}_texts.h" "${out}/${program}_texts.cpp"

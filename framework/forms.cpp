@@ -93,6 +93,12 @@ void TImage::Invalidate() {
   if (form_ && form_->Handle()) InvalidateRect(form_->Handle(), &bounds_, FALSE);
 }
 
+void TImage::SetVisible(bool v) {
+  if (v == visible_) return;
+  TControl::SetVisible(v);
+  Invalidate();
+}
+
 void TImage::Paint(HDC dc) {
   TGraphic* g = Picture.Graphic();
   if (!visible_ || !g || g->Empty()) return;

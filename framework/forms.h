@@ -85,6 +85,10 @@ class TImage : public TControl {
   void ApplyLayout(const layout::Node& node) override;
   // Call after changing Picture: sizes an auto-size image and repaints.
   void PictureChanged();
+
+ protected:
+  // Showing or hiding an image repaints its part of the form.
+  void SetVisible(bool v) override;
 };
 
 // A control with a window of its own (the real Win32 controls).

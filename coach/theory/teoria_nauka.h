@@ -1,11 +1,50 @@
-// The theory page reader.
+// The theory page reader: the six chapters of the chosen group as labels with
+// buttons on the left, the chapter's title line and one page of its text on
+// the right, and the paging buttons DALEJ and WSTECZ, which turn the pages
+// of the chapter shown.
 #pragma once
 
 #include "coach_screen.h"
 
+// Where and in which fonts the page and its chapter's title are written.
+inline constexpr RECT kPageTextRect{280, 115, 780, 530};
+inline constexpr RECT kChapterTitleRect{318, 67, 640, 81};
+inline constexpr int kPageFontHeight = 14, kPageFontWeight = 400;
+inline constexpr int kChapterTitleFontHeight = 14, kChapterTitleFontWeight = 700;
+inline constexpr const char* kTheoryFontFace = "Arial";
+
+// The page store: six page slots per chapter, each a zero-terminated text.
+inline constexpr int kTheoryChapters = 18, kTheoryPageSlots = 6, kTheoryPageSize = 3000;
+
 class TTeoria_nauka_screen : public TCoachScreen {
  public:
   explicit TTeoria_nauka_screen(TComponent* AOwner);
+
+  int Chapter = 1;                                    // 1..18
+  int Page = 1;                                       // 1..PageCount of the chapter
+  TBitmap* ChapterLabels[kTheoryChapters] = {};       // "N1".."N18"
+  TBitmap* ChapterLabelsHover[kTheoryChapters] = {};  // "1_big".."18_big"
+
+  void CreateScreen() override;
   void FormActivate(TObject* Sender) override;
   void WMActivate(TMessage& Message) override;
+  void FormPaint(TObject* Sender) {}
+  void Image1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y) override;
+  // The button or the label of position n (1..6), clicked or under the pointer.
+  void PunktClick(int n);
+  void PunktMouseMove(int n);
+  void DALEJClick(TObject* Sender);
+  void WSTECZClick(TObject* Sender);
+  // Draws the page of the chapter with its frame: the six labels, the
+  // paging buttons, the page text and the chapter's title.
+  void ShowTheoryPage(int chapter, int page);
+
+ private:
+  void LoadChapterBitmaps();
+  void FillTheoryPages();
+  // Copies a label picture to label position n, at that position's size.
+  void DrawLabel(int n, TBitmap* label);
+
+  Control<TImage> WSTECZ{this, "WSTECZ"};
+  Control<TImage> DALEJ{this, "DALEJ"};
 };

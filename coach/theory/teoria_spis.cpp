@@ -1,10 +1,40 @@
 #include "teoria_spis.h"
 
+#include "coach_texts.h"
 #include "main_menu.h"
+#include "teoria_nauka.h"
+
+namespace {
+
+HoverHighlight hover(3);
+
+// Where each group's lit label is copied: over the plate drawn there.
+const POINT kHoverAt[3] = {{130, 170}, {160, 288}, {133, 414}};
+// The hot spots of each group: its icon and its label.
+const char* const kIcons[3] = {"Image2", "Image3", "Image4"};
+const char* const kLabels[3] = {"Image5", "Image6", "Image7"};
+
+}  // namespace
 
 TTeoria_spis_screen::TTeoria_spis_screen(TComponent* AOwner)
-    : TCoachScreen(AOwner, "TTeoria_spis_screen", {20, nullptr, false, false, false, true}) {
+    : TCoachScreen(AOwner, "TTeoria_spis_screen", {20, nullptr, false, false, false, true, true, false}) {
+  for (int g = 0; g < 3; ++g) {
+    for (const char* control : {kIcons[g], kLabels[g]}) {
+      PublishHandler(std::string(control) + "Click", [this, g](TObject*) { GroupClick(g); });
+      PublishHandler(std::string(control) + "MouseMove",
+                     [this, g](TObject*, TShiftState, int, int) { GroupMouseMove(g); });
+    }
+  }
   LoadScreen();
+}
+
+void TTeoria_spis_screen::CreateScreen() {
+  GroupHover[0] = LoadScreenBitmap("rozdzialy1do3_big");
+  GroupHover[1] = LoadScreenBitmap("rozdzialy4do6_big");
+  GroupHover[2] = LoadScreenBitmap("rozdzialy7do9_big");
+  GroupFont = CreateScreenFont(kGroupFontHeight, kGroupFontWeight, kGroupFontFace);
+  GroupNumberRect = kGroupNumberRect;
+  for (int k = 0; k < 6; ++k) GroupTitleRects[k] = GroupTitleRect(k);
 }
 
 void TTeoria_spis_screen::FormActivate(TObject*) {
@@ -13,4 +43,37 @@ void TTeoria_spis_screen::FormActivate(TObject*) {
   DrawClock(Canvas()->Handle());
 }
 
-void TTeoria_spis_screen::Image1MouseMove(TObject*, TShiftState, int, int) {}
+void TTeoria_spis_screen::GroupClick(int g) {
+  Main_menu_screen->ChapterGroup = g;
+  Main_menu_screen->NextScreen = Teoria_nauka_screen;
+  Close();
+}
+
+void TTeoria_spis_screen::GroupMouseMove(int g) {
+  if (!hover.Enter(g)) return;
+  Canvas()->Draw(kHoverAt[g].x, kHoverAt[g].y, GroupHover[g]);
+  DrawChapterGroup(g);
+  DrawClock(Canvas()->Handle());
+}
+
+void TTeoria_spis_screen::Image1MouseMove(TObject*, TShiftState, int, int) {
+  if (!hover.Leave()) return;
+  Refresh();
+  DrawClock(Canvas()->Handle());
+}
+
+// Transparent, not erased first: the texts go over what the canvas shows,
+// and with prefix processing, so that the "&" of the last title of group 3
+// underlines the blank after it instead of being drawn.
+void TTeoria_spis_screen::DrawChapterGroup(int g) {
+  HDC dc = Canvas()->Handle();
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, RGB(0, 0, 0));
+  SelectObject(dc, GroupFont);
+  RECT r = GroupNumberRect;
+  DrawTextA(dc, content::GroupNumbers[g], -1, &r, DT_WORDBREAK);
+  for (int k = 0; k < 6; ++k) {
+    r = GroupTitleRects[k];
+    DrawTextA(dc, content::GroupTitles[6 * g + k], -1, &r, DT_WORDBREAK);
+  }
+}

@@ -1,11 +1,35 @@
-// The theory contents: the three chapter groups.
+// The theory contents: the three chapter groups, each an icon with a label;
+// the pointer over a group lights its label and writes the group's number
+// and chapter titles on the right; a click opens the page reader on the
+// group's first chapter.
 #pragma once
 
 #include "coach_screen.h"
 
+// Where the group's number and titles are written, and in which font.
+inline constexpr RECT kGroupNumberRect{712, 165, 730, 185};
+// Title k (0..5) of the group shown; every one reaches down to the bottom.
+inline constexpr RECT GroupTitleRect(int k) {
+  return {620, 230 + 43 * k, 790, 600};
+}
+inline constexpr int kGroupFontHeight = 13, kGroupFontWeight = 400;
+inline constexpr const char* kGroupFontFace = "Arial";
+
 class TTeoria_spis_screen : public TCoachScreen {
  public:
   explicit TTeoria_spis_screen(TComponent* AOwner);
+
+  TBitmap* GroupHover[3] = {};
+  HFONT GroupFont = nullptr;
+  RECT GroupNumberRect{};
+  RECT GroupTitleRects[6]{};
+
+  void CreateScreen() override;
   void FormActivate(TObject* Sender) override;
   void Image1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y) override;
+  // A click on group g's icon or label, and the pointer over it (g = 0..2).
+  void GroupClick(int g);
+  void GroupMouseMove(int g);
+  // Writes group g's number and its six chapter titles.
+  void DrawChapterGroup(int g);
 };

@@ -1,12 +1,46 @@
 #include "teoria_spis_1do3.h"
 
+#include <string>
+
 #include "main_menu.h"
 
+namespace {
+
+HoverHighlight hover(3);
+
+// Where each chapter's lit plate is copied: over the plate drawn there.
+const POINT kHoverAt[3] = {{120, 170}, {145, 287}, {121, 409}};
+
+}  // namespace
+
 TTeoria_spis_1do3_screen::TTeoria_spis_1do3_screen(TComponent* AOwner)
-    : TCoachScreen(AOwner, "TTeoria_spis_1do3_screen", {0, nullptr, false, false, false, false}) {
+    : TCoachScreen(AOwner, "TTeoria_spis_1do3_screen",
+                   {0, nullptr, false, false, false, false, true, false}) {
+  for (int k = 0; k < 3; ++k)
+    PublishHandler("Image" + std::to_string(k + 2) + "MouseMove",
+                   [this, k](TObject*, TShiftState, int, int) { ChapterMouseMove(k); });
   LoadScreen();
+}
+
+void TTeoria_spis_1do3_screen::CreateScreen() {
+  ChapterHover[0] = LoadScreenBitmap("rozdzial_1_big");
+  ChapterHover[1] = LoadScreenBitmap("rozdzial_2_big");
+  ChapterHover[2] = LoadScreenBitmap("rozdzial_3_big");
 }
 
 void TTeoria_spis_1do3_screen::FormActivate(TObject*) {
   Refresh();
+  Canvas()->Draw(kHoverAt[0].x, kHoverAt[0].y, ChapterHover[0]);
+}
+
+void TTeoria_spis_1do3_screen::ChapterMouseMove(int k) {
+  if (!hover.Enter(k)) return;
+  Canvas()->Draw(kHoverAt[k].x, kHoverAt[k].y, ChapterHover[k]);
+  DrawClock(Canvas()->Handle());
+}
+
+void TTeoria_spis_1do3_screen::Image1MouseMove(TObject*, TShiftState, int, int) {
+  if (!hover.Leave()) return;
+  Refresh();
+  DrawClock(Canvas()->Handle());
 }

@@ -475,7 +475,10 @@ BOOL CALLBACK ListBoxes(HWND hwnd, LPARAM lp) {
   GetWindowThreadProcessId(hwnd, &pid);
   char cls[16] = {};
   GetClassNameA(hwnd, cls, sizeof cls);
-  if (pid == list->pid && IsWindowVisible(hwnd) && std::string(cls) == "#32770") list->boxes.push_back(hwnd);
+  // A message box is a dialog with the box's text control; a file dialog is
+  // a dialog too, but has none.
+  if (pid == list->pid && IsWindowVisible(hwnd) && std::string(cls) == "#32770" && GetDlgItem(hwnd, 0xFFFF))
+    list->boxes.push_back(hwnd);
   return TRUE;
 }
 

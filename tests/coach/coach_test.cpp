@@ -166,9 +166,16 @@ TEST(BrokenCourse, AMissingPictureEndsTheCourseWithItsMessageAndCodeZero) {
   const struct {
     const char* bitmap;
     const char* whose;
-  } cases[] = {{"Wstep_big", "the main menu's"},         {"Spr_big_1", "the test chooser's"},
-               {"Zestaw9to16_big", "the set chooser's"}, {"Cw_12_big", "the menu of exercises 9-16's"},
-               {"Rysuj_big", "an exercise screen's"},    {"Stop_big", "a number table's"}};
+  } cases[] = {{"Wstep_big", "the main menu's"},
+               {"Spr_big_1", "the test chooser's"},
+               {"rozdzialy7do9_big", "the theory contents'"},
+               {"N1", "the theory reader's first"},
+               {"18_big", "the theory reader's last"},
+               {"rozdzial_3_big", "the contents of chapters 1-3's"},
+               {"Zestaw9to16_big", "the set chooser's"},
+               {"Cw_12_big", "the menu of exercises 9-16's"},
+               {"Rysuj_big", "an exercise screen's"},
+               {"Stop_big", "a number table's"}};
   for (const auto& c : cases) {
     const std::string exe = CourseWithoutBitmap(c.bitmap);
     ASSERT_FALSE(exe.empty()) << "a copy of the course without " << c.bitmap;

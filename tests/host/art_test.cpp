@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -132,8 +133,12 @@ TEST(ArtBuild, WritesEveryPictureAtItsSizeAndNamesItInTheScript) {
     const fs::path file = out / (name + (bmp ? ".bmp" : ".jpg"));
     ASSERT_TRUE(fs::exists(file)) << file;
     EXPECT_EQ(art::ImageFileSize(file.string()), std::pair(src.width, src.height)) << name;
+    // A name that begins with a digit is quoted, and a statement keeps it
+    // from being joined to the path on the line before.
+    const std::string shown =
+        std::isdigit(static_cast<unsigned char>(name[0])) ? "\nLANGUAGE 9, 1\n\"" + name + "\"" : "\n" + name;
     const std::string entry =
-        name + (bmp ? " BITMAP \"" : " RCDATA \"") + fs::absolute(file).string() + "\"\n";
+        shown + (bmp ? " BITMAP \"" : " RCDATA \"") + fs::absolute(file).string() + "\"\n";
     EXPECT_NE(rc.find(entry), std::string::npos) << entry;
   }
   for (const auto& [cls, form] : TheCoach().layouts) {
@@ -163,19 +168,27 @@ TEST(ArtBuild, HighlightsAreLitVersionsOfTheirPlace) {
     art::Surface drawn = painter.Draw(name);
     if (w.size() > 4) {
       ++highlights;
-      // It is copied where the pointer is: over a hot spot of its screen.
+      // A lit crop of a screen is copied where the pointer is: over a hot
+      // spot of that screen, or right beside one, level with it (a plate
+      // lit from the icon on its left). A lit crop of a label picture goes
+      // wherever the label goes.
       const auto& screen_src = painter.sources().at(w[1]);
-      const layout::Node& form = TheCoach().layouts.at(screen_src.layout);
-      const int x = std::stoi(w[2]), y = std::stoi(w[3]);
-      int best = 0;
-      for (const auto& c : form.children) {
-        if (!c.Get("OnMouseMove") || !c.GetBounds() || c.GetBounds()->width >= 800) continue;
-        const auto b = *c.GetBounds();
-        const int iw = std::min(x + src.width, b.right()) - std::max(x, b.left);
-        const int ih = std::min(y + src.height, b.bottom()) - std::max(y, b.top);
-        if (iw > 0 && ih > 0) best = std::max(best, iw * ih);
+      if (!screen_src.layout.empty()) {
+        const layout::Node& form = TheCoach().layouts.at(screen_src.layout);
+        const int x = std::stoi(w[2]), y = std::stoi(w[3]);
+        int best = 0;
+        bool beside = false;
+        for (const auto& c : form.children) {
+          if (!c.Get("OnMouseMove") || !c.GetBounds() || c.GetBounds()->width >= 800) continue;
+          const auto b = *c.GetBounds();
+          const int iw = std::min(x + src.width, b.right()) - std::max(x, b.left);
+          const int ih = std::min(y + src.height, b.bottom()) - std::max(y, b.top);
+          if (iw > 0 && ih > 0) best = std::max(best, iw * ih);
+          beside |= x >= b.right() && x - b.right() < 40 && ih * 10 >= src.height * 8;
+        }
+        EXPECT_TRUE(best * 10 >= src.width * src.height * 8 || beside)
+            << name << " lies away from every hot spot of " << w[1];
       }
-      EXPECT_GE(best * 10, src.width * src.height * 8) << name << " lies beside every hot spot of " << w[1];
       EXPECT_GT(MeanDifference(drawn.get(), plain.get()), 8.0) << name << " hardly differs from " << w[1];
     } else {
       EXPECT_EQ(MeanDifference(drawn.get(), plain.get()), 0.0) << name;

@@ -107,9 +107,9 @@ TEST(Literal, EscapesAndSplitsAfterHexEscapes) {
   EXPECT_EQ(texts::CppLiteral(""), "\"\"");
 }
 
-// A small but complete content folder of the course program: 18 titles and
+// A small but complete content folder of the course program: 18 titles,
 // eight tests of one to three parts, each part five words long after the
-// source line.
+// source line, and 18 theory chapters of one to four pages.
 class CoachContent : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -123,6 +123,9 @@ class CoachContent : public ::testing::Test {
       for (int n = 0; n < Parts(k); ++n) Write(PartFile(k, n), Part(k, n));
       for (int q = 1; q <= 6; ++q) Write(QuestionFile(k, q), Question(k, q));
     }
+    Write("theory/theory.manifest", TheoryManifest());
+    for (int c = 1; c <= 18; ++c)
+      for (int p = 1; p <= Pages(c); ++p) Write(PageFile(c, p), Page(c, p));
   }
   void TearDown() override { fs::remove_all(dir_); }
 
@@ -149,6 +152,27 @@ class CoachContent : public ::testing::Test {
     for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     return n - 1;
   }
+  static int Pages(int c) { return 1 + c % 4; }
+  static std::string PageFile(int c, int p) {
+    return "theory/chapter" + std::string(c < 10 ? "0" : "") + std::to_string(c) + "/page" +
+           std::to_string(p) + ".txt";
+  }
+  static std::string Page(int c, int p) {
+    return "\nNAGŁÓWEK\n            Akapit " + std::to_string(p) + " – o czytaniu.\n    •  punkt listy\n" +
+           (p == Pages(c) ? "\nKONIEC ROZDZIAŁU\n" : "");
+  }
+  static std::string TheoryManifest() {
+    std::string m = "# pages of the fixture\n";
+    for (int c = 1; c <= 18; ++c) {
+      m += "chapter" + std::to_string(c) + " pages=";
+      for (int p = 1; p <= Pages(c); ++p) {
+        if (p > 1) m += ',';
+        m += std::to_string(Length(Page(c, p)));
+      }
+      m += "\n";
+    }
+    return m;
+  }
   // The manifest, with the word count of test `k_off` raised by `extra_words`.
   static std::string Manifest(int k_off, int extra_words) {
     std::string m = "# tests of the fixture\n";
@@ -171,6 +195,18 @@ class CoachContent : public ::testing::Test {
     return texts::LoadCoachTexts(dir_.string(), mode, report);
   }
   std::string At(const std::string& file) { return (dir_ / file).string(); }
+  // Writes one file over the fresh content and expects a fault beginning
+  // with `fault` among all that the load reports.
+  void ExpectFault(const std::string& file, const std::string& content, const std::string& fault) {
+    SetUp();
+    Write(file, content);
+    texts::Report report;
+    Load(report);
+    std::string all;
+    for (const auto& f : report.faults()) all += f + "\n";
+    EXPECT_NE(("\n" + all).find("\n" + fault), std::string::npos) << all << "wanted: " << fault;
+    TearDown();
+  }
 
   fs::path dir_;
 };
@@ -191,8 +227,14 @@ TEST_F(CoachContent, CompleteContentMakesAllTables) {
   EXPECT_EQ(texts.tests[2].parts[2].back(), '.');
   EXPECT_EQ(texts.tests[7].answers, (std::array<int, 6>{1, 2, 3, 1, 2, 3}));
 
+  ASSERT_EQ(texts.theory_pages.size(), 18u);
+  ASSERT_EQ(texts.theory_pages[2].size(), 4u);
+  EXPECT_EQ(texts.theory_pages[2][3].substr(texts.theory_pages[2][3].size() - 18), "\n\nKONIEC ROZDZIA\xA3U");
+
   const std::string source = texts::CoachSource(texts);
   EXPECT_NE(source.find("const char TestPartTexts[kTestCount][kTestPartSlots][kTestPartSize]"),
+            std::string::npos);
+  EXPECT_NE(source.find("const std::int32_t TheoryPageCounts[kChapterCount] = {2, 3, 4, 1, "),
             std::string::npos);
   EXPECT_NE(texts::CoachHeader(texts).find("#define LUMETRA_HAVE_TEST_TEXTS 1"), std::string::npos);
 }
@@ -230,16 +272,55 @@ TEST_F(CoachContent, FaultsSayWhichTextIsHowFarOff) {
       {"texts/chapter-titles.txt", "1. A\n3. B\n",
        At("texts/chapter-titles.txt") + ":2: a title begins with"},
   };
-  for (const auto& c : cases) {
-    SetUp();
-    Write(c.file, c.content);
-    texts::Report report;
-    Load(report);
-    std::string all;
-    for (const auto& fault : report.faults()) all += fault + "\n";
-    EXPECT_NE(("\n" + all).find("\n" + c.fault), std::string::npos) << all << "wanted: " << c.fault;
-    TearDown();
-  }
+  for (const auto& c : cases) ExpectFault(c.file, c.content, c.fault);
+}
+
+TEST_F(CoachContent, TheoryPagesKeepTheirLengthsAndLayout) {
+  const std::string page31 = Page(3, 1), page34 = Page(3, 4);  // chapter 3: four pages
+  const int length31 = Length(page31);
+  const std::string manifest = At("theory/theory.manifest"), p31 = At(PageFile(3, 1)),
+                    p34 = At(PageFile(3, 4));
+  const struct {
+    std::string file, content, fault;
+  } cases[] = {
+      // Lengths are code page 1250 bytes: "ą" is one.
+      {PageFile(3, 1), Replace(page31, "o czytaniu", "o czytaniuą"),
+       p31 + ": " + std::to_string(length31 + 1) + " bytes, 1 over " + std::to_string(length31)},
+      {PageFile(3, 1), Replace(page31, "Akapit", "Akapt"),
+       p31 + ": " + std::to_string(length31 - 1) + " bytes, 1 short of " + std::to_string(length31)},
+      {PageFile(3, 1), Replace(page31, "listy\n", "listy\r\n"), p31 + ":4: carriage return"},
+      {PageFile(3, 1), Replace(page31, "            Akapit", "\tAkapit"), p31 + ":3: tab"},
+      {PageFile(3, 1), Replace(page31, "o czytaniu", "o czytaniu & pisaniu"), p31 + ":3: ampersand"},
+      {PageFile(3, 1), "\n\n  \n\n" + page31, p31 + ":5: 5 empty lines before the text, at most 4"},
+      {PageFile(3, 1), Replace(page31, "    •  punkt", "  • punkt"), p31 + ":4: a list item is four blanks"},
+      {PageFile(3, 1), page31 + "\nKONIEC ROZDZIAŁU\n",
+       p31 + ":6: \"KONIEC ROZDZIAŁU\" ends only the last page of a chapter"},
+      {PageFile(3, 4), Replace(page34, "\nKONIEC ROZDZIAŁU\n", "\n"),
+       p34 + ":5: the last page of a chapter ends"},
+      {PageFile(3, 4), Replace(page34, "KONIEC", "   KONIEC"), p34 + ":6: the last page of a chapter ends"},
+      {PageFile(3, 4), page34 + "\n", p34 + ":7: the last page of a chapter ends"},  // a line feed after it
+      {PageFile(3, 4), page34 + "\nKONIEC ROZDZIAŁU\n",
+       p34 + ":6: \"KONIEC ROZDZIAŁU\" comes only as the page's last line"},
+      {"theory/chapter03/page5.txt", "x\n", At("theory/chapter03/page5.txt") + ": not a page of the chapter"},
+      {"theory/chapter19/page1.txt", "x\n", At("theory/chapter19") + ": not a chapter of the theory"},
+      {"theory/theory.manifest", Replace(TheoryManifest(), "chapter3 ", "chapter4 "),
+       manifest + ":4: chapter4 where chapter3 is next"},
+      {"theory/theory.manifest", Replace(TheoryManifest(), "chapter3 pages=", "chapter3 pages=1,1,1,1,"),
+       manifest + ":4: 8 pages, at most 6"},
+      {"theory/theory.manifest", Replace(TheoryManifest(), "chapter3 pages=", "chapter3 pages=3000,"),
+       manifest + ":4: page length 3000 outside 1..2999"},
+      {"theory/theory.manifest", Replace(TheoryManifest(), "chapter3 pages=", "chapter3 strony="),
+       manifest + ":4: expected \"chapter<n> pages=<length>,...\""},
+  };
+  for (const auto& c : cases) ExpectFault(c.file, c.content, c.fault);
+
+  // A page that is not there is missed, not skipped.
+  SetUp();
+  fs::remove(dir_ / PageFile(7, 2));
+  texts::Report report;
+  Load(report);
+  ASSERT_FALSE(report.ok());
+  EXPECT_EQ(report.faults()[0], At(PageFile(7, 2)) + ": cannot be read");
 }
 
 TEST_F(CoachContent, LongChapterTitleIsRefused) {
@@ -340,6 +421,40 @@ TEST(RealContent, CompiledTablesHoldTheTextsByteForByte) {
                "SZE 8 TYGODNI");
   for (int i = 0; i < content::kChapterCount; ++i)
     EXPECT_EQ(content::ChapterTitles[i], texts.chapter_titles[i]);
+  // The page lengths the reader is laid out for: the manifest must not drift.
+  const std::vector<std::vector<int>> lengths = {
+      {1717, 1433},
+      {1935, 1208, 1149, 1511},
+      {1529, 894},
+      {2298, 1529, 2084},
+      {2371, 1391, 597, 1852},
+      {2010, 883, 1832, 1306},
+      {1877, 486},
+      {1834, 1388, 1139},
+      {1482, 1871, 1977},
+      {1934, 1872, 2231},
+      {1054},
+      {1395, 1608},
+      {2427},  // as much as the page area holds: 2489 bytes would take a row more than it has
+      {2311, 1958},
+      {1973, 1309},
+      {1811, 866},
+      {929},
+      {1987},
+  };
+  ASSERT_EQ(texts.theory_pages.size(), lengths.size());
+  for (int c = 0; c < content::kChapterCount; ++c) {
+    ASSERT_EQ(content::TheoryPageCounts[c], static_cast<int>(lengths[c].size())) << "chapter " << c + 1;
+    for (int p = 0; p < content::kTheoryPageSlots; ++p) {
+      const std::string want =
+          p < static_cast<int>(texts.theory_pages[c].size()) ? texts.theory_pages[c][p] : "";
+      EXPECT_EQ(content::TheoryPageTexts[c][p], want) << "chapter " << c + 1 << " page " << p + 1;
+      if (p < content::TheoryPageCounts[c]) {
+        EXPECT_EQ(std::strlen(content::TheoryPageTexts[c][p]), static_cast<size_t>(lengths[c][p]))
+            << "chapter " << c + 1 << " page " << p + 1;
+      }
+    }
+  }
 #if LUMETRA_HAVE_TEST_TEXTS
   ASSERT_EQ(texts.tests.size(), 8u);
   for (int k = 0; k < content::kTestCount; ++k) {

@@ -425,6 +425,31 @@ void Tile(cairo_t* cr, double x, double y, double w, double h, const std::string
   cairo_restore(cr);
 }
 
+// A label plate with a small line over its text ("ROZDZIAŁY" over "1–6"):
+// the plate of Tile, the two lines centred together; lit as Tile is.
+void TwoLineTile(cairo_t* cr, double x, double y, double w, double h, const std::string& over,
+                 const std::string& t, double size, bool lit) {
+  Tile(cr, x, y, w, h, "", size, lit);
+  cairo_save(cr);
+  const double small = std::max(7.0, std::round(size * 0.62));
+  const double gap = std::max(2.0, std::round(size * 0.18));
+  FitSize(cr, over, true, small, w - 10);
+  cairo_text_extents_t cap_small;
+  cairo_text_extents(cr, "H", &cap_small);
+  const double main_size = FitSize(cr, t, lit, lit ? size + 1 : size, w - 10);
+  cairo_text_extents_t cap_main;
+  cairo_text_extents(cr, "H", &cap_main);
+  const double total = cap_small.height + gap + cap_main.height;
+  const double top = y + (h - total) / 2;
+  FitSize(cr, over, true, small, w - 10);
+  SetRgb(cr, lit ? Mix(kWhite, kWarm, 0.45) : kAccent);
+  DrawText(cr, over, x, top, w, cap_small.height, Align::kCenter);
+  FitSize(cr, t, lit, main_size, w - 10);
+  SetRgb(cr, lit ? kWhite : kInk);
+  DrawText(cr, t, x, top + cap_small.height + gap, w, cap_main.height, Align::kCenter);
+  cairo_restore(cr);
+}
+
 // A caption: the word in blue capitals on white; lit larger and bolder.
 void Caption(cairo_t* cr, double x, double y, double w, double h, const std::string& t, double size,
              bool lit) {
@@ -726,17 +751,20 @@ Surface Painter::DrawNested(const std::string& name, const std::set<std::string>
       } else if (op == "tile" || op == "caption") {
         int x = a.Int(), y = a.Int(), w = a.Int(), h = a.Int();
         std::string t = a.Str();
-        std::string group;
+        std::string group, over;
         bool always_lit = false;
         double size = op == "tile" ? 17 : 13;
         a.Options([&](const std::string& k) {
           if (k == "group") return group = a.Str(), true;
           if (k == "size") return size = a.Int(), true;
           if (k == "lit") return always_lit = true, true;
+          if (k == "over" && op == "tile") return over = a.Str(), true;
           return false;
         });
         bool on = always_lit || lit.count(group) > 0;
-        if (op == "tile")
+        if (op == "tile" && !over.empty())
+          TwoLineTile(cr, x, y, w, h, over, t, size, on);
+        else if (op == "tile")
           Tile(cr, x, y, w, h, t, size, on);
         else
           Caption(cr, x, y, w, h, t, size, on);
@@ -1056,6 +1084,15 @@ void WriteContactSheet(const Painter& painter, const std::string& path) {
     throw ArtError(path + ": cannot be written");
 }
 
+// One line of the resource script. A name that begins with a digit ("1_big")
+// is quoted, or the compiler would read a number; and since the compiler
+// joins a quoted name to the quoted path on the line before, a LANGUAGE
+// statement of the compiler's own default language stands between them.
+std::string RcEntry(const std::string& name, const char* type, const std::string& path) {
+  const bool quoted = !name.empty() && std::isdigit(static_cast<unsigned char>(name[0]));
+  return (quoted ? "LANGUAGE 9, 1\n\"" + name + "\"" : name) + " " + type + " \"" + path + "\"\n";
+}
+
 }  // namespace
 
 void Build(const std::string& art_dir, const std::string& layout_dir, const std::string& out_dir,
@@ -1073,11 +1110,11 @@ void Build(const std::string& art_dir, const std::string& layout_dir, const std:
     if (src.format == "bmp") {
       const std::string path = abs_out + "/" + name + ".bmp";
       WriteBmp(s.get(), path);
-      rc << name << " BITMAP \"" << path << "\"\n";
+      rc << RcEntry(name, "BITMAP", path);
     } else {
       const std::string path = abs_out + "/" + name + ".jpg";
       WriteJpeg(s.get(), path);
-      rc << name << " RCDATA \"" << path << "\"\n";
+      rc << RcEntry(name, "RCDATA", path);
     }
   }
   for (const auto& [name, text] : texts) {

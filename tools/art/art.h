@@ -20,6 +20,7 @@
 //   icon KIND X Y W H [group G]          <- a drawn symbol, lit while G is lit (KIND: disc, book,
 //                                           eye, stopwatch, info, back, doc, minimise, close, tick, cross)
 //   tile X Y W H "text" [group G] [lit] [size N]  <- a label plate
+//        [over "small line"]             <- with a small line over its text
 //   caption X Y W H "text" [group G] [lit] [size N] <- a word in blue capitals on white
 //   letterbox X Y W H "A"                <- an answer letter in its box
 //   frame "title" [menu]                 <- the common frame of a screen

@@ -4,10 +4,13 @@
 // the screens' own font and the system's text drawing, and prints the
 // height it takes against the rectangle's.
 //
-//   textfit <height> <weight> <face> <left> <top> <right> <bottom> <file>...
+//   textfit [--rows] <height> <weight> <face> <left> <top> <right> <bottom> <file>...
 //
 // The layout is word-wrapped and left-aligned (as DrawTextA with
-// DT_WORDBREAK draws). Exit code 1 when a text does not fit.
+// DT_WORDBREAK draws). Exit code 1 when a text does not fit. With --rows it
+// also prints how many rows each line of the file takes and how wide its
+// last row is, for finding the paragraph whose last words spill onto a row
+// of their own and the ones with room left.
 #include <windows.h>
 
 #include <cstdio>
@@ -34,6 +37,8 @@ std::string Cp1250(const std::string& utf8) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool rows = argc > 1 && std::string(argv[1]) == "--rows";
+  if (rows) --argc, ++argv;
   if (argc < 9) {
     std::fprintf(stderr, "usage: textfit <height> <weight> <face> <left> <top> <right> <bottom> <file>...\n");
     return 2;
@@ -61,6 +66,30 @@ int main(int argc, char** argv) {
     std::printf("%s: %ld of %ld pixels high, %s %ld\n", argv[i], height, room,
                 height <= room ? "room" : "OVER by", height <= room ? room - height : height - room);
     if (height > room) status = 1;
+    if (!rows) continue;
+    // The height of one row: that of a line holding a single letter.
+    const RECT one = testkit::TextBounds(font, rect, "x", DT_WORDBREAK);
+    std::istringstream lines(Cp1250(text));
+    int n = 0;
+    const auto rows_of = [&](const std::string& t) {
+      const RECT r = testkit::TextBounds(font, rect, t.empty() ? " " : t, DT_WORDBREAK);
+      return (r.bottom - r.top) / (one.bottom - one.top);
+    };
+    for (std::string line; std::getline(lines, line);) {
+      ++n;
+      const long k = rows_of(line);
+      // The last row: what is left after the longest start of the line
+      // (cut at a blank) that takes one row less.
+      size_t cut = line.size();
+      while (k > 1 && cut != std::string::npos && cut > 0) {
+        cut = line.rfind(' ', cut - 1);
+        if (cut != std::string::npos && rows_of(line.substr(0, cut)) < k) break;
+      }
+      const std::string last = k > 1 && cut != std::string::npos ? line.substr(cut + 1) : line;
+      const RECT w = testkit::TextBounds(font, rect, last.empty() ? " " : last, DT_SINGLELINE);
+      std::printf("  line %d: %ld rows, the last %ld of %ld pixels wide\n", n, k, w.right - w.left,
+                  rect.right - rect.left);
+    }
   }
   return status;
 }

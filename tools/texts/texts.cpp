@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -199,6 +200,58 @@ void LoadChapterTitles(const std::string& dir, Report& report, CoachTexts& texts
   }
 }
 
+// Reads a manifest: every line but empty and comment ("#") lines must match
+// `format` (a fault shows `expected` otherwise) and is handed to `entry`
+// with its number. False when the file cannot be read.
+bool ReadManifestLines(const std::string& shown, const std::regex& format, const std::string& expected,
+                       Report& report, const std::function<void(int, const std::smatch&)>& entry) {
+  std::string text;
+  if (!ReadTextFile(shown, shown, report, text)) return false;
+  const auto lines = SplitLines(text);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const int line = static_cast<int>(i) + 1;
+    const std::string s(lines[i]);
+    if (s.empty() || s[0] == '#') continue;
+    std::smatch m;
+    if (std::regex_match(s, m, format))
+      entry(line, m);
+    else
+      report.Fault(shown, line, "expected \"" + expected + "\"");
+  }
+  return true;
+}
+
+// "1731,1501,1347" as numbers.
+std::vector<int> NumberList(const std::string& s) {
+  std::vector<int> numbers;
+  std::stringstream in(s);
+  for (std::string n; std::getline(in, n, ',');) numbers.push_back(std::stoi(n));
+  return numbers;
+}
+
+// The texts of one manifest line fit their table: at most `slots` of them
+// ("part", "page"), each 1 .. size - 1 bytes.
+void CheckSlots(const std::vector<int>& lengths, const std::string& what, int slots, int size,
+                const std::string& shown, int line, Report& report) {
+  if (static_cast<int>(lengths.size()) > slots) {
+    report.Fault(shown, line,
+                 Plural(static_cast<int>(lengths.size()), what.c_str(), (what + "s").c_str()) + ", at most " +
+                     std::to_string(slots));
+  }
+  for (const int n : lengths) {
+    if (n < 1 || n > size - 1)
+      report.Fault(shown, line,
+                   what + " length " + std::to_string(n) + " outside 1.." + std::to_string(size - 1));
+  }
+}
+
+// The entry of number `found` is the `next` one of the manifest.
+void CheckOrder(const std::string& kind, const std::string& found, int next, const std::string& shown,
+                int line, Report& report) {
+  if (std::stoi(found) != next)
+    report.Fault(shown, line, kind + found + " where " + kind + std::to_string(next) + " is next");
+}
+
 struct ManifestEntry {
   int line = 0;
   int words = 0;
@@ -208,51 +261,27 @@ struct ManifestEntry {
 
 // One line per test: "test<k> words=<n> parts=<a>,<b>,... answers=<6 of A, B, C>".
 std::vector<ManifestEntry> ReadManifest(const std::string& shown, Report& report) {
-  std::string text;
-  if (!ReadTextFile(shown, shown, report, text)) return {};
   static const std::regex kLine(R"(test(\d+) words=(\d+) parts=(\d+(?:,\d+)*) answers=([ABC]+))");
   std::vector<ManifestEntry> tests;
-  const auto lines = SplitLines(text);
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const int line = static_cast<int>(i) + 1;
-    const std::string s(lines[i]);
-    if (s.empty() || s[0] == '#') continue;
-    std::smatch m;
-    if (!std::regex_match(s, m, kLine)) {
-      report.Fault(shown, line,
-                   "expected \"test<k> words=<n> parts=<length>,... answers=<A, B or C for each question>\"");
-      continue;
-    }
-    ManifestEntry e;
-    e.line = line;
-    e.words = std::stoi(m[2]);
-    std::stringstream parts(m[3]);
-    for (std::string p; std::getline(parts, p, ',');) e.parts.push_back(std::stoi(p));
-    const std::string answers = m[4];
-    if (std::stoi(m[1]) != static_cast<int>(tests.size())) {
-      report.Fault(shown, line,
-                   "test" + std::string(m[1]) + " where test" + std::to_string(tests.size()) + " is next");
-    }
-    if (e.parts.size() > kTestPartSlots) {
-      report.Fault(shown, line,
-                   Plural(static_cast<int>(e.parts.size()), "part", "parts") + ", at most " +
-                       std::to_string(kTestPartSlots));
-    }
-    for (const int p : e.parts) {
-      if (p < 1 || p > kTestPartSize - 1) {
-        report.Fault(shown, line,
-                     "part length " + std::to_string(p) + " outside 1.." + std::to_string(kTestPartSize - 1));
-      }
-    }
-    if (answers.size() != kQuestionCount) {
-      report.Fault(shown, line,
-                   Plural(static_cast<int>(answers.size()), "answer", "answers") + ", " +
-                       std::to_string(kQuestionCount) + " wanted");
-    }
-    for (size_t q = 0; q < answers.size() && q < kQuestionCount; ++q) e.answers[q] = answers[q] - 'A' + 1;
-    tests.push_back(e);
-  }
-  if (tests.size() != kTestCount) {
+  const bool read = ReadManifestLines(
+      shown, kLine, "test<k> words=<n> parts=<length>,... answers=<A, B or C for each question>", report,
+      [&](int line, const std::smatch& m) {
+        ManifestEntry e;
+        e.line = line;
+        e.words = std::stoi(m[2]);
+        e.parts = NumberList(m[3]);
+        const std::string answers = m[4];
+        CheckOrder("test", m[1], static_cast<int>(tests.size()), shown, line, report);
+        CheckSlots(e.parts, "part", kTestPartSlots, kTestPartSize, shown, line, report);
+        if (answers.size() != kQuestionCount) {
+          report.Fault(shown, line,
+                       Plural(static_cast<int>(answers.size()), "answer", "answers") + ", " +
+                           std::to_string(kQuestionCount) + " wanted");
+        }
+        for (size_t q = 0; q < answers.size() && q < kQuestionCount; ++q) e.answers[q] = answers[q] - 'A' + 1;
+        tests.push_back(e);
+      });
+  if (read && tests.size() != kTestCount) {
     report.Fault(shown, Plural(static_cast<int>(tests.size()), "test", "tests") + ", " +
                             std::to_string(kTestCount) + " wanted");
   }
@@ -346,11 +375,137 @@ std::optional<ReadingTest> LoadTest(const std::string& dir, int k, const Manifes
   return test;
 }
 
+// The theory: theory.manifest gives each chapter's page lengths, one line
+// per chapter: "chapter<n> pages=<length>,<length>,...".
+struct ChapterEntry {
+  int line = 0;
+  std::vector<int> pages;
+};
+
+std::vector<ChapterEntry> ReadTheoryManifest(const std::string& shown, Report& report) {
+  static const std::regex kLine(R"(chapter(\d+) pages=(\d+(?:,\d+)*))");
+  std::vector<ChapterEntry> chapters;
+  const bool read = ReadManifestLines(
+      shown, kLine, "chapter<n> pages=<length>,...", report, [&](int line, const std::smatch& m) {
+        ChapterEntry e;
+        e.line = line;
+        e.pages = NumberList(m[2]);
+        CheckOrder("chapter", m[1], static_cast<int>(chapters.size()) + 1, shown, line, report);
+        CheckSlots(e.pages, "page", kTheoryPageSlots, kTheoryPageSize, shown, line, report);
+        chapters.push_back(e);
+      });
+  if (read && chapters.size() != kChapterCount) {
+    report.Fault(shown, Plural(static_cast<int>(chapters.size()), "chapter", "chapters") + ", " +
+                            std::to_string(kChapterCount) + " wanted");
+  }
+  return chapters;
+}
+
+std::string ChapterDir(int chapter) {
+  return (chapter < 10 ? "chapter0" : "chapter") + std::to_string(chapter);
+}
+
+std::string_view TrimBlanks(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+// The layout rules of a page (code page 1250): at most four empty lines
+// before the text, list items "    •  text", and the closing line
+// "KONIEC ROZDZIAŁU" as the last line of a chapter's last page and nowhere
+// else.
+void CheckTheoryPage(const std::string& page, bool last, const std::string& shown, Report& report) {
+  static const std::string kEnd = "KONIEC ROZDZIA\xA3U";
+  static const std::string kItem = "    \x95  ";
+  const auto lines = SplitLines(page);
+  size_t empty = 0;
+  while (empty < lines.size() && TrimBlanks(lines[empty]).empty()) ++empty;
+  if (empty > kTheoryLeadingEmptyLines) {
+    report.Fault(shown, kTheoryLeadingEmptyLines + 1,
+                 std::to_string(empty) + " empty lines before the text, at most " +
+                     std::to_string(kTheoryLeadingEmptyLines));
+  }
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const int line = static_cast<int>(i) + 1;
+    const std::string_view s = lines[i];
+    const std::string_view text = TrimBlanks(s);
+    if (!text.empty() && text[0] == '\x95' &&
+        (s.substr(0, kItem.size()) != kItem || s.size() == kItem.size() || s[kItem.size()] == ' ')) {
+      report.Fault(shown, line, "a list item is four blanks, \"\xE2\x80\xA2\", two blanks and its text");
+    }
+    const bool is_last_line = i + 1 == lines.size();
+    if (text == kEnd && !(last && is_last_line)) {
+      report.Fault(shown, line,
+                   last ? "\"KONIEC ROZDZIA\xC5\x81U\" comes only as the page's last line"
+                        : "\"KONIEC ROZDZIA\xC5\x81U\" ends only the last page of a chapter");
+    }
+    if (last && is_last_line && s != kEnd) {
+      report.Fault(shown, line,
+                   "the last page of a chapter ends with the line \"KONIEC ROZDZIA\xC5\x81U\" (not "
+                   "indented, no line feed after it)");
+    }
+  }
+}
+
+void LoadTheory(const std::string& dir, Report& report, CoachTexts& texts) {
+  const std::string theory = dir + "/theory";
+  const std::string manifest = theory + "/theory.manifest";
+  const auto chapters = ReadTheoryManifest(manifest, report);
+
+  // A page or chapter the manifest does not list would be dropped silently.
+  static const std::regex kChapterDir(R"(chapter\d+)"), kPageFile(R"(page\d+\.txt)");
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(theory, error)) {
+    const std::string name = entry.path().filename().string();
+    if (!entry.is_directory() || !std::regex_match(name, kChapterDir)) continue;
+    int chapter = 0;
+    for (int c = 1; c <= static_cast<int>(chapters.size()); ++c)
+      if (ChapterDir(c) == name) chapter = c;
+    if (chapter == 0) {
+      report.Fault(theory + "/" + name, "not a chapter of the theory (" + manifest + " lists " +
+                                            Plural(static_cast<int>(chapters.size()), "chapter", "chapters") +
+                                            ", folders chapter01..)");
+      continue;
+    }
+    const auto& entry_pages = chapters[chapter - 1].pages;
+    for (const auto& file : fs::directory_iterator(entry.path(), error)) {
+      const std::string page = file.path().filename().string();
+      if (!std::regex_match(page, kPageFile)) continue;
+      bool listed = false;
+      for (size_t p = 1; p <= entry_pages.size(); ++p) listed |= page == "page" + std::to_string(p) + ".txt";
+      if (!listed) {
+        report.Fault(theory + "/" + name + "/" + page,
+                     "not a page of the chapter (" + manifest + ":" +
+                         std::to_string(chapters[chapter - 1].line) + " lists " +
+                         Plural(static_cast<int>(entry_pages.size()), "page", "pages") + ")");
+      }
+    }
+  }
+
+  for (size_t c = 0; c < chapters.size() && c < kChapterCount; ++c) {
+    std::vector<std::string> pages;
+    const auto& wanted = chapters[c].pages;
+    for (size_t p = 0; p < wanted.size(); ++p) {
+      const std::string shown =
+          theory + "/" + ChapterDir(static_cast<int>(c) + 1) + "/page" + std::to_string(p + 1) + ".txt";
+      std::string page;
+      if (!ReadTextFile(shown, shown, report, page)) continue;
+      const int length = static_cast<int>(page.size());
+      if (length != wanted[p]) report.Fault(shown, LengthOff(length, wanted[p], "bytes"));
+      CheckTheoryPage(page, p + 1 == wanted.size(), shown, report);
+      pages.push_back(std::move(page));
+    }
+    texts.theory_pages.push_back(std::move(pages));
+  }
+}
+
 }  // namespace
 
 CoachTexts LoadCoachTexts(const std::string& dir, TestsMode mode, Report& report) {
   CoachTexts texts;
   LoadChapterTitles(dir, report, texts);
+  LoadTheory(dir, report, texts);
 
   const std::string manifest = dir + "/tests/tests.manifest";
   const auto entries = ReadManifest(manifest, report);
@@ -380,6 +535,14 @@ std::string CoachHeader(const CoachTexts& texts, const std::vector<StringDef>& s
     << ";\n"
        "// Main menu: chapter titles, index = chapter number - 1.\n"
        "extern const char ChapterTitles[kChapterCount][kChapterTitleSize];\n\n"
+       "inline constexpr int kTheoryPageSlots = "
+    << kTheoryPageSlots << ";\ninline constexpr int kTheoryPageSize = " << kTheoryPageSize
+    << ";\n"
+       "// Theory pages [chapter - 1][page - 1], zero-terminated; the slots after a\n"
+       "// chapter's last page are empty.\n"
+       "extern const char TheoryPageTexts[kChapterCount][kTheoryPageSlots][kTheoryPageSize];\n"
+       "// Number of pages of each chapter [chapter - 1].\n"
+       "extern const std::int32_t TheoryPageCounts[kChapterCount];\n\n"
        "// 1 when the reading tests are complete and their tables below exist.\n"
        "#define LUMETRA_HAVE_TEST_TEXTS "
     << (texts.tests.empty() ? 0 : 1) << "\n";
@@ -411,6 +574,14 @@ std::string CoachSource(const CoachTexts& texts, const std::vector<StringDef>& s
        "namespace content {\n\n"
        "const char ChapterTitles[kChapterCount][kChapterTitleSize] = {\n";
   for (const auto& title : texts.chapter_titles) s << "    " << CppLiteral(title) << ",\n";
+  s << "};\n\nconst char TheoryPageTexts[kChapterCount][kTheoryPageSlots][kTheoryPageSize] = {\n";
+  for (const auto& chapter : texts.theory_pages) {
+    s << "    {\n";
+    for (const auto& page : chapter) s << "        " << CppLiteral(page, "        ") << ",\n";
+    s << "    },\n";
+  }
+  s << "};\n\nconst std::int32_t TheoryPageCounts[kChapterCount] = {";
+  for (const auto& chapter : texts.theory_pages) s << chapter.size() << ", ";
   s << "};\n";
   if (!texts.tests.empty()) {
     s << "\nconst char TestPartTexts[kTestCount][kTestPartSlots][kTestPartSize] = {\n";

@@ -64,6 +64,10 @@ inline constexpr int kTestPartSize = 3000;
 inline constexpr int kQuestionCount = 6;
 inline constexpr int kQuestionSize = 400;
 inline constexpr int kQuestionMaxBytes = 331;
+inline constexpr int kTheoryPageSlots = 6;
+inline constexpr int kTheoryPageSize = 3000;
+// A theory page begins with at most this many empty lines.
+inline constexpr int kTheoryLeadingEmptyLines = 4;
 
 struct ReadingTest {
   int words = 0;
@@ -75,14 +79,17 @@ struct ReadingTest {
 struct CoachTexts {
   std::vector<std::string> chapter_titles;
   std::vector<ReadingTest> tests;  // all eight, or none while they are unfinished
+  // The theory pages of chapters 1..18: theory_pages[chapter - 1][page - 1].
+  std::vector<std::vector<std::string>> theory_pages;
 };
 
 // What to do when files of the reading tests are missing: fail, or note it,
 // check the tests that are complete and leave the tables out.
 enum class TestsMode { kRequired, kIfComplete };
 
-// Reads content/coach: texts/chapter-titles.txt (one title a line) and
-// tests/tests.manifest with tests/test<k>/part<n>.txt, question<q>.txt.
+// Reads content/coach: texts/chapter-titles.txt (one title a line),
+// tests/tests.manifest with tests/test<k>/part<n>.txt, question<q>.txt, and
+// theory/theory.manifest with theory/chapter<NN>/page<p>.txt.
 // `dir` is the folder as it is to be shown in messages.
 CoachTexts LoadCoachTexts(const std::string& dir, TestsMode mode, Report& report);
 

@@ -1,0 +1,292 @@
+// The theory section on the real course: the contents with its three
+// groups, and the page reader with its labels, pages and paging buttons.
+#include <memory>
+
+#include "coach_fixture.h"
+#include "coach_texts.h"
+#include "screen_mode.h"
+#include "teoria_nauka.h"
+#include "teoria_spis.h"
+
+namespace {
+
+const COLORREF kPageColour = RGB(243, 239, 167);
+
+// A JPEG picture of the course program (the paging buttons).
+struct CoachPicture {
+  explicit CoachPicture(const char* name) {
+    HMODULE module = LoadLibraryExA(CoachPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    picture.LoadFromResourceName(module, name);
+    FreeLibrary(module);
+  }
+  TBitmap& bitmap() { return static_cast<TJPEGImage*>(picture.Graphic())->Bitmap(); }
+  TPicture picture;
+};
+
+bool SameRegion(const testkit::Pixels& a, const testkit::Pixels& b, const RECT& r) {
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x)
+      if (a.at(x, y) != b.at(x, y)) return false;
+  return true;
+}
+
+// Draws a text on a window of the course as a screen of it would: the check
+// that the screen shows exactly that text is that drawing it again changes
+// no pixel.
+void DrawOn(HWND w, HFONT font, const RECT& rect, const char* text, UINT format, bool opaque) {
+  HDC dc = GetDC(w);
+  HGDIOBJ old = SelectObject(dc, font);
+  SetTextColor(dc, RGB(0, 0, 0));
+  SetBkColor(dc, kPageColour);
+  SetBkMode(dc, opaque ? OPAQUE : TRANSPARENT);
+  RECT r = rect;
+  DrawTextA(dc, text, -1, &r, format);
+  SelectObject(dc, old);
+  GdiFlush();
+  ReleaseDC(w, dc);
+}
+
+class Theory : public Coach {
+ protected:
+  void SetUp() override {
+    Coach::SetUp();
+    page_font_ = CreateScreenFont(kPageFontHeight, kPageFontWeight, kTheoryFontFace);
+    title_font_ = CreateScreenFont(kChapterTitleFontHeight, kChapterTitleFontWeight, kTheoryFontFace);
+    group_font_ = CreateScreenFont(kGroupFontHeight, kGroupFontWeight, kGroupFontFace);
+  }
+  void TearDown() override {
+    for (HFONT f : {page_font_, title_font_, group_font_}) DeleteObject(f);
+    Coach::TearDown();
+  }
+  HWND OpenContents() {
+    ClickOn(menu_, 347 + 38, 135 + 38);
+    return WaitFor("Teoria_spis_screen") ? Window("Teoria_spis_screen") : nullptr;
+  }
+  // A click on group g's icon (0..2) of the contents: the reader.
+  HWND OpenGroup(HWND contents, int g) {
+    static const POINT icons[3] = {{43, 172}, {64, 280}, {45, 394}};
+    ClickOn(contents, icons[g].x + 30, icons[g].y + 30);
+    return WaitFor("Teoria_nauka_screen") ? Window("Teoria_nauka_screen") : nullptr;
+  }
+  // The reader shows that page of that chapter under that chapter's title.
+  bool ShowsPage(HWND reader, int chapter, int page) {
+    const RECT page_area{279, 114, 781, 531}, title_area{318, 67, 640, 81};
+    const auto before = testkit::Capture(reader);
+    DrawOn(reader, page_font_, kPageTextRect, content::TheoryPageTexts[chapter - 1][page - 1], DT_WORDBREAK,
+           true);
+    DrawOn(reader, title_font_, kChapterTitleRect, content::ChapterTitles[chapter - 1], DT_WORDBREAK, true);
+    const auto after = testkit::Capture(reader);
+    return SameRegion(before, after, page_area) && SameRegion(before, after, title_area);
+  }
+  // Waits until the reader shows the page; false when it never does.
+  bool WaitForPage(HWND reader, int chapter, int page) {
+    return testkit::RunUntil([&] { return ShowsPage(reader, chapter, page); });
+  }
+  // Under load Wine may hand on a late move from where the pointer was
+  // before: the pointer is moved again (a pixel aside within the same spot)
+  // until its effect is there.
+  template <class F>
+  bool MoveUntil(HWND w, int x, int y, F done) {
+    for (int i = 0; i < 5 && !done(); ++i) {
+      testkit::MoveMouse(w, x + i % 2, y);
+      testkit::RunUntil(done, 1000);
+    }
+    return done();
+  }
+  bool Shown(HWND reader, CoachPicture& button, int x) {
+    return testkit::RegionShows(reader, x, 541, button.bitmap());
+  }
+  bool WSTECZShown(HWND reader) { return Shown(reader, wstecz_, 249); }
+  bool DALEJShown(HWND reader) { return Shown(reader, dalej_, 719); }
+  void ClickDALEJ(HWND reader) { ClickOn(reader, 719 + 35, 541 + 15); }
+  void ClickWSTECZ(HWND reader) { ClickOn(reader, 249 + 35, 541 + 15); }
+
+  HFONT page_font_ = nullptr, title_font_ = nullptr, group_font_ = nullptr;
+  CoachPicture wstecz_{"Teoria_wstecz"}, dalej_{"Teoria_dalej"};
+};
+
+// Where label position n (1..6) is drawn, and the points of its button and
+// its label's hot spot.
+const POINT kLabelAt[7] = {{}, {60, 65}, {70, 145}, {75, 245}, {75, 360}, {70, 455}, {60, 545}};
+const POINT kButton[7] = {{}, {28, 73}, {44, 156}, {51, 250}, {52, 369}, {44, 462}, {28, 547}};
+const POINT kLabelSpot[7] = {{}, {128, 76}, {132, 157}, {132, 252}, {132, 369}, {132, 462}, {128, 547}};
+
+TEST_F(Theory, ContentsLightTheGroupUnderThePointerAndWriteItsTitles) {
+  HWND contents = OpenContents();
+  ASSERT_NE(contents, nullptr);
+  CoachBitmap lit[3] = {CoachBitmap("rozdzialy1do3_big"), CoachBitmap("rozdzialy4do6_big"),
+                        CoachBitmap("rozdzialy7do9_big")};
+  const POINT lit_at[3] = {{130, 170}, {160, 288}, {133, 414}};
+  const RECT titles{612, 160, 792, 560};
+  const auto plain = testkit::Capture(contents);
+  for (int g = 0; g < 3; ++g)
+    EXPECT_FALSE(testkit::RegionShows(contents, lit_at[g].x, lit_at[g].y, lit[g].bitmap));
+
+  auto lit_shown = [&](int g) {
+    return testkit::RegionShows(contents, lit_at[g].x, lit_at[g].y, lit[g].bitmap);
+  };
+  ASSERT_TRUE(MoveUntil(contents, 73, 202, [&] { return lit_shown(0); }));  // group 1's icon
+  const auto group1 = testkit::Capture(contents);
+  EXPECT_FALSE(SameRegion(plain, group1, titles)) << "the titles are written";
+  testkit::SavePng(contents, testkit::ExeDir() + "theory_contents_group1.png");
+
+  // The icon and the label share one flag: moving onto the label draws nothing again.
+  HDC dc = GetDC(contents);
+  RECT mark{140, 175, 150, 185};
+  FillRect(dc, &mark, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  GdiFlush();
+  ReleaseDC(contents, dc);
+  testkit::MoveMouse(contents, 176, 192);  // group 1's label
+  testkit::RunFor(200);
+  EXPECT_EQ(testkit::PixelAt(contents, 145, 180), RGB(0, 0, 0)) << "drawn again inside the same group";
+
+  // Straight on to group 3 without crossing the background: both lit, the
+  // texts written over each other.
+  ASSERT_TRUE(MoveUntil(contents, 180, 435, [&] { return lit_shown(2); }));  // group 3's label
+  EXPECT_TRUE(lit_shown(0)) << "group 1 stays lit";
+
+  // The background wipes highlights and texts; then group 3 alone shows its
+  // number and titles exactly as the system draws them, the "&" of the last
+  // one as an underline of the blank after it.
+  ASSERT_TRUE(
+      MoveUntil(contents, 450, 480, [&] { return SameRegion(testkit::Capture(contents), plain, titles); }));
+  EXPECT_FALSE(lit_shown(0));
+  EXPECT_FALSE(lit_shown(2));
+  ASSERT_TRUE(MoveUntil(contents, 75, 424, [&] { return lit_shown(2); }));  // group 3's icon
+  const auto group3 = testkit::Capture(contents);
+  DrawOn(contents, group_font_, kGroupNumberRect, "3", DT_WORDBREAK, false);
+  for (int k = 0; k < 6; ++k)
+    DrawOn(contents, group_font_, GroupTitleRect(k), content::GroupTitles[12 + k], DT_WORDBREAK, false);
+  EXPECT_TRUE(SameRegion(testkit::Capture(contents), group3, titles)) << "group 3's number and titles";
+  DrawOn(contents, group_font_, GroupTitleRect(5), "PODSUMOWANIE & BIBLIOGRAFIA", DT_WORDBREAK | DT_NOPREFIX,
+         false);
+  EXPECT_FALSE(SameRegion(testkit::Capture(contents), group3, titles)) << "the \"&\" is not drawn";
+
+  // A click on a label does what a click on its icon does: group 2 opens
+  // the reader on chapter 7.
+  ClickOn(contents, 205, 310);  // group 2's label
+  ASSERT_TRUE(WaitFor("Teoria_nauka_screen"));
+  EXPECT_TRUE(WaitForPage(Window("Teoria_nauka_screen"), 7, 1));
+}
+
+TEST_F(Theory, ReaderPagesThroughAChapterAndChoosesChapters) {
+  HWND reader = OpenGroup(OpenContents(), 0);
+  ASSERT_NE(reader, nullptr);
+  ASSERT_TRUE(WaitForPage(reader, 1, 1)) << "group 1 opens on chapter 1, page 1";
+  EXPECT_TRUE(DALEJShown(reader));
+  EXPECT_FALSE(WSTECZShown(reader));
+  CoachBitmap normal[7] = {CoachBitmap("N1"), CoachBitmap("N1"), CoachBitmap("N2"), CoachBitmap("N3"),
+                           CoachBitmap("N4"), CoachBitmap("N5"), CoachBitmap("N6")};
+  for (int n = 1; n <= 5; ++n)
+    EXPECT_TRUE(testkit::RegionShows(reader, kLabelAt[n].x, kLabelAt[n].y, normal[n].bitmap))
+        << "label " << n;
+  // Position 6 shows the upper 30 rows of its label only.
+  TBitmap upper;
+  upper.SetSize(110, 30);
+  BitBlt(upper.Canvas()->Handle(), 0, 0, 110, 30, normal[6].bitmap.Canvas()->Handle(), 0, 0, SRCCOPY);
+  EXPECT_TRUE(testkit::RegionShows(reader, 60, 545, upper));
+  EXPECT_FALSE(testkit::RegionShows(reader, 60, 545, normal[6].bitmap));
+
+  // Chapter 2: three DALEJ reach page 4, three WSTECZ return to page 1.
+  ClickOn(reader, kButton[2].x, kButton[2].y);
+  ASSERT_TRUE(WaitForPage(reader, 2, 1));
+  CoachBitmap lit2("2_big");
+  EXPECT_TRUE(testkit::RegionShows(reader, 70, 145, lit2.bitmap)) << "the chosen chapter's label stays lit";
+  for (int page = 2; page <= 4; ++page) {
+    ClickDALEJ(reader);
+    EXPECT_TRUE(WaitForPage(reader, 2, page));
+    EXPECT_TRUE(WSTECZShown(reader)) << "page " << page;
+    EXPECT_EQ(DALEJShown(reader), page < 4) << "page " << page;
+    if (page == 2) {
+      EXPECT_TRUE(testkit::RegionShows(reader, 70, 145, normal[2].bitmap))
+          << "a page turn puts the label out";
+      testkit::SavePng(reader, testkit::ExeDir() + "theory_chapter2_page2.png");
+    }
+  }
+  ClickDALEJ(reader);  // hidden: nothing happens
+  EXPECT_TRUE(WaitForPage(reader, 2, 4));
+  for (int page = 3; page >= 1; --page) {
+    ClickWSTECZ(reader);
+    EXPECT_TRUE(WaitForPage(reader, 2, page));
+    EXPECT_EQ(WSTECZShown(reader), page > 1) << "page " << page;
+    EXPECT_TRUE(DALEJShown(reader)) << "page " << page;
+  }
+
+  // Choosing the chapter shown starts it again at page 1, by its label too.
+  ClickDALEJ(reader);
+  ClickDALEJ(reader);
+  ASSERT_TRUE(WaitForPage(reader, 2, 3));
+  ClickOn(reader, kLabelSpot[2].x, kLabelSpot[2].y);
+  EXPECT_TRUE(WaitForPage(reader, 2, 1));
+  EXPECT_FALSE(WSTECZShown(reader));
+
+  // A chapter of one page (chapter 11 in group 2) shows no paging button;
+  // the pointer over a paging button changes nothing.
+  ClickOn(reader, 30, 590);  // Back
+  reader = OpenGroup(Window("Teoria_spis_screen"), 1);
+  ASSERT_NE(reader, nullptr);
+  ASSERT_TRUE(WaitForPage(reader, 7, 1)) << "Back and group 2 open chapter 7";
+  CoachBitmap n7("N7");
+  EXPECT_TRUE(testkit::RegionShows(reader, 60, 65, n7.bitmap)) << "the labels are group 2's";
+  const auto before = testkit::Capture(reader);
+  testkit::MoveMouse(reader, 754, 556);  // DALEJ
+  testkit::RunFor(200);
+  EXPECT_TRUE(SameRegion(testkit::Capture(reader), before, RECT{0, 36, 800, 579}));
+  ClickOn(reader, kButton[5].x, kButton[5].y);
+  ASSERT_TRUE(WaitForPage(reader, 11, 1));
+  EXPECT_FALSE(DALEJShown(reader));
+  EXPECT_FALSE(WSTECZShown(reader));
+}
+
+TEST_F(Theory, ReaderLabelsLightUnderThePointerEveryTime) {
+  HWND reader = OpenGroup(OpenContents(), 2);
+  ASSERT_NE(reader, nullptr);
+  ASSERT_TRUE(WaitForPage(reader, 13, 1)) << "group 3 opens on chapter 13";
+  EXPECT_FALSE(DALEJShown(reader)) << "chapter 13 has one page";
+  EXPECT_FALSE(WSTECZShown(reader));
+  testkit::SavePng(reader, testkit::ExeDir() + "theory_chapter13.png");
+  CoachBitmap normal("N16"), lit("16_big");
+  auto shows = [&](CoachBitmap& label) { return testkit::RegionShows(reader, 75, 360, label.bitmap); };
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_TRUE(MoveUntil(reader, kLabelSpot[4].x, kLabelSpot[4].y, [&] { return shows(lit); }))
+        << "round " << round;
+    EXPECT_TRUE(MoveUntil(reader, 500, 300, [&] { return shows(normal); }))  // over the page: the background
+        << "round " << round;
+    EXPECT_TRUE(ShowsPage(reader, 13, 1)) << "the page stays";
+  }
+  // Its button lights the same label.
+  EXPECT_TRUE(MoveUntil(reader, kButton[4].x, kButton[4].y, [&] { return shows(lit); }));
+
+  // Activation repaints the screen and draws the page again.
+  HDC dc = GetDC(reader);
+  RECT mark{400, 200, 420, 220};
+  FillRect(dc, &mark, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  GdiFlush();
+  ReleaseDC(reader, dc);
+  PostMessageA(reader, WM_ACTIVATE, WA_ACTIVE, 0);
+  EXPECT_TRUE(WaitForPage(reader, 13, 1));
+}
+
+TEST_F(Theory, MinimisingTheReaderAndRestoringKeepsChapterAndPage) {
+  HWND reader = OpenGroup(OpenContents(), 0);
+  ASSERT_NE(reader, nullptr);
+  ClickOn(reader, kButton[2].x, kButton[2].y);
+  ClickDALEJ(reader);
+  ClickDALEJ(reader);
+  ASSERT_TRUE(WaitForPage(reader, 2, 3));
+  ClickOn(reader, 755, 18);  // Minimalizuj
+  ASSERT_TRUE(testkit::RunUntil([&] { return ScreenWidth() == 1024 && !Shows("Teoria_nauka_screen"); }));
+  testkit::RunFor(500);
+  Restore();
+  ASSERT_TRUE(WaitFor("Teoria_nauka_screen")) << "restored straight into the reader";
+  reader = Window("Teoria_nauka_screen");
+  EXPECT_TRUE(WaitForPage(reader, 2, 3));
+  EXPECT_TRUE(WSTECZShown(reader));
+  EXPECT_TRUE(DALEJShown(reader));
+  ClickOn(reader, 30, 590);  // Back leads to the contents, and its Back to the menu
+  ASSERT_TRUE(WaitFor("Teoria_spis_screen"));
+  ClickOn(Window("Teoria_spis_screen"), 30, 590);
+  EXPECT_TRUE(testkit::RunUntil([&] { return !Shows("Teoria_spis_screen") && Shows("-"); }));
+}
+
+}  // namespace
