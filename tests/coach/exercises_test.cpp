@@ -181,6 +181,22 @@ class Exercises : public Coach {
     return Open(ExerciseScreen(n).c_str());
   }
   void Move(HWND w, POINT p) { testkit::MoveMouse(w, p.x, p.y); }
+  // Moves the pointer to p until the screen shows what the move draws: a
+  // move that the system hands on late or not at all is made again, a pixel
+  // beside, where the screen takes it for the same place.
+  bool Hover(HWND w, POINT p, const std::function<bool()>& shown) {
+    for (int attempt = 0; attempt < 4; ++attempt) {
+      Move(w, {p.x + attempt % 2, p.y + attempt % 2});
+      if (testkit::RunUntil(shown, 1500)) return true;
+    }
+    return false;
+  }
+  bool Hover(HWND w, POINT p, const testkit::Pixels& want, const RECT& r) {
+    return Hover(w, p, [&] { return Differences(testkit::Capture(w), want, r) == 0; });
+  }
+  bool HoverShows(HWND w, POINT p, TBitmap& picture, POINT at) {
+    return Hover(w, p, [&] { return testkit::RegionShows(w, at.x, at.y, picture); });
+  }
   void ClickAt(HWND w, POINT p) { ClickOn(w, p.x, p.y); }
   // Minimises the screen and restores the course; the screen shown again.
   HWND MinimiseAndRestore(HWND w, const std::string& caption) {
@@ -274,21 +290,21 @@ TEST_F(Exercises, TheChooserLightsASetOnceFromIconOrLabelAndItsPanelFollows) {
   ASSERT_NE(chooser, nullptr);
   const auto before = testkit::Capture(chooser);
 
-  Move(chooser, kSetIcon[0]);
   const auto set1 = Rendered(before, [&](HDC dc) {
     DrawBitmap(dc, lit1.bitmap, set_chooser::HoverAt[0]);
     DrawSetInfo(dc, 0);
   });
+  Hover(chooser, kSetIcon[0], set1, kWhole);
   int off = 0;
   EXPECT_TRUE(Shows(chooser, set1, kWhole, &off)) << off << " pixels differ from set 1 lit with its panel";
   testkit::SavePng(chooser, testkit::ExeDir() + "coach_set_chooser.png");
 
   // Straight to the other set: both stay lit, its panel over the first.
-  Move(chooser, kSetLabel[1]);
   const auto set2_over_1 = Rendered(set1, [&](HDC dc) {
     DrawBitmap(dc, lit2.bitmap, set_chooser::HoverAt[1]);
     DrawSetInfo(dc, 1);
   });
+  Hover(chooser, kSetLabel[1], set2_over_1, kWhole);
   EXPECT_TRUE(Shows(chooser, set2_over_1, kWhole, &off)) << off << " pixels differ from both sets lit";
 
   // The icon shares its label's flag: nothing is drawn again, panel included.
@@ -299,7 +315,7 @@ TEST_F(Exercises, TheChooserLightsASetOnceFromIconOrLabelAndItsPanelFollows) {
   EXPECT_TRUE(Marked(chooser, 150, 400)) << "the highlight was drawn again";
 
   // The background wipes both highlights and the panel.
-  Move(chooser, kBackground);
+  Hover(chooser, kBackground, before, kWhole);
   EXPECT_TRUE(Shows(chooser, before, kWhole, &off)) << off;
 }
 
@@ -355,20 +371,21 @@ TEST_F(Exercises, TheMenuLightsAnExerciseOnceAndBackLeavesItUnlitUntilTheBackgro
   ASSERT_EQ(lit3.bitmap.Width(), 75);
   ASSERT_EQ(lit3.bitmap.Height(), 52);
 
-  Move(menu, kMenuLabel[2]);
   const auto three = Rendered(before, [&](HDC dc) {
     DrawBitmap(dc, lit3.bitmap, exercise_menu::HoverAt[2]);
     DrawExerciseInfo(dc, 3);
   });
+  Hover(menu, kMenuLabel[2], three, kWhole);
   int off = 0;
   EXPECT_TRUE(Shows(menu, three, kWhole, &off)) << off << " pixels differ from exercise 3 lit with its texts";
   testkit::SavePng(menu, testkit::ExeDir() + "coach_exercise_menu.png");
 
-  Move(menu, kMenuIcon[3]);  // straight on: both lit, the texts over each other
+  // Straight on: both lit, the texts over each other.
   const auto four_over_three = Rendered(three, [&](HDC dc) {
     DrawBitmap(dc, lit4.bitmap, exercise_menu::HoverAt[3]);
     DrawExerciseInfo(dc, 4);
   });
+  Hover(menu, kMenuIcon[3], four_over_three, kWhole);
   EXPECT_TRUE(Shows(menu, four_over_three, kWhole, &off)) << off << " pixels differ from 3 and 4 lit";
 
   Mark(menu, 265, 440);
@@ -376,12 +393,12 @@ TEST_F(Exercises, TheMenuLightsAnExerciseOnceAndBackLeavesItUnlitUntilTheBackgro
   Move(menu, kMenuIcon[3]);
   testkit::RunFor(200);
   EXPECT_TRUE(Marked(menu, 265, 440)) << "the highlight was drawn again";
-  Move(menu, kBackground);
+  Hover(menu, kBackground, before, kWhole);
   EXPECT_TRUE(Shows(menu, before, kWhole, &off)) << off;
 
   // Back from exercise 4: the menu again, at once; position 4 lights only
   // after the pointer has crossed the background.
-  Move(menu, kMenuIcon[3]);
+  HoverShows(menu, kMenuIcon[3], lit4.bitmap, exercise_menu::HoverAt[3]);
   ClickAt(menu, kMenuIcon[3]);
   HWND exercise = Open("Cwiczenie_4_screen");
   ASSERT_NE(exercise, nullptr);
@@ -393,23 +410,21 @@ TEST_F(Exercises, TheMenuLightsAnExerciseOnceAndBackLeavesItUnlitUntilTheBackgro
   testkit::RunFor(300);
   EXPECT_FALSE(testkit::RegionShows(menu, 255, 433, lit4.bitmap))
       << "lit again without crossing the background";
-  Move(menu, kBackground);
-  Move(menu, kMenuIcon[3]);
-  EXPECT_TRUE(testkit::RunUntil([&] { return testkit::RegionShows(menu, 255, 433, lit4.bitmap); }));
+  Hover(menu, kBackground, [&] { return !testkit::RegionShows(menu, 255, 433, lit4.bitmap); });
+  EXPECT_TRUE(HoverShows(menu, kMenuIcon[3], lit4.bitmap, exercise_menu::HoverAt[3]));
 }
 
 TEST_F(Exercises, TheMenuOfExercises9To16ShowsTheirScreenItselfAndTheLoopGoesOnFromThere) {
   HWND menu = OpenMenu(1);
   ASSERT_NE(menu, nullptr);
   CoachBitmap lit9("Cw_9_big"), lit16("Cw_16_big");
-  Move(menu, kMenuLabel[0]);
-  EXPECT_TRUE(testkit::RunUntil([&] { return testkit::RegionShows(menu, 6, 352, lit9.bitmap); }));
+  EXPECT_TRUE(HoverShows(menu, kMenuLabel[0], lit9.bitmap, exercise_menu::HoverAt[0]));
   const auto before = testkit::Capture(menu);
-  Move(menu, kMenuIcon[7]);
   const auto sixteen = Rendered(before, [&](HDC dc) {
     DrawBitmap(dc, lit16.bitmap, exercise_menu::HoverAt[7]);
     DrawExerciseInfo(dc, 16);
   });
+  Hover(menu, kMenuIcon[7], sixteen, kWhole);
   int off = 0;
   EXPECT_TRUE(Shows(menu, sixteen, kWhole, &off)) << off << ": exercise 16's texts over exercise 9's";
 
@@ -546,15 +561,13 @@ TEST_F(Exercises, TheFirstPairPyramidOfARunAndTheFrameAroundIt) {
 
   // The caption lights once over Start or its caption, and goes back over
   // the background.
-  Move(screen, kStart);
-  EXPECT_TRUE(testkit::RunUntil([&] { return testkit::RegionShows(screen, 182, 450, rysuj_lit.bitmap); }));
+  EXPECT_TRUE(HoverShows(screen, kStart, rysuj_lit.bitmap, exercise_frame::CaptionAt));
   Mark(screen, 190, 452);
   Move(screen, kCaption);
   Move(screen, kStart);
   testkit::RunFor(200);
   EXPECT_TRUE(Marked(screen, 190, 452)) << "the lit caption was copied again";
-  Move(screen, {300, 540});
-  EXPECT_TRUE(testkit::RunUntil([&] { return testkit::RegionShows(screen, 182, 450, rysuj.bitmap); }));
+  EXPECT_TRUE(HoverShows(screen, {300, 540}, rysuj.bitmap, exercise_frame::CaptionAt));
 
   ClickAt(screen, kStart);
   const auto first = Rendered(empty, [&](HDC dc) { DrawPairPyramid(dc, content.pair); });
@@ -664,10 +677,8 @@ TEST_F(Exercises, TheFirst5x5TableOfARunAndItsStopwatch) {
       << off << " pixels differ from the first table";
   EXPECT_TRUE(testkit::RegionShows(screen, 182, 450, stop_lit.bitmap)) << "Start became Stop";
   // While it runs, the hover swaps the Stop pictures.
-  Move(screen, {300, 540});
-  EXPECT_TRUE(testkit::RunUntil([&] { return testkit::RegionShows(screen, 182, 450, stop.bitmap); }));
-  Move(screen, kStart);
-  EXPECT_TRUE(testkit::RunUntil([&] { return testkit::RegionShows(screen, 182, 450, stop_lit.bitmap); }));
+  EXPECT_TRUE(HoverShows(screen, {300, 540}, stop.bitmap, exercise_frame::CaptionAt));
+  EXPECT_TRUE(HoverShows(screen, kStart, stop_lit.bitmap, exercise_frame::CaptionAt));
 
   // The stopwatch runs in tenths of seconds.
   int tenths = -1;
