@@ -451,19 +451,6 @@ BOOL CALLBACK FirstStaticText(HWND child, LPARAM lp) {
   return FALSE;
 }
 
-// A dialog with a field to fill in or choose from (the file dialog, whose
-// labels are statics too) is no message box.
-BOOL CALLBACK InputField(HWND child, LPARAM lp) {
-  char cls[32] = {};
-  GetClassNameA(child, cls, sizeof cls);
-  for (const char* field : {"Edit", "ComboBox", "ComboBoxEx32", "ListBox", "SysListView32"})
-    if (lstrcmpiA(cls, field) == 0) {
-      *reinterpret_cast<bool*>(lp) = true;
-      return FALSE;
-    }
-  return TRUE;
-}
-
 struct BoxList {
   DWORD pid;
   std::vector<HWND> boxes;
@@ -485,9 +472,6 @@ BOOL CALLBACK ListBoxes(HWND hwnd, LPARAM lp) {
 }  // namespace
 
 std::string MessageBoxText(HWND box) {
-  bool field = false;
-  EnumChildWindows(box, InputField, reinterpret_cast<LPARAM>(&field));
-  if (field) return {};
   HWND text = GetDlgItem(box, 0xFFFF);
   if (!text) EnumChildWindows(box, FirstStaticText, reinterpret_cast<LPARAM>(&text));
   if (!text) return {};
