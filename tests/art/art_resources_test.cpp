@@ -37,6 +37,10 @@ const Picture kBitmaps[] = {
     {"dalej_big", 50, 20},  {"Sprawdz", 65, 20},       {"Sprawdz_big", 65, 20},
     {"OK", 45, 35},         {"BAD", 45, 35},           {"powrot", 50, 20},
     {"powrot_big", 50, 20}, {"Rysuj", 50, 20},         {"Rysuj_big", 50, 20},
+    // The number plates of exercises 9-16.
+    {"Cw_9_but", 110, 60},  {"Cw_10_but", 110, 60},    {"Cw_11_but", 110, 60},
+    {"Cw_12_but", 110, 60}, {"Cw_13_but", 110, 60},    {"Cw_14_but", 110, 60},
+    {"Cw_15_but", 110, 60}, {"Cw_16_but", 110, 60},
 };
 // Those of the exercise section: the lit labels of the two sets and of the
 // sixteen exercises.

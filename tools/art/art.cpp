@@ -236,6 +236,12 @@ void Icon(cairo_t* cr, const std::string& kind, double x, double y, double w, do
     cairo_fill(cr);
     RoundedRect(cr, cx - s * 0.05, cy - s * 0.08, s * 0.1, s * 0.3, s * 0.03);
     cairo_fill(cr);
+  } else if (kind == "question") {
+    // The hint button: a question mark on the disc.
+    Disc(cr, x, y, w, h, lit);
+    SetRgb(cr, kWhite);
+    SelectFont(cr, true, s * 0.62);
+    DrawText(cr, "?", x, y, w, h, Align::kCenter);
   } else if (kind == "back") {
     Disc(cr, x, y, w, h, lit);
     SetRgb(cr, kWhite);
