@@ -487,6 +487,10 @@ int TForm::ShowModal() {
   modal_ = true;
   ModalResult = mrNone;
   HWND self = hwnd_;
+  // A form shown from inside another modal form was disabled by it; it
+  // takes input while it is the modal one.
+  const bool was_disabled = !IsWindowEnabled(hwnd_);
+  if (was_disabled) EnableWindow(hwnd_, TRUE);
   Show();
   bool quit = false;
   WPARAM quit_code = 0;
@@ -511,6 +515,7 @@ int TForm::ShowModal() {
   for (HWND h : disabled) EnableWindow(h, TRUE);
   for (HWND h : topmost) SetWindowPos(h, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   Hide();
+  if (was_disabled) EnableWindow(hwnd_, FALSE);
   modal_ = false;
   if (quit) PostQuitMessage(static_cast<int>(quit_code));  // the outer loop must end too
   return ModalResult;

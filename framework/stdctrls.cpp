@@ -156,6 +156,12 @@ bool TStdControl::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result)
     if (GetKeyState(VK_MENU) < 0) shift |= ssAlt;
     OnMouseMove(this, shift, GET_X_LPARAM(lp), GET_Y_LPARAM(lp));
   }
+  // A control with the hand cursor of its layout shows it, as images do.
+  if (msg == WM_SETCURSOR && LOWORD(lp) == HTCLIENT && Cursor == crHandPoint) {
+    ::SetCursor(LoadCursor(nullptr, IDC_HAND));
+    result = TRUE;
+    return true;
+  }
   return TWinControl::HandleMessage(msg, wp, lp, result);
 }
 

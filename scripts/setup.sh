@@ -15,6 +15,7 @@ packages=(
   libcairo2-dev libjpeg62-turbo-dev locales
   hunspell hunspell-pl
   clang libclang-rt-14-dev libx11-dev gcc python3-minimal
+  libpango1.0-dev libhyphen-dev hyphen-pl fonts-texgyre
 )
 
 # Every command the scripts call, with the package that brings it.

@@ -49,13 +49,15 @@ class Coach : public ::testing::Test {
   // waits for its main menu at 800x600.
   void StartCourse() {
     ASSERT_EQ(ScreenWidth(), 1024) << "the desktop's own mode";
-    coach_ = std::make_unique<testkit::Program>(CoachPath());
+    coach_ = std::make_unique<testkit::Program>(ExePath());
     ASSERT_TRUE(coach_->Running());
     splash_seen_ = testkit::RunUntil([&] { return Window("Intro") != nullptr; }, 20000);
     ASSERT_TRUE(
         testkit::RunUntil([&] { return (menu_ = Window("-")) != nullptr && ScreenWidth() == 800; }, 30000));
     testkit::RunFor(300);
   }
+  // The program a test starts: the course as it is built.
+  virtual std::string ExePath() const { return CoachPath(); }
   HWND Window(const char* caption) const { return coach_->FindWindow("LumetraForm", caption); }
   bool Shows(const char* caption) const { return Window(caption) != nullptr; }
   bool WaitFor(const char* caption) {

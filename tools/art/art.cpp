@@ -237,15 +237,11 @@ void Icon(cairo_t* cr, const std::string& kind, double x, double y, double w, do
     RoundedRect(cr, cx - s * 0.05, cy - s * 0.08, s * 0.1, s * 0.3, s * 0.03);
     cairo_fill(cr);
   } else if (kind == "question") {
-    // A check button: a question mark on the round face.
+    // The hint button: a question mark on the disc.
     Disc(cr, x, y, w, h, lit);
     SetRgb(cr, kWhite);
-    cairo_set_line_width(cr, s * 0.12);
-    cairo_arc(cr, cx, cy - s * 0.1, s * 0.15, M_PI * 1.05, M_PI * 2.3);
-    cairo_line_to(cr, cx, cy + s * 0.1);
-    cairo_stroke(cr);
-    cairo_arc(cr, cx, cy + s * 0.25, s * 0.07, 0, 2 * M_PI);
-    cairo_fill(cr);
+    SelectFont(cr, true, s * 0.62);
+    DrawText(cr, "?", x, y, w, h, Align::kCenter);
   } else if (kind == "back") {
     Disc(cr, x, y, w, h, lit);
     SetRgb(cr, kWhite);

@@ -18,8 +18,8 @@
 //   line X1 Y1 X2 Y2 R G B [width N] [dash N]   <- dash: round dots N apart
 //   text X Y W H "text" [size N] [bold] [color R G B] [align left|center|right] [top]
 //   icon KIND X Y W H [group G]          <- a drawn symbol, lit while G is lit (KIND: disc, book,
-//                                           eye, stopwatch, info, back, doc, minimise, close, tick, cross,
-//                                           question, plus, minus)
+//                                           eye, stopwatch, info, question, back, doc, minimise, close,
+//                                           tick, cross)
 //   tile X Y W H "text" [group G] [lit] [size N]  <- a label plate
 //        [over "small line"]             <- with a small line over its text
 //   caption X Y W H "text" [group G] [lit] [size N] <- a word in blue capitals on white
