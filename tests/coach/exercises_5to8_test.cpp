@@ -257,14 +257,14 @@ TEST_F(Drills, FlashedWordsReachTheScreenAndTheCheckListsThem) {
   Ink words[2];
   for (int i = 0; i < 2; ++i)
     words[i] = TextInk(fonts_.word, expected_.flashed[i], WordRect, DT_CENTER | DT_WORDBREAK, &kWordLine);
-  // What the X screen shows in the word rectangle, each change once: -1 a
-  // blank, 0 or 1 the first or second word.
+  // What the screen itself shows in the word's line while the course is
+  // paused, each change once: -1 a blank, 0 or 1 the first or second word.
   std::vector<int> seen;
   testkit::Click(ex, kStart.x, kStart.y);
   testkit::Pixels flash;  // the screen during the first word, saved afterwards
   testkit::RunUntil(
       [&] {
-        const testkit::Pixels px = testkit::Capture(ex);
+        const testkit::Pixels px = testkit::CaptureScreenOf(ex);
         const Ink ink = InkOf(px, kWordLine);
         const int state = Blank(ink) ? -1 : Same(ink, words[0]) ? 0 : Same(ink, words[1]) ? 1 : -2;
         if (state != -2 && (seen.empty() || seen.back() != state)) seen.push_back(state);
