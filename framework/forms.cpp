@@ -923,8 +923,11 @@ void ShowMessage(const std::string& text) {
 
 void SleepShowing(DWORD ms) {
   GdiFlush();
-  // Looking at the queue (without taking a message) hands the drawing on.
+  // Looking at the queue (without taking a message) hands the drawing on,
+  // but only while no message waits; a wait on the queue hands it on in any
+  // case (seen with a flash drawn after a click). Waking on nothing, the
+  // wait is a plain pause of `ms`.
   MSG msg;
   PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);
-  Sleep(ms);
+  MsgWaitForMultipleObjects(0, nullptr, FALSE, ms, 0);
 }

@@ -1,7 +1,29 @@
 #include "cwiczenie_1.h"
 
+#include "digit_pyramid.h"
+
+namespace {
+// The pyramid shown last, kept for redraws until the next Start.
+digit_pyramid::PairGrid PyramidGrid;
+}  // namespace
+
 // Number, Back sets Idle, OnClose, stopwatch, hover draws the clock, panel on the page colour.
 TCwiczenie_1_screen::TCwiczenie_1_screen(TComponent* AOwner)
     : TExerciseScreen(AOwner, "TCwiczenie_1_screen", {1, true, true, false, false, false}) {
   LoadScreen();
+}
+
+void TCwiczenie_1_screen::CreateContent() {
+  ContentRect = pair_pyramid::ContentRect;
+  ContentFont = CreateScreenFont(22, 700, "Comic Sans MS");
+}
+
+void TCwiczenie_1_screen::GenerateContent() {
+  digit_pyramid::BuildPairPyramid(Random(), PyramidGrid);
+}
+
+void TCwiczenie_1_screen::DrawContent(HDC dc) {
+  digit_pyramid::PutPairLineFeeds(PyramidGrid);
+  RECT r = ContentRect;
+  DrawTextA(dc, &PyramidGrid[0][0], sizeof PyramidGrid, &r, DT_CENTER | DT_WORDBREAK);
 }

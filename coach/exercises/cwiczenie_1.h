@@ -1,9 +1,22 @@
-// Exercise 1: the digit pyramid of pairs.
+// Exercise 1: the digit pyramid of pairs. Each Start draws a new pyramid of
+// 19 lines: five digits at the top, then on each line a pair on either side,
+// one column further out per line, around a middle digit.
 #pragma once
 
 #include "exercise_screen.h"
 
+namespace pair_pyramid {
+// The pyramid's lines, each centred in this rectangle.
+inline constexpr RECT ContentRect{350, 90, 700, 510};
+}  // namespace pair_pyramid
+
 class TCwiczenie_1_screen : public TExerciseScreen {
  public:
   explicit TCwiczenie_1_screen(TComponent* AOwner);
+  RECT ContentRect = pair_pyramid::ContentRect;
+
+ protected:
+  void CreateContent() override;
+  void GenerateContent() override;
+  void DrawContent(HDC dc) override;
 };

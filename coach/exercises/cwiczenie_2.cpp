@@ -1,7 +1,28 @@
 #include "cwiczenie_2.h"
 
+#include "digit_pyramid.h"
+
+namespace {
+// The pyramid shown last, kept for redraws until the next Start.
+digit_pyramid::FullGrid PyramidGrid;
+}  // namespace
+
 // Number, Back sets Idle, OnClose, stopwatch, hover draws the clock, panel on the page colour.
 TCwiczenie_2_screen::TCwiczenie_2_screen(TComponent* AOwner)
     : TExerciseScreen(AOwner, "TCwiczenie_2_screen", {2, true, true, false, false, false}) {
   LoadScreen();
+}
+
+void TCwiczenie_2_screen::CreateContent() {
+  ContentRect = full_pyramid::ContentRect;
+  ContentFont = CreateScreenFont(22, 700, "Comic Sans MS");
+}
+
+void TCwiczenie_2_screen::GenerateContent() {
+  digit_pyramid::BuildFullPyramid(Random(), PyramidGrid);
+}
+
+void TCwiczenie_2_screen::DrawContent(HDC dc) {
+  RECT r = ContentRect;
+  DrawTextA(dc, &PyramidGrid[0][0], sizeof PyramidGrid, &r, DT_CENTER | DT_WORDBREAK);
 }

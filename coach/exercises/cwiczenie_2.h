@@ -1,9 +1,23 @@
-// Exercise 2: the digit pyramid of full rows.
+// Exercise 2: the full digit pyramid. Each Start draws a new triangle of 17
+// lines, one digit more on each line, the digits one blank apart.
 #pragma once
 
 #include "exercise_screen.h"
 
+namespace full_pyramid {
+// The pyramid's lines, each centred in this rectangle.
+inline constexpr RECT ContentRect{350, 90, 700, 490};
+}  // namespace full_pyramid
+
 class TCwiczenie_2_screen : public TExerciseScreen {
  public:
   explicit TCwiczenie_2_screen(TComponent* AOwner);
+  RECT ContentRect = full_pyramid::ContentRect;
+
+ protected:
+  void CreateContent() override;
+  void GenerateContent() override;
+  void DrawContent(HDC dc) override;
+  // A redraw leaves the background's own caption in place.
+  TBitmap* DrawnCaption(int flag) override { return flag == 1 ? CaptionHoverBitmap : nullptr; }
 };

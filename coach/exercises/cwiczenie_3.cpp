@@ -1,12 +1,9 @@
 #include "cwiczenie_3.h"
 
-// Number, Back sets Idle, OnClose, stopwatch, hover draws the clock, panel on the page colour.
+// Number, Back sets Idle, OnClose, stopwatch, hover draws the clock, panel on the page colour;
+// 5 cells a row from x = 390.
 TCwiczenie_3_screen::TCwiczenie_3_screen(TComponent* AOwner)
-    : TExerciseScreen(AOwner, "TCwiczenie_3_screen", {3, false, true, true, true, false}) {
+    : TSchulteScreen(AOwner, "TCwiczenie_3_screen", {3, false, true, true, true, false}, 5,
+                     schulte_table::kLeft5) {
   LoadScreen();
-}
-
-void TCwiczenie_3_screen::LoadCaptions() {
-  CaptionBitmap = LoadScreenBitmap("Start");
-  CaptionHoverBitmap = LoadScreenBitmap("Start_big");
 }

@@ -1,12 +1,9 @@
 // Exercise 3: the 5x5 number table with a stopwatch.
 #pragma once
 
-#include "exercise_screen.h"
+#include "schulte_screen.h"
 
-class TCwiczenie_3_screen : public TExerciseScreen {
+class TCwiczenie_3_screen : public TSchulteScreen {
  public:
   explicit TCwiczenie_3_screen(TComponent* AOwner);
-
- protected:
-  void LoadCaptions() override;
 };

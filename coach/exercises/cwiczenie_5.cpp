@@ -1,5 +1,19 @@
 #include "cwiczenie_5.h"
 
+#include "number_text.h"
+
+namespace {
+
+// The content of the last Start; it stays in memory after Back.
+digit_chains::Chains Chains;
+char CountText[3] = "0";
+
+void DrawCentred(HDC dc, const char* text, int length, RECT r) {
+  DrawTextA(dc, text, length, &r, DT_CENTER | DT_SINGLELINE);
+}
+
+}  // namespace
+
 // Number, Back sets Idle, OnClose, stopwatch, hover draws the clock, panel on the page colour.
 TCwiczenie_5_screen::TCwiczenie_5_screen(TComponent* AOwner)
     : TExerciseScreen(AOwner, "TCwiczenie_5_screen",
@@ -7,5 +21,35 @@ TCwiczenie_5_screen::TCwiczenie_5_screen(TComponent* AOwner)
   // This screen's Start control is named Sttart.
   Publish("SttartClick", &TCwiczenie_5_screen::StartClick);
   Publish("SttartMouseMove", &TCwiczenie_5_screen::StartMouseMove);
+  for (int k = 0; k < digit_chains::kChains; ++k)
+    PublishHandler("Sprawdz_" + std::to_string(k + 1) + "Click", [this, k](TObject*) { CheckClick(k); });
   LoadScreen();
+}
+
+void TCwiczenie_5_screen::CreateContent() {
+  ContentFont = CreateScreenFont(cwiczenie_5::kFontHeight, cwiczenie_5::kChainWeight, "Arial");
+  TargetFont = CreateScreenFont(cwiczenie_5::kFontHeight, cwiczenie_5::kTargetWeight, "Arial");
+}
+
+void TCwiczenie_5_screen::GenerateContent() {
+  digit_chains::Build(Random(), Chains);
+  std::copy(std::begin(Chains.insert_count), std::end(Chains.insert_count), InsertCount);
+}
+
+void TCwiczenie_5_screen::DrawContent(HDC dc) {
+  for (int c = 0; c < digit_chains::kChains; ++c)
+    DrawCentred(dc, Chains.rows[c], digit_chains::kLength, cwiczenie_5::ChainRects[c]);
+  SelectObject(dc, TargetFont);
+  for (int c = 0; c < digit_chains::kChains; ++c)
+    DrawCentred(dc, Chains.targets[c], 3, cwiczenie_5::TargetRects[c]);
+  Idle = 0;
+}
+
+void TCwiczenie_5_screen::CheckClick(int k) {
+  NumberToText(InsertCount[k], CountText);
+  HDC dc = Canvas()->Handle();
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, RGB(0, 0, 0));
+  SelectObject(dc, TargetFont);
+  DrawCentred(dc, CountText, -1, cwiczenie_5::CountRects[k]);
 }

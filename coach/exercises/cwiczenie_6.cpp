@@ -1,7 +1,79 @@
 #include "cwiczenie_6.h"
 
+#include "coach_texts.h"
+
+namespace {
+
+void DrawIn(HDC dc, const char* text, int length, RECT r, UINT format) {
+  DrawTextA(dc, text, length, &r, format);
+}
+
+}  // namespace
+
 // Number, Back sets Idle, OnClose, stopwatch, hover draws the clock, panel on the page colour.
 TCwiczenie_6_screen::TCwiczenie_6_screen(TComponent* AOwner)
     : TExerciseScreen(AOwner, "TCwiczenie_6_screen", {6, false, true, false, false, true}) {
+  Publish("StartClick", &TCwiczenie_6_screen::StartClick);
+  Publish("SprawdzClick", &TCwiczenie_6_screen::SprawdzClick);
+  Publish("PlusClick", &TCwiczenie_6_screen::PlusClick);
+  Publish("MinusClick", &TCwiczenie_6_screen::MinusClick);
   LoadScreen();
+}
+
+void TCwiczenie_6_screen::CreateContent() {
+  WordFont = CreateScreenFont(cwiczenie_6::kWordFontHeight, cwiczenie_6::kFontWeight, "Arial");
+  AnswerFont = CreateScreenFont(cwiczenie_6::kAnswerFontHeight, cwiczenie_6::kFontWeight, "Arial");
+  ExposureMs = flashed_words::kStartExposureMs;
+}
+
+void TCwiczenie_6_screen::StartClick(TObject*) {
+  FlashWords();
+}
+
+void TCwiczenie_6_screen::FlashWords() {
+  Answer.clear();
+  // The pointer is on Start: the lit caption.
+  DrawCaption(CaptionHoverBitmap);
+  // Black on white, opaque, in the word font; set anew for every step, as
+  // the pauses let the system look at the queue in between.
+  auto draw = [this](const char* text, int length, const RECT& r) {
+    HDC dc = Canvas()->Handle();
+    SelectObject(dc, WordFont);
+    DrawIn(dc, text, length, r, DT_CENTER | DT_WORDBREAK);
+  };
+  draw(cwiczenie_6::kBlank, -1, cwiczenie_6::AnswerRect);
+  const unsigned pause = flashed_words::PauseMs(ExposureMs);
+  for (int i = 0; i < flashed_words::kFlashes; ++i) {
+    const char* word = content::Words12[flashed_words::PickWord(Random())];
+    flashed_words::AppendToAnswer(Answer, i, word);
+    draw(word, flashed_words::kWordLength, cwiczenie_6::WordRect);
+    SleepShowing(pause);
+    draw(cwiczenie_6::kBlank, -1, cwiczenie_6::WordRect);
+    SleepShowing(pause);
+  }
+}
+
+void TCwiczenie_6_screen::SprawdzClick(TObject*) {
+  HDC dc = Canvas()->Handle();  // black on white, opaque
+  SelectObject(dc, AnswerFont);
+  DrawIn(dc, Answer.c_str(), -1, cwiczenie_6::AnswerRect, DT_CENTER);
+}
+
+void TCwiczenie_6_screen::PlusClick(TObject*) {
+  ExposureMs = flashed_words::ExposurePlus(ExposureMs);
+  DrawExposurePanel();
+}
+
+void TCwiczenie_6_screen::MinusClick(TObject*) {
+  ExposureMs = flashed_words::ExposureMinus(ExposureMs);
+  DrawExposurePanel();
+}
+
+void TCwiczenie_6_screen::DrawExposurePanel() {
+  DrawCaption(CaptionBitmap);
+  HDC dc = Canvas()->Handle();  // black on white, opaque
+  SelectObject(dc, DescriptionFont);
+  const std::string exposure = flashed_words::ExposureText(ExposureMs);
+  DrawIn(dc, exposure.c_str(), -1, cwiczenie_6::ExposureRect, DT_CENTER | DT_WORDBREAK);
+  TExerciseScreen::DrawDescription();
 }

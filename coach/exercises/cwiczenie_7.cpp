@@ -1,8 +1,44 @@
 #include "cwiczenie_7.h"
 
+namespace {
+
+// The content of the last Start; it stays in memory after Back.
+letter_pyramid::Pyramid Pyramid;
+
+void DrawCentred(HDC dc, const char* text, int length, RECT r) {
+  DrawTextA(dc, text, length, &r, DT_CENTER | DT_WORDBREAK);
+}
+
+}  // namespace
+
 // Number, Back sets Idle, OnClose, stopwatch, hover draws the clock, panel on the page colour.
 TCwiczenie_7_screen::TCwiczenie_7_screen(TComponent* AOwner)
     : TExerciseScreen(AOwner, "TCwiczenie_7_screen",
-                      {7, true, false, false, true, false, exercise_frame::LongInstructionsRect}) {
+                      {7, true, false, false, true, false, cwiczenie_7::InstructionsRect}) {
+  Publish("SprawdzClick", &TCwiczenie_7_screen::SprawdzClick);
   LoadScreen();
+}
+
+void TCwiczenie_7_screen::CreateContent() {
+  ContentFont = CreateScreenFont(cwiczenie_7::kFontHeight, cwiczenie_7::kFontWeight, cwiczenie_7::kFontFace);
+}
+
+void TCwiczenie_7_screen::GenerateContent() {
+  letter_pyramid::Build(Random(), Pyramid);
+  TargetLetter = std::string(1, Pyramid.target);
+}
+
+void TCwiczenie_7_screen::DrawContent(HDC dc) {
+  DrawCentred(dc, TargetLetter.c_str(), -1, cwiczenie_7::LetterRect);
+  DrawCentred(dc, &Pyramid.grid[0][0], sizeof Pyramid.grid, cwiczenie_7::PyramidRect);
+}
+
+void TCwiczenie_7_screen::SprawdzClick(TObject*) {
+  // The count can pass 99 (119 letters): its whole decimal text.
+  const std::string count = std::to_string(Pyramid.count);
+  HDC dc = Canvas()->Handle();
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, RGB(0, 0, 0));
+  SelectObject(dc, ContentFont);
+  DrawCentred(dc, count.c_str(), -1, cwiczenie_7::CountRect);
 }

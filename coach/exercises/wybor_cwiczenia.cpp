@@ -1,17 +1,34 @@
 #include "wybor_cwiczenia.h"
 
+#include "cwiczenie_1.h"
+#include "cwiczenie_2.h"
+#include "cwiczenie_3.h"
+#include "cwiczenie_4.h"
+#include "cwiczenie_5.h"
+#include "cwiczenie_6.h"
+#include "cwiczenie_7.h"
+#include "cwiczenie_8.h"
 #include "main_menu.h"
-#include "wybor_zestawu.h"
+
+namespace {
+
+const ExerciseMenuRole kMenu = {
+    1,
+    {"Image3", "Image4", "Image5", "Image6", "Image7", "Image8", "Image9", "Image10"},
+    {"Image2", "Image11", "Image12", "Image13", "Image14", "Image15", "Image16", "Image17"},
+    false,
+};
+
+}  // namespace
 
 TWybor_cwiczenia_screen::TWybor_cwiczenia_screen(TComponent* AOwner)
-    : TCoachScreen(
-          AOwner, "TWybor_cwiczenia_screen",
-          {3, [] { return static_cast<TForm*>(Wybor_zestawu_screen); }, false, false, false, false}) {
+    : TExerciseMenu(AOwner, "TWybor_cwiczenia_screen", 3, kMenu) {
   LoadScreen();
 }
 
-void TWybor_cwiczenia_screen::FormActivate(TObject*) {
-  Timer("Timer1", true);
-  Refresh();
-  DrawClock(Canvas()->Handle());
+void TWybor_cwiczenia_screen::ExerciseClick(int k) {
+  TForm* const screens[8] = {Cwiczenie_1_screen, Cwiczenie_2_screen, Cwiczenie_3_screen, Cwiczenie_4_screen,
+                             Cwiczenie_5_screen, Cwiczenie_6_screen, Cwiczenie_7_screen, Cwiczenie_8_screen};
+  Main_menu_screen->NextScreen = screens[k];
+  Close();
 }

@@ -1,10 +1,11 @@
-// The menu of exercises 1-8.
+// The menu of exercises 1-8: a click names the exercise's screen, which
+// the section loop shows next.
 #pragma once
 
-#include "coach_screen.h"
+#include "exercise_menu.h"
 
-class TWybor_cwiczenia_screen : public TCoachScreen {
+class TWybor_cwiczenia_screen : public TExerciseMenu {
  public:
   explicit TWybor_cwiczenia_screen(TComponent* AOwner);
-  void FormActivate(TObject* Sender) override;
+  void ExerciseClick(int k) override;
 };

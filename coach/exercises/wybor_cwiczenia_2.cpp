@@ -1,18 +1,35 @@
 #include "wybor_cwiczenia_2.h"
 
+#include "cwiczenie_9plus.h"
 #include "main_menu.h"
-#include "wybor_zestawu.h"
+
+namespace {
+
+const ExerciseMenuRole kMenu = {
+    9,
+    {"Image4", "Image5", "Image6", "Image7", "Image8", "Image9", "Image10", "Image11"},
+    {"Image2", "Image3", "Image12", "Image13", "Image14", "Image15", "Image16", "Image17"},
+    true,
+};
+
+}  // namespace
 
 TWybor_cwiczenia_2_screen::TWybor_cwiczenia_2_screen(TComponent* AOwner)
-    : TCoachScreen(
-          AOwner, "TWybor_cwiczenia_2_screen",
-          {13, [] { return static_cast<TForm*>(Wybor_zestawu_screen); }, false, false, false, false}) {
+    : TExerciseMenu(AOwner, "TWybor_cwiczenia_2_screen", 13, kMenu) {
   LoadScreen();
 }
 
-void TWybor_cwiczenia_2_screen::FormActivate(TObject*) {
-  Timer("Timer1", true);
-  Refresh();
-  DrawClock(Canvas()->Handle());
-  SleepShowing(500);
+void TWybor_cwiczenia_2_screen::ExerciseClick(int k) {
+  Main_menu_screen->ExerciseNumber = 9 + k;
+  showing_exercise_ = true;
+  Cwiczenie_9plus_screen->ShowModal();
+  showing_exercise_ = false;
+  Close();
+}
+
+// When the exercise screen closes, this menu, still open beneath it, is
+// active again for the moment before it closes too: the section loop shows
+// it afresh, with its pause, so it neither redraws nor pauses now.
+void TWybor_cwiczenia_2_screen::FormActivate(TObject* Sender) {
+  if (!showing_exercise_) TExerciseMenu::FormActivate(Sender);
 }

@@ -1,10 +1,42 @@
 #include "wybor_zestawu.h"
 
+#include "coach_texts.h"
 #include "main_menu.h"
+#include "wybor_cwiczenia.h"
+#include "wybor_cwiczenia_2.h"
+
+namespace {
+
+// The icon and the label of each set share its flag.
+HoverHighlight hover(2);
+
+// Icon and label of each set, with their click and hover handlers.
+const char* const kIcons[2] = {"Zestaw1to8", "Zestaw9to16"};
+const char* const kLabels[2] = {"Image2", "Image3"};
+
+void DrawIn(HDC dc, const char* text, RECT r, UINT format) {
+  DrawTextA(dc, text, -1, &r, format);
+}
+
+}  // namespace
 
 TWybor_zestawu_screen::TWybor_zestawu_screen(TComponent* AOwner)
     : TCoachScreen(AOwner, "TWybor_zestawu_screen", {2, nullptr, false, false, false, true}) {
+  for (int s = 0; s < 2; ++s) {
+    for (const char* control : {kIcons[s], kLabels[s]}) {
+      PublishHandler(std::string(control) + "Click", [this, s](TObject*) { SetClick(s); });
+      PublishHandler(std::string(control) + "MouseMove",
+                     [this, s](TObject*, TShiftState, int, int) { SetMouseMove(s); });
+    }
+  }
   LoadScreen();
+}
+
+void TWybor_zestawu_screen::CreateScreen() {
+  HoverSet1 = LoadScreenBitmap("Zestaw1to8_big");
+  HoverSet2 = LoadScreenBitmap("Zestaw9to16_big");
+  // Made once: every hover draws the panel with it.
+  SetInfoFont = CreateScreenFont(14, 400, "Arial");
 }
 
 void TWybor_zestawu_screen::FormActivate(TObject*) {
@@ -12,4 +44,35 @@ void TWybor_zestawu_screen::FormActivate(TObject*) {
   Refresh();
   DrawClock(Canvas()->Handle());
   SleepShowing(500);
+}
+
+void TWybor_zestawu_screen::SetClick(int set) {
+  Main_menu_screen->NextScreen =
+      set == 0 ? static_cast<TForm*>(Wybor_cwiczenia_screen) : static_cast<TForm*>(Wybor_cwiczenia_2_screen);
+  Close();
+}
+
+void TWybor_zestawu_screen::SetMouseMove(int set) {
+  if (!hover.Enter(set)) return;
+  Canvas()->Draw(set_chooser::HoverAt[set].x, set_chooser::HoverAt[set].y, set == 0 ? HoverSet1 : HoverSet2);
+  DrawSetInfo(set);
+}
+
+void TWybor_zestawu_screen::Image1MouseMove(TObject*, TShiftState, int, int) {
+  if (!hover.Leave()) return;
+  Refresh();
+  DrawClock(Canvas()->Handle());
+}
+
+void TWybor_zestawu_screen::DrawSetInfo(int set) {
+  HDC dc = Canvas()->Handle();
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, RGB(0, 0, 0));
+  SelectObject(dc, SetInfoFont);
+  // The names of a set's exercises are their titles.
+  for (int i = 0; i < 8; ++i)
+    DrawIn(dc, content::ExerciseTitles[8 * set + i], set_chooser::NameRect(i), DT_CENTER | DT_WORDBREAK);
+  for (int j = 0; j < 5; ++j)
+    DrawIn(dc, content::SetDescriptionLines[5 * set + j], set_chooser::LineRect(j), DT_WORDBREAK);
+  DrawIn(dc, content::SetNumbers[set], set_chooser::NumberRect, DT_CENTER | DT_WORDBREAK);
 }

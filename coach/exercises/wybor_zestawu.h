@@ -1,10 +1,48 @@
-// The exercise set chooser: exercises 1-8 or 9-16.
+// The exercise set chooser, the first screen of the exercise section: two
+// sets of eight exercises, each an icon and a label; the pointer over a set
+// lights its label and draws its panel (the names of its exercises, a
+// description and the set number), a click leads to the set's menu.
 #pragma once
 
 #include "coach_screen.h"
 
+namespace set_chooser {
+
+// Where the highlight of set s (0, 1) is copied.
+inline constexpr POINT HoverAt[2] = {{136, 192}, {136, 395}};
+// The set number.
+inline constexpr RECT NumberRect{722, 82, 745, 96};
+// Name i (0..7) of the set's exercises, centred.
+inline constexpr RECT NameRect(int i) {
+  return {541, 352 + 24 * i, 767, 366 + 24 * i};
+}
+// Line j (0..4) of the set's description.
+inline constexpr RECT LineRect(int j) {
+  return {467, 142 + 24 * j, 792, 156 + 24 * j};
+}
+
+}  // namespace set_chooser
+
 class TWybor_zestawu_screen : public TCoachScreen {
  public:
   explicit TWybor_zestawu_screen(TComponent* AOwner);
+
+  // The lit labels of the two sets ("Zestaw1to8_big", "Zestaw9to16_big").
+  TBitmap* HoverSet1 = nullptr;
+  TBitmap* HoverSet2 = nullptr;
+
   void FormActivate(TObject* Sender) override;
+  void Image1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y) override;
+  // A click on set s's icon or label (0: exercises 1-8, 1: 9-16).
+  void SetClick(int set);
+  // The pointer over set s's icon or label.
+  void SetMouseMove(int set);
+  // The panel of set s, drawn over whatever the screen shows.
+  void DrawSetInfo(int set);
+
+ protected:
+  void CreateScreen() override;
+
+ private:
+  HFONT SetInfoFont = nullptr;
 };

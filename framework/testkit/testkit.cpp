@@ -157,6 +157,20 @@ Pixels Capture(HWND window) {
   return px;
 }
 
+Pixels CaptureScreenOf(HWND window) {
+  RECT r;
+  GetClientRect(window, &r);
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  HDC screen = GetDC(nullptr);
+  // A DC whose origin is the window's, so that the copy starts there.
+  SetViewportOrgEx(screen, origin.x, origin.y, nullptr);
+  Pixels px = CaptureDC(screen, r.right, r.bottom);
+  SetViewportOrgEx(screen, 0, 0, nullptr);
+  ReleaseDC(nullptr, screen);
+  return px;
+}
+
 Pixels Capture(TBitmap& bitmap) {
   return CaptureDC(bitmap.Canvas()->Handle(), bitmap.Width(), bitmap.Height());
 }

@@ -48,6 +48,9 @@ struct Pixels {
 };
 Pixels Capture(HWND window);
 Pixels Capture(TBitmap& bitmap);
+// What the screen shows of a window's client area: the desktop's pixels
+// there, read through the screen's own device context.
+Pixels CaptureScreenOf(HWND window);
 COLORREF PixelAt(HWND window, int x, int y);
 // True when the window's region at (x, y) shows exactly the bitmap.
 bool RegionShows(HWND window, int x, int y, TBitmap& bitmap);

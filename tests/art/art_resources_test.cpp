@@ -8,7 +8,9 @@
 #include <csetjmp>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include <jpeglib.h>
 
@@ -21,10 +23,11 @@ struct Size {
 };
 
 // The bitmap pictures the screens load by name, with their sizes.
-const struct {
+struct Picture {
   const char* name;
   int width, height;
-} kBitmaps[] = {
+};
+const Picture kBitmaps[] = {
     {"Wstep_big", 95, 55},  {"Cwiczenia_big", 95, 55}, {"Testy_big", 95, 55},
     {"About_big", 95, 55},  {"wstecz", 68, 20},        {"Spr_big_1", 87, 40},
     {"Spr_big_2", 87, 40},  {"Spr_big_3", 87, 40},     {"Spr_big_4", 87, 40},
@@ -38,6 +41,15 @@ const struct {
     {"Cw_9_but", 110, 60},  {"Cw_10_but", 110, 60},    {"Cw_11_but", 110, 60},
     {"Cw_12_but", 110, 60}, {"Cw_13_but", 110, 60},    {"Cw_14_but", 110, 60},
     {"Cw_15_but", 110, 60}, {"Cw_16_but", 110, 60},
+};
+// Those of the exercise section: the lit labels of the two sets and of the
+// sixteen exercises.
+const Picture kExerciseBitmaps[] = {
+    {"Zestaw1to8_big", 87, 42}, {"Zestaw9to16_big", 87, 42}, {"Cw_1_big", 75, 52},  {"Cw_2_big", 75, 52},
+    {"Cw_3_big", 75, 52},       {"Cw_4_big", 75, 52},        {"Cw_5_big", 75, 52},  {"Cw_6_big", 75, 52},
+    {"Cw_7_big", 75, 52},       {"Cw_8_big", 75, 52},        {"Cw_9_big", 75, 52},  {"Cw_10_big", 75, 52},
+    {"Cw_11_big", 75, 52},      {"Cw_12_big", 75, 52},       {"Cw_13_big", 75, 52}, {"Cw_14_big", 75, 52},
+    {"Cw_15_big", 75, 52},      {"Cw_16_big", 75, 52},
 };
 
 const char* const kForms[] = {
@@ -79,7 +91,9 @@ std::string Cased(std::string s, int (*to)(int)) {
 }
 
 TEST(ArtResources, BitmapsLoadByNameInAnyCaseAtTheirSize) {
-  for (const auto& b : kBitmaps) {
+  std::vector<Picture> all(std::begin(kBitmaps), std::end(kBitmaps));
+  all.insert(all.end(), std::begin(kExerciseBitmaps), std::end(kExerciseBitmaps));
+  for (const auto& b : all) {
     for (const std::string& name : {std::string(b.name), Cased(b.name, toupper), Cased(b.name, tolower)}) {
       HBITMAP h = LoadBitmapA(GetModuleHandleA(nullptr), name.c_str());
       ASSERT_NE(h, nullptr) << name;

@@ -246,7 +246,11 @@ TEST(BrokenCourse, AMissingPictureEndsTheCourseWithItsMessageAndCodeZero) {
                {"rozdzialy7do9_big", "the theory contents'"},
                {"N1", "the theory reader's first"},
                {"18_big", "the theory reader's last"},
-               {"rozdzial_3_big", "the contents of chapters 1-3's"}};
+               {"rozdzial_3_big", "the contents of chapters 1-3's"},
+               {"Zestaw9to16_big", "the set chooser's"},
+               {"Cw_12_big", "the menu of exercises 9-16's"},
+               {"Rysuj_big", "an exercise screen's"},
+               {"Stop_big", "a number table's"}};
   for (const auto& c : cases) {
     const std::string exe = CourseWithoutBitmap(c.bitmap);
     ASSERT_FALSE(exe.empty()) << "a copy of the course without " << c.bitmap;

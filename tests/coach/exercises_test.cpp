@@ -2,16 +2,768 @@
 // exercise menus, the frame of the exercise screens, the digit pyramids and
 // the number tables; and the fit of the section's texts in the screens'
 // own fonts and rectangles.
+//
+// What a screen draws is compared with what the system's text drawing
+// makes of the expected texts in the screen's own font, over the screen as
+// it was captured before.
 #include "coach_fixture.h"
 
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
 #include "coach_texts.h"
+#include "cwiczenie_1.h"
+#include "cwiczenie_2.h"
+#include "digit_pyramid.h"
+#include "exercise_menu.h"
 #include "exercise_screen.h"
+#include "schulte_screen.h"
+#include "schulte_table.h"
 #include "screen_mode.h"
+#include "wybor_zestawu.h"
 
 namespace {
 
-// A text fits when the system's word-wrapped layout of it in the font stays
-// inside the rectangle.
+// ---- pixels -------------------------------------------------------------
+
+// The pixels of a rectangle, row after row.
+std::vector<COLORREF> Region(const testkit::Pixels& px, const RECT& r) {
+  std::vector<COLORREF> out;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x) out.push_back(px.at(x, y));
+  return out;
+}
+
+// The rectangle as the drawing `draw` (in screen coordinates) would leave
+// it, done over `before`.
+std::vector<COLORREF> RenderedRegion(const testkit::Pixels& before, const RECT& r,
+                                     const std::function<void(HDC)>& draw) {
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+  bi.bmiHeader.biWidth = w;
+  bi.bmiHeader.biHeight = -h;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  GdiObject<HBITMAP> dib(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+  auto* p = static_cast<uint32_t*>(bits);
+  const auto in = Region(before, r);
+  for (size_t i = 0; i < in.size(); ++i)
+    p[i] = (GetRValue(in[i]) << 16) | (GetGValue(in[i]) << 8) | GetBValue(in[i]);
+  MemoryDC dc;
+  {
+    ScopedSelect select(dc.get(), dib.get());
+    SetViewportOrgEx(dc.get(), -r.left, -r.top, nullptr);
+    draw(dc.get());
+    GdiFlush();
+  }
+  std::vector<COLORREF> out(in.size());
+  for (size_t i = 0; i < out.size(); ++i) out[i] = RGB((p[i] >> 16) & 0xFF, (p[i] >> 8) & 0xFF, p[i] & 0xFF);
+  return out;
+}
+
+// The screen as the drawing `draw` would leave it, done over `before`.
+testkit::Pixels Rendered(const testkit::Pixels& before, const std::function<void(HDC)>& draw) {
+  testkit::Pixels out = before;
+  out.data = RenderedRegion(before, {0, 0, before.width, before.height}, draw);
+  return out;
+}
+
+// A background picture of the course, as its screen shows it.
+testkit::Pixels Background(const char* name) {
+  HMODULE module = LoadLibraryExA(CoachPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  TPicture picture;
+  picture.LoadFromResourceName(module, name);
+  FreeLibrary(module);
+  return testkit::Capture(dynamic_cast<TJPEGImage*>(picture.Graphic())->Bitmap());
+}
+
+// How many pixels of the rectangle differ.
+int Differences(const testkit::Pixels& a, const testkit::Pixels& b, const RECT& r) {
+  int n = 0;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x)
+      if (a.at(x, y) != b.at(x, y)) ++n;
+  return n;
+}
+
+// Black text on a transparent background, as the screens draw it.
+void Text(HDC dc, HFONT font, const char* text, int length, RECT r, UINT format) {
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, RGB(0, 0, 0));
+  ScopedSelect select(dc, font);
+  DrawTextA(dc, text, length, &r, format);
+}
+
+// A screen font of the test process, released with its holder.
+struct Font {
+  Font(int height, int weight, const char* face) : font(CreateScreenFont(height, weight, face)) {}
+  HFONT get() const { return font.get(); }
+  GdiObject<HFONT> font;
+};
+
+// ---- the expected content --------------------------------------------------
+
+// The first pyramids and tables of a run, and those after them, as the
+// course's generator makes them.
+struct Content {
+  CourseRandom random;
+  digit_pyramid::PairGrid pair;
+  digit_pyramid::FullGrid full;
+  char cells[schulte_table::kMaxCells][3];
+  int used[schulte_table::kMaxCells];
+  void NextPairPyramid() {
+    digit_pyramid::BuildPairPyramid(random, pair);
+    digit_pyramid::PutPairLineFeeds(pair);
+  }
+  void NextFullPyramid() { digit_pyramid::BuildFullPyramid(random, full); }
+  void NextTable(int n) { schulte_table::BuildTable(random, n, cells, used); }
+};
+
+void DrawPairPyramid(HDC dc, const digit_pyramid::PairGrid& grid) {
+  Font font(22, 700, "Comic Sans MS");
+  Text(dc, font.get(), &grid[0][0], sizeof grid, pair_pyramid::ContentRect, DT_CENTER | DT_WORDBREAK);
+}
+
+void DrawFullPyramid(HDC dc, const digit_pyramid::FullGrid& grid) {
+  Font font(22, 700, "Comic Sans MS");
+  Text(dc, font.get(), &grid[0][0], sizeof grid, full_pyramid::ContentRect, DT_CENTER | DT_WORDBREAK);
+}
+
+void DrawTable(HDC dc, const char (*cells)[3], int side, int left) {
+  Font font(28, 700, "Comic Sans MS");
+  for (int k = 0; k < side * side; ++k)
+    Text(dc, font.get(), cells[k], -1, schulte_screen::CellRect(k, side, left), DT_CENTER);
+}
+
+RECT TableRect(int side, int left) {
+  return {left, schulte_table::kTableTop, left + side * schulte_table::kCellSize,
+          schulte_table::kTableTop + side * schulte_table::kCellSize};
+}
+
+// ---- the section ----------------------------------------------------------
+
+constexpr POINT kSetIcon[2] = {{94, 229}, {94, 397}};
+constexpr POINT kSetLabel[2] = {{179, 209}, {178, 414}};
+// Centres of the icons and labels of the menu of exercises 1-8.
+constexpr POINT kMenuIcon[8] = {{39, 437},  {115, 475}, {201, 501}, {289, 520},
+                                {377, 533}, {465, 539}, {552, 536}, {635, 537}};
+constexpr POINT kMenuLabel[8] = {{42, 375},  {118, 413}, {203, 439}, {291, 458},
+                                 {378, 470}, {464, 476}, {552, 475}, {634, 473}};
+constexpr POINT kStart{150, 462}, kCaption{208, 460}, kBack{30, 590}, kMinimise{755, 18};
+constexpr POINT kBackground{300, 300};
+constexpr RECT kRegionOfCaption{182, 450, 232, 470};
+
+std::string ExerciseScreen(int n) {
+  return "Cwiczenie_" + std::to_string(n) + "_screen";
+}
+
+class Exercises : public Coach {
+ protected:
+  HWND Open(const char* caption) { return WaitFor(caption) ? Window(caption) : nullptr; }
+  HWND OpenChooser() {
+    ClickOn(menu_, 308, 291);
+    return Open("Wybor_zestawu_screen");
+  }
+  HWND OpenMenu(int set) {
+    HWND chooser = OpenChooser();
+    if (!chooser) return nullptr;
+    ClickOn(chooser, kSetIcon[set].x, kSetIcon[set].y);
+    return Open(set == 0 ? "Wybor_cwiczenia_screen" : "Wybor_cwiczenia_2_screen");
+  }
+  // Exercise n (1-8) from the main menu.
+  HWND OpenExercise(int n) {
+    HWND menu = OpenMenu(0);
+    if (!menu) return nullptr;
+    ClickOn(menu, kMenuIcon[n - 1].x, kMenuIcon[n - 1].y);
+    return Open(ExerciseScreen(n).c_str());
+  }
+  void Move(HWND w, POINT p) { testkit::MoveMouse(w, p.x, p.y); }
+  // Moves the pointer to p until the screen shows what the move draws: a
+  // move that the system hands on late or not at all is made again, a pixel
+  // beside, where the screen takes it for the same place.
+  bool Hover(HWND w, POINT p, const std::function<bool()>& shown) {
+    for (int attempt = 0; attempt < 4; ++attempt) {
+      Move(w, {p.x + attempt % 2, p.y + attempt % 2});
+      if (testkit::RunUntil(shown, 1500)) return true;
+    }
+    return false;
+  }
+  bool Hover(HWND w, POINT p, const testkit::Pixels& want, const RECT& r) {
+    return Hover(w, p, [&] { return Differences(testkit::Capture(w), want, r) == 0; });
+  }
+  bool HoverShows(HWND w, POINT p, TBitmap& picture, POINT at) {
+    return Hover(w, p, [&] { return testkit::RegionShows(w, at.x, at.y, picture); });
+  }
+  void ClickAt(HWND w, POINT p) { ClickOn(w, p.x, p.y); }
+  // Minimises the screen and restores the course; the screen shown again.
+  HWND MinimiseAndRestore(HWND w, const std::string& caption) {
+    ClickAt(w, kMinimise);
+    if (!testkit::RunUntil([&] { return ScreenWidth() == 1024 && !Shows(caption.c_str()); })) {
+      ADD_FAILURE() << caption << " is not minimised";
+      return nullptr;
+    }
+    testkit::RunFor(300);
+    Restore();
+    HWND again = Open(caption.c_str());
+    if (!again) ADD_FAILURE() << caption << " is not shown again; width " << ScreenWidth();
+    return again;
+  }
+  // Waits until the region shows what `want` shows there; true when it did.
+  // When it does not, both pictures are kept beside the test.
+  bool Shows(HWND w, const testkit::Pixels& want, const RECT& r, int* off = nullptr) {
+    int d = 0;
+    const bool same = testkit::RunUntil([&] { return (d = Differences(testkit::Capture(w), want, r)) == 0; });
+    if (off) *off = d;
+    if (!same) {
+      const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+      testkit::SavePng(w, testkit::ExeDir() + "off_" + name + "_shown.png");
+      testkit::SavePng(want, testkit::ExeDir() + "off_" + name + "_wanted.png");
+    }
+    return same;
+  }
+  using Coach::Shows;
+  // Paints a mark into a window from outside: a picture drawn again covers it.
+  static void Mark(HWND w, int x, int y) {
+    HDC dc = GetDC(w);
+    RECT r{x, y, x + 4, y + 4};
+    FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    GdiFlush();
+    ReleaseDC(w, dc);
+  }
+  static bool Marked(HWND w, int x, int y) { return testkit::PixelAt(w, x + 1, y + 1) == RGB(0, 0, 0); }
+};
+
+// ---- the set chooser and the menus ------------------------------------------
+
+void DrawSetInfo(HDC dc, int set) {
+  Font font(14, 400, "Arial");
+  for (int i = 0; i < 8; ++i)
+    Text(dc, font.get(), content::ExerciseTitles[8 * set + i], -1, set_chooser::NameRect(i),
+         DT_CENTER | DT_WORDBREAK);
+  for (int j = 0; j < 5; ++j)
+    Text(dc, font.get(), content::SetDescriptionLines[5 * set + j], -1, set_chooser::LineRect(j),
+         DT_WORDBREAK);
+  Text(dc, font.get(), content::SetNumbers[set], -1, set_chooser::NumberRect, DT_CENTER | DT_WORDBREAK);
+}
+
+void DrawExerciseInfo(HDC dc, int exercise) {
+  Font font(14, 700, "Arial");
+  Text(dc, font.get(), content::ExerciseTitles[exercise - 1], -1, exercise_menu::TitleRect, DT_WORDBREAK);
+  Text(dc, font.get(), content::ExerciseAims[exercise - 1], -1, exercise_menu::AimRect, DT_WORDBREAK);
+  Text(dc, font.get(), content::ExerciseInstructions[exercise - 1], -1, exercise_menu::InstructionsRect,
+       DT_WORDBREAK);
+}
+
+void DrawBitmap(HDC dc, TBitmap& b, POINT at) {
+  b.Draw(dc, at.x, at.y);
+}
+
+constexpr RECT kWhole{0, 0, 800, 580};  // the screen above the bottom bar and its clock
+
+// The longest time within `watch_ms` in which the thread of a window of the
+// course answered no message: a pause of the course's one thread. (A wait
+// for one answer alone can end early: the course looks at its messages
+// just before it pauses.)
+DWORD LongestPause(HWND w, DWORD watch_ms) {
+  const DWORD start = GetTickCount();
+  DWORD last_answer = start, longest = 0;
+  while (GetTickCount() - start < watch_ms) {
+    DWORD_PTR result = 0;
+    if (SendMessageTimeoutA(w, WM_NULL, 0, 0, SMTO_NORMAL, 20, &result)) {
+      last_answer = GetTickCount();
+      Sleep(5);
+    } else {
+      longest = std::max(longest, GetTickCount() - last_answer);
+    }
+  }
+  return longest;
+}
+
+TEST_F(Exercises, TheChooserLightsASetOnceFromIconOrLabelAndItsPanelFollows) {
+  CoachBitmap lit1("Zestaw1to8_big"), lit2("Zestaw9to16_big");
+  ASSERT_EQ(lit1.bitmap.Width(), 87);
+  ASSERT_EQ(lit1.bitmap.Height(), 42);
+  HWND chooser = OpenChooser();
+  ASSERT_NE(chooser, nullptr);
+  const auto before = testkit::Capture(chooser);
+
+  const auto set1 = Rendered(before, [&](HDC dc) {
+    DrawBitmap(dc, lit1.bitmap, set_chooser::HoverAt[0]);
+    DrawSetInfo(dc, 0);
+  });
+  Hover(chooser, kSetIcon[0], set1, kWhole);
+  int off = 0;
+  EXPECT_TRUE(Shows(chooser, set1, kWhole, &off)) << off << " pixels differ from set 1 lit with its panel";
+  testkit::SavePng(chooser, testkit::ExeDir() + "coach_set_chooser.png");
+
+  // Straight to the other set: both stay lit, its panel over the first.
+  const auto set2_over_1 = Rendered(set1, [&](HDC dc) {
+    DrawBitmap(dc, lit2.bitmap, set_chooser::HoverAt[1]);
+    DrawSetInfo(dc, 1);
+  });
+  Hover(chooser, kSetLabel[1], set2_over_1, kWhole);
+  EXPECT_TRUE(Shows(chooser, set2_over_1, kWhole, &off)) << off << " pixels differ from both sets lit";
+
+  // The icon shares its label's flag: nothing is drawn again, panel included.
+  Mark(chooser, 150, 400);
+  Move(chooser, kSetIcon[1]);
+  Move(chooser, kSetLabel[1]);
+  testkit::RunFor(200);
+  EXPECT_TRUE(Marked(chooser, 150, 400)) << "the highlight was drawn again";
+
+  // The background wipes both highlights and the panel.
+  Hover(chooser, kBackground, before, kWhole);
+  EXPECT_TRUE(Shows(chooser, before, kWhole, &off)) << off;
+}
+
+TEST_F(Exercises, SetsAndExercisesOpenFromIconAndLabelAndBackReturnsWithTheChoosersPause) {
+  struct Case {
+    POINT at;
+    const char* opens;
+  } sets[] = {{kSetIcon[0], "Wybor_cwiczenia_screen"},
+              {kSetLabel[0], "Wybor_cwiczenia_screen"},
+              {kSetIcon[1], "Wybor_cwiczenia_2_screen"},
+              {kSetLabel[1], "Wybor_cwiczenia_2_screen"}};
+  HWND chooser = OpenChooser();
+  ASSERT_NE(chooser, nullptr);
+  for (const auto& c : sets) {
+    ClickAt(chooser, c.at);
+    HWND menu = Open(c.opens);
+    ASSERT_NE(menu, nullptr) << c.opens;
+    EXPECT_FALSE(Shows("Wybor_zestawu_screen"));
+    // Back to the chooser, which holds still for half a second.
+    testkit::Click(menu, kBack.x, kBack.y);
+    EXPECT_GE(LongestPause(chooser, 1500), 400u) << "the chooser holds still after Back";
+    ASSERT_TRUE(testkit::RunUntil([&] { return Shows("Wybor_zestawu_screen"); }, 10000));
+    chooser = Window("Wybor_zestawu_screen");
+    ASSERT_TRUE(testkit::Settled(chooser));
+  }
+
+  // Every icon and label of the menu of exercises 1-8 opens its exercise,
+  // and Back leads to the menu again.
+  ClickAt(chooser, kSetIcon[0]);
+  HWND menu = Open("Wybor_cwiczenia_screen");
+  ASSERT_NE(menu, nullptr);
+  for (int k = 0; k < 8; ++k) {
+    for (POINT p : {kMenuIcon[k], kMenuLabel[k]}) {
+      ClickAt(menu, p);
+      HWND exercise = Open(ExerciseScreen(k + 1).c_str());
+      ASSERT_NE(exercise, nullptr) << "position " << k + 1 << " at " << p.x << "," << p.y;
+      ClickAt(exercise, kBack);
+      menu = Open("Wybor_cwiczenia_screen");
+      ASSERT_NE(menu, nullptr) << "Back from exercise " << k + 1;
+    }
+  }
+  ClickAt(menu, kBack);
+  ASSERT_NE(Open("Wybor_zestawu_screen"), nullptr);
+  ClickAt(Window("Wybor_zestawu_screen"), kBack);
+  EXPECT_TRUE(testkit::RunUntil([&] { return !Shows("Wybor_zestawu_screen") && Shows("-"); }));
+}
+
+TEST_F(Exercises, TheMenuLightsAnExerciseOnceAndBackLeavesItUnlitUntilTheBackgroundIsCrossed) {
+  HWND menu = OpenMenu(0);
+  ASSERT_NE(menu, nullptr);
+  const auto before = testkit::Capture(menu);
+  CoachBitmap lit3("Cw_3_big"), lit4("Cw_4_big");
+  ASSERT_EQ(lit3.bitmap.Width(), 75);
+  ASSERT_EQ(lit3.bitmap.Height(), 52);
+
+  const auto three = Rendered(before, [&](HDC dc) {
+    DrawBitmap(dc, lit3.bitmap, exercise_menu::HoverAt[2]);
+    DrawExerciseInfo(dc, 3);
+  });
+  Hover(menu, kMenuLabel[2], three, kWhole);
+  int off = 0;
+  EXPECT_TRUE(Shows(menu, three, kWhole, &off)) << off << " pixels differ from exercise 3 lit with its texts";
+  testkit::SavePng(menu, testkit::ExeDir() + "coach_exercise_menu.png");
+
+  // Straight on: both lit, the texts over each other.
+  const auto four_over_three = Rendered(three, [&](HDC dc) {
+    DrawBitmap(dc, lit4.bitmap, exercise_menu::HoverAt[3]);
+    DrawExerciseInfo(dc, 4);
+  });
+  Hover(menu, kMenuIcon[3], four_over_three, kWhole);
+  EXPECT_TRUE(Shows(menu, four_over_three, kWhole, &off)) << off << " pixels differ from 3 and 4 lit";
+
+  Mark(menu, 265, 440);
+  Move(menu, kMenuLabel[3]);
+  Move(menu, kMenuIcon[3]);
+  testkit::RunFor(200);
+  EXPECT_TRUE(Marked(menu, 265, 440)) << "the highlight was drawn again";
+  Hover(menu, kBackground, before, kWhole);
+  EXPECT_TRUE(Shows(menu, before, kWhole, &off)) << off;
+
+  // Back from exercise 4: the menu again, at once; position 4 lights only
+  // after the pointer has crossed the background.
+  HoverShows(menu, kMenuIcon[3], lit4.bitmap, exercise_menu::HoverAt[3]);
+  ClickAt(menu, kMenuIcon[3]);
+  HWND exercise = Open("Cwiczenie_4_screen");
+  ASSERT_NE(exercise, nullptr);
+  testkit::Click(exercise, kBack.x, kBack.y);
+  ASSERT_TRUE(testkit::RunUntil([&] { return Shows("Wybor_cwiczenia_screen"); }, 10000));
+  menu = Window("Wybor_cwiczenia_screen");
+  ASSERT_TRUE(testkit::Settled(menu));
+  Move(menu, kMenuIcon[3]);
+  testkit::RunFor(300);
+  EXPECT_FALSE(testkit::RegionShows(menu, 255, 433, lit4.bitmap))
+      << "lit again without crossing the background";
+  Hover(menu, kBackground, [&] { return !testkit::RegionShows(menu, 255, 433, lit4.bitmap); });
+  EXPECT_TRUE(HoverShows(menu, kMenuIcon[3], lit4.bitmap, exercise_menu::HoverAt[3]));
+}
+
+TEST_F(Exercises, TheMenuOfExercises9To16ShowsTheirScreenItselfAndTheLoopGoesOnFromThere) {
+  HWND menu = OpenMenu(1);
+  ASSERT_NE(menu, nullptr);
+  CoachBitmap lit9("Cw_9_big"), lit16("Cw_16_big");
+  EXPECT_TRUE(HoverShows(menu, kMenuLabel[0], lit9.bitmap, exercise_menu::HoverAt[0]));
+  const auto before = testkit::Capture(menu);
+  const auto sixteen = Rendered(before, [&](HDC dc) {
+    DrawBitmap(dc, lit16.bitmap, exercise_menu::HoverAt[7]);
+    DrawExerciseInfo(dc, 16);
+  });
+  Hover(menu, kMenuIcon[7], sixteen, kWhole);
+  int off = 0;
+  EXPECT_TRUE(Shows(menu, sixteen, kWhole, &off)) << off << ": exercise 16's texts over exercise 9's";
+
+  for (POINT p : {kMenuIcon[0], kMenuLabel[7]}) {
+    ClickAt(menu, p);
+    HWND exercise = Open("Cwiczenie_9plus_screen");
+    ASSERT_NE(exercise, nullptr);
+    EXPECT_TRUE(Shows("Wybor_cwiczenia_2_screen")) << "the menu stays open beneath";
+    // Back: the loop shows the menu again, with its half-second pause.
+    testkit::Click(exercise, kBack.x, kBack.y);
+    EXPECT_GE(LongestPause(menu, 1500), 400u) << "the menu of exercises 9-16 holds still";
+    ASSERT_TRUE(testkit::RunUntil([&] { return !Shows("Cwiczenie_9plus_screen"); }));
+    ASSERT_TRUE(testkit::RunUntil([&] { return Shows("Wybor_cwiczenia_2_screen"); }, 10000));
+    menu = Window("Wybor_cwiczenia_2_screen");
+    ASSERT_TRUE(testkit::Settled(menu));
+  }
+
+  // Minimised on the exercise, restored: the exercise again, and its Back
+  // leads to the menu through the loop.
+  ClickAt(menu, kMenuIcon[2]);
+  HWND exercise = Open("Cwiczenie_9plus_screen");
+  ASSERT_NE(exercise, nullptr);
+  exercise = MinimiseAndRestore(exercise, "Cwiczenie_9plus_screen");
+  ASSERT_NE(exercise, nullptr) << "restored on the exercise";
+  EXPECT_FALSE(Shows("Wybor_cwiczenia_2_screen"));
+  ClickAt(exercise, kBack);
+  EXPECT_NE(Open("Wybor_cwiczenia_2_screen"), nullptr);
+}
+
+// Minimising any screen of the section and restoring the course shows that
+// screen again, without passing through the chooser.
+TEST_F(Exercises, MinimisingAndRestoringReturnsToEachScreenOfTheSection) {
+  struct Case {
+    std::string screen;
+    std::function<HWND()> open;
+  } cases[] = {
+      {"Wybor_zestawu_screen", [&] { return OpenChooser(); }},
+      {"Wybor_cwiczenia_screen", [&] { return OpenMenu(0); }},
+      {"Wybor_cwiczenia_2_screen", [&] { return OpenMenu(1); }},
+      {ExerciseScreen(5), [&] { return OpenExercise(5); }},
+      {ExerciseScreen(6), [&] { return OpenExercise(6); }},
+      {ExerciseScreen(7), [&] { return OpenExercise(7); }},
+      {ExerciseScreen(8), [&] { return OpenExercise(8); }},
+  };
+  for (auto& c : cases) {
+    HWND w = c.open();
+    ASSERT_NE(w, nullptr) << c.screen;
+    w = MinimiseAndRestore(w, c.screen);
+    ASSERT_NE(w, nullptr) << c.screen << " is shown again";
+    EXPECT_EQ(ScreenWidth(), 800);
+    for (const char* other : {"Wybor_zestawu_screen", "Wybor_cwiczenia_screen", "Wybor_cwiczenia_2_screen"})
+      if (c.screen != other) {
+        EXPECT_FALSE(Shows(other)) << c.screen << ": " << other;
+      }
+    // Back to the main menu, screen by screen.
+    const char* const section[] = {
+        "Wybor_zestawu_screen", "Wybor_cwiczenia_screen", "Wybor_cwiczenia_2_screen", "Cwiczenie_5_screen",
+        "Cwiczenie_6_screen",   "Cwiczenie_7_screen",     "Cwiczenie_8_screen"};
+    for (int step = 0; step < 4; ++step) {
+      HWND shown = nullptr;
+      for (const char* s : section)
+        if (Shows(s)) shown = Window(s);
+      if (!shown) break;
+      ASSERT_TRUE(testkit::Settled(shown));
+      ClickAt(shown, kBack);
+      testkit::RunUntil([&] { return !IsWindowVisible(shown); });
+    }
+    for (const char* s : section) ASSERT_FALSE(Shows(s)) << c.screen << ": still on " << s;
+  }
+}
+
+// The half-second pauses show what was drawn before them: a screenshot of
+// the X screen, taken from this process while the course holds still,
+// shows the screen as it is once the pause is over.
+TEST_F(Exercises, WhatIsDrawnBeforeAPauseIsOnTheScreenDuringIt) {
+  struct Case {
+    const char* screen;
+    POINT click;  // on the screen before it
+  } cases[] = {{"Wybor_zestawu_screen", {308, 291}}, {"Wybor_cwiczenia_2_screen", kSetIcon[1]}};
+  HWND from = menu_;
+  for (const auto& c : cases) {
+    testkit::Click(from, c.click.x, c.click.y);
+    testkit::MoveMouse(from, kBackground.x, kBackground.y);  // no hover once the pause is over
+    ASSERT_TRUE(testkit::RunUntil([&] { return Shows(c.screen); }, 10000)) << c.screen;
+    HWND w = Window(c.screen);
+    testkit::RunFor(150);
+    DWORD_PTR result = 0;
+    auto paused = [&] { return SendMessageTimeoutA(w, WM_NULL, 0, 0, SMTO_NORMAL, 30, &result) == 0; };
+    ASSERT_TRUE(paused()) << c.screen << " should be in its pause";
+    const auto during = testkit::CaptureScreenOf(w);
+    ASSERT_TRUE(paused()) << c.screen << ": the picture was taken after the pause";
+    testkit::SavePng(during, testkit::ExeDir() + "coach_pause_" + c.screen + ".png");
+    ASSERT_TRUE(testkit::Settled(w));
+    testkit::RunFor(100);
+    const auto after = testkit::CaptureScreenOf(w);
+    ASSERT_EQ(Differences(after, testkit::Capture(w), kWhole), 0) << "the screen shows the window there";
+    const int off = Differences(during, after, kWhole);
+    EXPECT_EQ(off, 0) << c.screen << ": " << off << " pixels still stale during the pause";
+    from = w;
+  }
+}
+
+// ---- the exercise screens ---------------------------------------------------
+
+void DrawDescription(HDC dc, int n) {
+  Font font(14, 700, "Arial");
+  const std::string instructions =
+      std::string(content::ExerciseInstructions[n - 1]) + content::ExerciseInstructionsEnd[n - 1];
+  Text(dc, font.get(), content::ExerciseTitles[n - 1], -1, exercise_frame::TitleRect, DT_WORDBREAK);
+  Text(dc, font.get(), content::ExerciseAims[n - 1], -1, exercise_frame::AimRect, DT_WORDBREAK);
+  Text(dc, font.get(), instructions.c_str(), -1, exercise_frame::InstructionsRect, DT_WORDBREAK);
+}
+
+constexpr RECT kPanel{0, 96, 162, 432};
+
+TEST_F(Exercises, TheFirstPairPyramidOfARunAndTheFrameAroundIt) {
+  CoachBitmap rysuj("Rysuj"), rysuj_lit("Rysuj_big");
+  Content content;
+  content.NextPairPyramid();
+  ASSERT_EQ(std::string(&content.pair[0][19], 5), "02067");
+  ASSERT_EQ(std::string(&content.pair[1][18], 7), "55 9 81");
+  ASSERT_EQ(std::string(&content.pair[2][17], 9), "92  5  91");
+  const RECT area = pair_pyramid::ContentRect;
+
+  HWND screen = OpenExercise(1);
+  ASSERT_NE(screen, nullptr);
+  const auto empty = testkit::Capture(screen);
+  int off = 0;
+  // Before any Start: the description panel and no content.
+  const auto background = Background("Cwiczenie_1_screen");
+  const auto described = Rendered(background, [&](HDC dc) { DrawDescription(dc, 1); });
+  EXPECT_EQ(Differences(empty, described, kPanel), 0) << "the description panel";
+  EXPECT_EQ(Differences(empty, background, area), 0) << "no content before Start";
+
+  // The caption lights once over Start or its caption, and goes back over
+  // the background.
+  EXPECT_TRUE(HoverShows(screen, kStart, rysuj_lit.bitmap, exercise_frame::CaptionAt));
+  Mark(screen, 190, 452);
+  Move(screen, kCaption);
+  Move(screen, kStart);
+  testkit::RunFor(200);
+  EXPECT_TRUE(Marked(screen, 190, 452)) << "the lit caption was copied again";
+  EXPECT_TRUE(HoverShows(screen, {300, 540}, rysuj.bitmap, exercise_frame::CaptionAt));
+
+  ClickAt(screen, kStart);
+  const auto first = Rendered(empty, [&](HDC dc) { DrawPairPyramid(dc, content.pair); });
+  EXPECT_TRUE(Shows(screen, first, area, &off)) << off << " pixels differ from the first pyramid";
+  EXPECT_TRUE(testkit::RegionShows(screen, 182, 450, rysuj_lit.bitmap)) << "clicked: the lit caption";
+  testkit::SavePng(screen, testkit::ExeDir() + "coach_pair_pyramid.png");
+
+  // Minimised and restored: the same pyramid, the normal caption.
+  screen = MinimiseAndRestore(screen, ExerciseScreen(1));
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(Shows(screen, first, area, &off)) << off << " pixels differ after restoring";
+  EXPECT_TRUE(testkit::RegionShows(screen, 182, 450, rysuj.bitmap));
+
+  // The caption does what Start does: the next pyramid, 455 values on.
+  content.NextPairPyramid();
+  ClickAt(screen, kCaption);
+  const auto second = Rendered(empty, [&](HDC dc) { DrawPairPyramid(dc, content.pair); });
+  EXPECT_TRUE(Shows(screen, second, area, &off)) << off << " pixels differ from the second pyramid";
+
+  // Back and again: the empty frame until Start.
+  ClickAt(screen, kBack);
+  HWND menu = Open("Wybor_cwiczenia_screen");
+  ASSERT_NE(menu, nullptr);
+  ClickAt(menu, kMenuIcon[0]);
+  screen = Open(ExerciseScreen(1).c_str());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(Shows(screen, empty, area, &off)) << off << " pixels of content after Back";
+}
+
+TEST_F(Exercises, TheFirstFullPyramidOfARunComesBackAfterRestoring) {
+  Content content;
+  content.NextFullPyramid();
+  ASSERT_EQ(std::string(&content.full[0][17], 1), "0");
+  ASSERT_EQ(std::string(&content.full[1][16], 3), "2 0");
+  ASSERT_EQ(std::string(&content.full[2][15], 5), "6 7 5");
+  HWND screen = OpenExercise(2);
+  ASSERT_NE(screen, nullptr);
+  const auto empty = testkit::Capture(screen);
+  ClickAt(screen, kStart);
+  const auto first = Rendered(empty, [&](HDC dc) { DrawFullPyramid(dc, content.full); });
+  int off = 0;
+  EXPECT_TRUE(Shows(screen, first, full_pyramid::ContentRect, &off)) << off << " pixels differ";
+  screen = MinimiseAndRestore(screen, ExerciseScreen(2));
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(Shows(screen, first, full_pyramid::ContentRect, &off))
+      << off << " pixels differ after restoring";
+  EXPECT_EQ(Differences(testkit::Capture(screen), empty, kRegionOfCaption), 0)
+      << "a redraw leaves the background's own caption";
+}
+
+// The stopwatch's display as the screen draws it.
+void DrawStopwatch(HDC dc, const char* text) {
+  Font font(36, 700, "Comic Sans MS");
+  SetBkColor(dc, exercise_frame::PageColour);
+  SetTextColor(dc, schulte_screen::StopwatchColour);
+  ScopedSelect select(dc, font.get());
+  RECT band = schulte_screen::StopwatchRect;
+  DrawTextA(dc, text, -1, &band, DT_CENTER | DT_CALCRECT);
+  band.left = schulte_screen::StopwatchRect.left;
+  band.right = schulte_screen::StopwatchRect.right;
+  ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &band, nullptr, 0, nullptr);
+  RECT r = schulte_screen::StopwatchRect;
+  DrawTextA(dc, text, -1, &r, DT_CENTER);
+}
+
+// Reads the stopwatch's display back: each time it can show, from 0.0 on,
+// drawn over the empty screen, compared with what the screen shows.
+class StopwatchReader {
+ public:
+  StopwatchReader(const testkit::Pixels& empty, int tenths) {
+    for (int t = 0; t <= tenths; ++t) {
+      char text[20];
+      schulte_table::FormatSeconds(text, sizeof text, t * 100.0);
+      shows_.push_back(
+          RenderedRegion(empty, schulte_screen::StopwatchRect, [&](HDC dc) { DrawStopwatch(dc, text); }));
+    }
+  }
+  // The tenths shown now; -1 when the display shows none of them.
+  int Tenths(HWND w) const {
+    const auto shown = Region(testkit::Capture(w), schulte_screen::StopwatchRect);
+    for (size_t t = 0; t < shows_.size(); ++t)
+      if (shows_[t] == shown) return static_cast<int>(t);
+    return -1;
+  }
+
+ private:
+  std::vector<std::vector<COLORREF>> shows_;
+};
+
+TEST_F(Exercises, TheFirst5x5TableOfARunAndItsStopwatch) {
+  CoachBitmap start_lit("Start_big"), stop_lit("Stop_big"), stop("Stop");
+
+  const int first[25] = {6,  8,  16, 7,  18, 21, 24, 2,  5,  9, 22, 11, 13,
+                         14, 23, 20, 17, 15, 10, 3,  19, 12, 1, 25, 4};
+  char cells[25][3];
+  for (int k = 0; k < 25; ++k) std::snprintf(cells[k], 3, "%d", first[k]);
+  const RECT table = TableRect(5, schulte_table::kLeft5);
+
+  HWND screen = OpenExercise(3);
+  ASSERT_NE(screen, nullptr);
+  const auto empty = testkit::Capture(screen);
+  const StopwatchReader stopwatch(empty, 200);
+  ClickAt(screen, kStart);
+  int off = 0;
+  EXPECT_TRUE(Shows(screen, Rendered(empty, [&](HDC dc) { DrawTable(dc, cells, 5, schulte_table::kLeft5); }),
+                    table, &off))
+      << off << " pixels differ from the first table";
+  EXPECT_TRUE(testkit::RegionShows(screen, 182, 450, stop_lit.bitmap)) << "Start became Stop";
+  // While it runs, the hover swaps the Stop pictures.
+  EXPECT_TRUE(HoverShows(screen, {300, 540}, stop.bitmap, exercise_frame::CaptionAt));
+  EXPECT_TRUE(HoverShows(screen, kStart, stop_lit.bitmap, exercise_frame::CaptionAt));
+
+  // The stopwatch runs in tenths of seconds.
+  int tenths = -1;
+  EXPECT_TRUE(testkit::RunUntil([&] { return (tenths = stopwatch.Tenths(screen)) >= 8; }, 4000))
+      << "shows " << tenths;
+  testkit::SavePng(screen, testkit::ExeDir() + "coach_table_5x5.png");
+  testkit::RunFor(600);
+  const int later = stopwatch.Tenths(screen);
+  EXPECT_GT(later, tenths) << "the time goes on";
+
+  // Stop: the table and the last time stay.
+  ClickAt(screen, kStart);
+  EXPECT_TRUE(testkit::RunUntil([&] { return testkit::RegionShows(screen, 182, 450, start_lit.bitmap); }));
+  const auto stopped = testkit::Capture(screen);
+  testkit::RunFor(600);
+  const auto still = testkit::Capture(screen);
+  EXPECT_EQ(Differences(stopped, still, schulte_screen::StopwatchRect), 0) << "the time stands after Stop";
+  EXPECT_GE(stopwatch.Tenths(screen), 0) << "and a time is shown";
+  EXPECT_EQ(Differences(stopped, still, table), 0) << "the table stays";
+
+  // Start again: the next table of the sequence, the time from zero.
+  Content content;
+  content.NextTable(25);
+  content.NextTable(25);
+  ClickAt(screen, kStart);
+  EXPECT_TRUE(Shows(screen,
+                    Rendered(empty, [&](HDC dc) { DrawTable(dc, content.cells, 5, schulte_table::kLeft5); }),
+                    table, &off))
+      << off << " pixels differ from the second table";
+  tenths = -1;
+  EXPECT_TRUE(
+      testkit::RunUntil([&] { return (tenths = stopwatch.Tenths(screen)) >= 0 && tenths < 10; }, 3000))
+      << "a time below one second after the new Start";
+
+  // Minimised while running, then restored: no table, no time, the Start
+  // caption; the next Start begins afresh.
+  screen = MinimiseAndRestore(screen, ExerciseScreen(3));
+  ASSERT_NE(screen, nullptr);
+  testkit::RunFor(300);
+  const auto restored = testkit::Capture(screen);
+  EXPECT_EQ(Differences(restored, empty, table), 0) << "no table after restoring";
+  EXPECT_EQ(Differences(restored, empty, schulte_screen::StopwatchRect), 0) << "no time after restoring";
+  EXPECT_EQ(Differences(restored, empty, kRegionOfCaption), 0) << "the background's own Start caption";
+  content.NextTable(25);
+  ClickAt(screen, kStart);
+  EXPECT_TRUE(Shows(screen,
+                    Rendered(empty, [&](HDC dc) { DrawTable(dc, content.cells, 5, schulte_table::kLeft5); }),
+                    table, &off))
+      << off << " pixels differ from the third table";
+  EXPECT_TRUE(testkit::RunUntil(
+      [&] {
+        const int t = stopwatch.Tenths(screen);
+        return t >= 0 && t < 10;
+      },
+      3000))
+      << "the stopwatch from zero after restoring";
+}
+
+TEST_F(Exercises, TheFirst6x6TableOfARun) {
+  Content content;
+  content.NextTable(36);
+  const int begins[6] = {23, 3, 11, 29, 26, 28};
+  for (int k = 0; k < 6; ++k) ASSERT_EQ(std::atoi(content.cells[k]), begins[k]);
+  HWND screen = OpenExercise(4);
+  ASSERT_NE(screen, nullptr);
+  const auto empty = testkit::Capture(screen);
+  ClickAt(screen, kCaption);  // the caption starts it too
+  int off = 0;
+  EXPECT_TRUE(Shows(screen,
+                    Rendered(empty, [&](HDC dc) { DrawTable(dc, content.cells, 6, schulte_table::kLeft6); }),
+                    TableRect(6, schulte_table::kLeft6), &off))
+      << off << " pixels differ from the first 6x6 table";
+  // Back sets Idle on this exercise: the next visit shows no table.
+  ClickAt(screen, kBack);
+  ClickAt(Open("Wybor_cwiczenia_screen"), kMenuIcon[3]);
+  screen = Open(ExerciseScreen(4).c_str());
+  ASSERT_NE(screen, nullptr);
+  testkit::RunFor(300);
+  EXPECT_EQ(Differences(testkit::Capture(screen), empty, TableRect(6, schulte_table::kLeft6)), 0);
+}
+
+// ---- the fit of the texts ---------------------------------------------------
+
+// A text fits when the system's layout of it in the font stays inside the
+// rectangle.
 void ExpectFits(HFONT font, const RECT& rect, const std::string& text, UINT format, const std::string& what) {
   const RECT r = testkit::TextBounds(font, rect, text, format);
   EXPECT_LE(r.bottom - r.top, rect.bottom - rect.top) << what << ": too high";
@@ -19,17 +771,70 @@ void ExpectFits(HFONT font, const RECT& rect, const std::string& text, UINT form
 }
 
 TEST(ExerciseTexts, DescriptionPanelsOfTheExerciseScreensFit) {
-  HFONT font = CreateScreenFont(14, 700, "Arial");
+  Font font(14, 700, "Arial");
   for (int n = 1; n <= 4; ++n) {
     const std::string name = "exercise " + std::to_string(n);
-    ExpectFits(font, exercise_frame::TitleRect, content::ExerciseTitles[n - 1], DT_WORDBREAK,
+    ExpectFits(font.get(), exercise_frame::TitleRect, content::ExerciseTitles[n - 1], DT_WORDBREAK,
                name + " title");
-    ExpectFits(font, exercise_frame::AimRect, content::ExerciseAims[n - 1], DT_WORDBREAK, name + " aim");
-    ExpectFits(font, exercise_frame::InstructionsRect,
+    ExpectFits(font.get(), exercise_frame::AimRect, content::ExerciseAims[n - 1], DT_WORDBREAK,
+               name + " aim");
+    ExpectFits(font.get(), exercise_frame::InstructionsRect,
                std::string(content::ExerciseInstructions[n - 1]) + content::ExerciseInstructionsEnd[n - 1],
                DT_WORDBREAK, name + " instructions");
   }
-  DeleteObject(font);
+}
+
+TEST(ExerciseTexts, TheMenusInfoPanelsAndTheChoosersPanelFit) {
+  Font bold(14, 700, "Arial"), plain(14, 400, "Arial");
+  for (int n = 1; n <= 16; ++n) {
+    const std::string name = "exercise " + std::to_string(n);
+    ExpectFits(bold.get(), exercise_menu::TitleRect, content::ExerciseTitles[n - 1], DT_WORDBREAK,
+               name + " title");
+    ExpectFits(bold.get(), exercise_menu::AimRect, content::ExerciseAims[n - 1], DT_WORDBREAK, name + " aim");
+    ExpectFits(bold.get(), exercise_menu::InstructionsRect, content::ExerciseInstructions[n - 1],
+               DT_WORDBREAK, name + " instructions");
+    ExpectFits(plain.get(), set_chooser::NameRect((n - 1) % 8), content::ExerciseTitles[n - 1],
+               DT_CENTER | DT_WORDBREAK, name + " name in its set");
+  }
+  for (int j = 0; j < 10; ++j)
+    ExpectFits(plain.get(), set_chooser::LineRect(j % 5), content::SetDescriptionLines[j], DT_WORDBREAK,
+               "set description line " + std::to_string(j + 1));
+  for (const char* number : content::SetNumbers)
+    ExpectFits(plain.get(), set_chooser::NumberRect, number, DT_CENTER | DT_WORDBREAK, "set number");
+}
+
+TEST(ExerciseTexts, PyramidsTablesAndStopwatchFitWithTheirWidestDigits) {
+  Font pyramid(22, 700, "Comic Sans MS"), cell(28, 700, "Comic Sans MS"), stopwatch(36, 700, "Comic Sans MS");
+  for (char d = '0'; d <= '9'; ++d) {
+    // Every cell that holds a digit holds this one.
+    CourseRandom random;
+    digit_pyramid::PairGrid pair;
+    digit_pyramid::BuildPairPyramid(random, pair);
+    digit_pyramid::PutPairLineFeeds(pair);
+    for (auto& row : pair)
+      for (char& c : row)
+        if (c >= '0' && c <= '9') c = d;
+    digit_pyramid::FullGrid full;
+    digit_pyramid::BuildFullPyramid(random, full);
+    for (auto& row : full)
+      for (char& c : row)
+        if (c >= '0' && c <= '9') c = d;
+    // Each line of a fitting pyramid stays one line: its height is the
+    // number of rows.
+    const std::string digit(1, d);
+    ExpectFits(pyramid.get(), pair_pyramid::ContentRect, std::string(&pair[0][0], sizeof pair),
+               DT_CENTER | DT_WORDBREAK, "pair pyramid of " + digit);
+    ExpectFits(pyramid.get(), full_pyramid::ContentRect, std::string(&full[0][0], sizeof full),
+               DT_CENTER | DT_WORDBREAK, "full pyramid of " + digit);
+    const RECT one = {0, 0, 1000, 1000};
+    const RECT line = testkit::TextBounds(pyramid.get(), one, "0", 0);
+    const RECT all = testkit::TextBounds(pyramid.get(), pair_pyramid::ContentRect,
+                                         std::string(&pair[0][0], sizeof pair), DT_CENTER | DT_WORDBREAK);
+    EXPECT_EQ(all.bottom - all.top, digit_pyramid::kPairRows * (line.bottom - line.top)) << digit;
+    ExpectFits(cell.get(), schulte_screen::CellRect(0, 6, schulte_table::kLeft6), digit + digit, DT_CENTER,
+               "cell " + digit + digit);
+  }
+  ExpectFits(stopwatch.get(), schulte_screen::StopwatchRect, "9999.9", DT_CENTER, "the stopwatch");
 }
 
 }  // namespace

@@ -234,6 +234,34 @@ TEST(Forms, ShowModalBlocksTheOtherFormsWhileTheirTimersTick) {
   EXPECT_EQ(modal->activated, 1);
 }
 
+TEST(Forms, AModalFormShownFromInsideAnotherTakesClicksAndTheOuterGoesOnAfterIt) {
+  ShownForm outer, inner;
+  bool inner_clicked = false, inner_was_enabled = false, outer_enabled_meanwhile = true;
+  inner->on_tick = [&] {
+    inner->Timer1->Enabled = false;
+    inner_was_enabled = IsWindowEnabled(inner->Handle()) != 0;
+    outer_enabled_meanwhile = IsWindowEnabled(outer->Handle()) != 0;
+    testkit::Click(inner->Handle(), 50, 50);  // on Lower
+    inner_clicked = !inner->events.empty() && inner->events.back() == "Lower click";
+    inner->Close();
+  };
+  outer->Timer1->Enabled = true;
+  outer->on_tick = [&] {
+    outer->Timer1->Enabled = false;
+    inner->Timer1->Enabled = true;
+    inner->ShowModal();  // the outer one disabled it when it became modal
+    outer->Close();
+  };
+  EXPECT_EQ(outer->ShowModal(), mrCancel);
+  EXPECT_TRUE(inner_was_enabled) << "the inner modal form takes input";
+  EXPECT_TRUE(inner_clicked);
+  EXPECT_FALSE(outer_enabled_meanwhile) << "the outer one takes none meanwhile";
+  EXPECT_FALSE(inner->Showing());
+  EXPECT_FALSE(outer->Showing());
+  EXPECT_TRUE(IsWindowEnabled(inner->Handle())) << "all forms take input again afterwards";
+  EXPECT_TRUE(IsWindowEnabled(outer->Handle()));
+}
+
 TEST(Forms, QuitDuringAModalLoopEndsTheOuterLoopToo) {
   ShownForm modal;
   modal->Timer1->Enabled = true;

@@ -194,7 +194,7 @@ TEST(ArtBuild, HighlightsAreLitVersionsOfTheirPlace) {
       EXPECT_EQ(MeanDifference(drawn.get(), plain.get()), 0.0) << name;
     }
   }
-  EXPECT_GE(highlights, 12) << "4 menu sections, 8 tests";
+  EXPECT_GE(highlights, 30) << "4 menu sections, 8 tests, 2 exercise sets, 16 exercises";
 }
 
 TEST(ArtFiles, BmpIsBottomUpBgrWithPaddedRows) {

@@ -1,0 +1,66 @@
+#include "exercise_menu.h"
+
+#include "coach_texts.h"
+#include "main_menu.h"
+#include "wybor_zestawu.h"
+
+namespace {
+
+TForm* SetChooser() {
+  return Wybor_zestawu_screen;
+}
+
+void DrawIn(HDC dc, const char* text, RECT r) {
+  DrawTextA(dc, text, -1, &r, DT_WORDBREAK);
+}
+
+}  // namespace
+
+TExerciseMenu::TExerciseMenu(TComponent* AOwner, const char* layout, int resume_code,
+                             const ExerciseMenuRole& menu)
+    : TCoachScreen(AOwner, layout, {resume_code, SetChooser, false, false, false, false}), menu_(menu) {
+  for (int k = 0; k < 8; ++k) {
+    for (const char* control : {menu.icons[k], menu.labels[k]}) {
+      PublishHandler(std::string(control) + "Click", [this, k](TObject*) { ExerciseClick(k); });
+      PublishHandler(std::string(control) + "MouseMove",
+                     [this, k](TObject*, TShiftState, int, int) { ExerciseMouseMove(k); });
+    }
+  }
+}
+
+void TExerciseMenu::CreateScreen() {
+  for (int k = 0; k < 8; ++k)
+    ExerciseLabelsHover[k] =
+        LoadScreenBitmap(("Cw_" + std::to_string(menu_.first_exercise + k) + "_big").c_str());
+  InfoFont = CreateScreenFont(14, 700, "Arial");
+}
+
+void TExerciseMenu::FormActivate(TObject*) {
+  Timer("Timer1", true);
+  Refresh();
+  DrawClock(Canvas()->Handle());
+  if (menu_.pause_on_activate) SleepShowing(500);
+}
+
+void TExerciseMenu::ExerciseMouseMove(int k) {
+  if (!hover_.Enter(k)) return;
+  Canvas()->Draw(exercise_menu::HoverAt[k].x, exercise_menu::HoverAt[k].y, ExerciseLabelsHover[k]);
+  DrawExerciseInfo(k);
+}
+
+void TExerciseMenu::Image1MouseMove(TObject*, TShiftState, int, int) {
+  if (!hover_.Leave()) return;
+  Refresh();
+  DrawClock(Canvas()->Handle());
+}
+
+void TExerciseMenu::DrawExerciseInfo(int k) {
+  HDC dc = Canvas()->Handle();
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, RGB(0, 0, 0));
+  SelectObject(dc, InfoFont);
+  const int index = menu_.first_exercise - 1 + k;
+  DrawIn(dc, content::ExerciseTitles[index], TitleRect);
+  DrawIn(dc, content::ExerciseAims[index], AimRect);
+  DrawIn(dc, content::ExerciseInstructions[index], InstructionsRect);
+}

@@ -1,0 +1,507 @@
+// Exercises 5-8 on the real course: digit chains and their counts, flashed
+// words seen on the X screen during their exposure, the letter pyramid,
+// the word columns; minimising, Back and the same content in every run; and
+// the fit of their texts in the screens' own fonts and rectangles.
+//
+// What a screen shows is compared with what the generators make from a
+// fresh run's random sequence, drawn by this test in the screen's font: the
+// ink of a text (its dark pixels) tells one text from another.
+#include "coach_fixture.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "coach_texts.h"
+#include "counting_drills.h"
+#include "cwiczenie_5.h"
+#include "cwiczenie_6.h"
+#include "cwiczenie_7.h"
+#include "cwiczenie_8.h"
+#include "exercise_screen.h"
+#include "screen_mode.h"
+
+namespace {
+
+// One flag per pixel of a rectangle, row by row: whether it is ink.
+using Ink = std::vector<bool>;
+
+Ink InkOf(const testkit::Pixels& px, const RECT& r) {
+  Ink ink;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x) {
+      const COLORREF c = px.at(x, y);
+      ink.push_back(GetRValue(c) * 3 + GetGValue(c) * 6 + GetBValue(c) < 1280);
+    }
+  return ink;
+}
+
+// The ink that a text leaves in its rectangle (or the part `look` of it),
+// drawn in `font` on white as the screens draw it.
+Ink TextInk(HFONT font, const std::string& text, const RECT& r, UINT format, const RECT* look = nullptr) {
+  TBitmap page;
+  page.SetSize(800, 600);
+  HDC dc = page.Canvas()->Handle();
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, RGB(0, 0, 0));
+  ScopedSelect select(dc, font);
+  RECT box = r;
+  DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &box, format);
+  return InkOf(testkit::Capture(page), look ? *look : r);
+}
+
+size_t Differences(const Ink& a, const Ink& b) {
+  size_t n = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
+  for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) n += a[i] != b[i];
+  return n;
+}
+
+bool Blank(const Ink& ink) {
+  return std::none_of(ink.begin(), ink.end(), [](bool b) { return b; });
+}
+
+// Glyph edges on the screen lie over the background's JPEG noise: a few
+// pixels may fall on the other side of the threshold.
+constexpr size_t kTolerance = 4;
+
+bool Same(const Ink& shown, const Ink& want) {
+  return Differences(shown, want) <= kTolerance;
+}
+
+// Every font of these screens, made as the screens make them.
+struct Fonts {
+  HFONT description = CreateScreenFont(14, 700, "Arial");
+  HFONT chain = CreateScreenFont(cwiczenie_5::kFontHeight, cwiczenie_5::kChainWeight, "Arial");
+  HFONT target = CreateScreenFont(cwiczenie_5::kFontHeight, cwiczenie_5::kTargetWeight, "Arial");
+  HFONT word = CreateScreenFont(cwiczenie_6::kWordFontHeight, cwiczenie_6::kFontWeight, "Arial");
+  HFONT answer = CreateScreenFont(cwiczenie_6::kAnswerFontHeight, cwiczenie_6::kFontWeight, "Arial");
+  HFONT pyramid =
+      CreateScreenFont(cwiczenie_7::kFontHeight, cwiczenie_7::kFontWeight, cwiczenie_7::kFontFace);
+  HFONT column = CreateScreenFont(cwiczenie_8::kFontHeight, cwiczenie_8::kFontWeight, "Arial");
+  ~Fonts() {
+    for (HFONT f : {description, chain, target, word, answer, pyramid, column}) DeleteObject(f);
+  }
+};
+
+const word_columns::Tables kTables{content::Words3, content::Words5, content::Words7, content::Words9,
+                                   content::Words12};
+
+// The content each screen makes, from the run's sequence as the test
+// follows it: the test makes the same Starts as the course.
+struct Expected {
+  CourseRandom random;
+  digit_chains::Chains chains;
+  letter_pyramid::Pyramid pyramid;
+  std::string columns[4];
+  std::string flashed[3];
+
+  void Chains() { digit_chains::Build(random, chains); }
+  void Pyramid() { letter_pyramid::Build(random, pyramid); }
+  void Columns() {
+    for (int c = 0; c < 4; ++c)
+      columns[c] = word_columns::BuildColumn(random, kTables, cwiczenie_8::ColumnLines(c));
+  }
+  void Flash() {
+    for (auto& w : flashed)
+      w.assign(content::Words12[flashed_words::PickWord(random)], flashed_words::kWordLength);
+  }
+  std::string Answer() const {
+    std::string answer;
+    for (int i = 0; i < 3; ++i) flashed_words::AppendToAnswer(answer, i, flashed[i].c_str());
+    return answer;
+  }
+  std::string PyramidText() const { return std::string(&pyramid.grid[0][0], sizeof pyramid.grid); }
+};
+
+constexpr POINT kStart{150, 462};
+constexpr POINT kMinimise{755, 18};
+constexpr POINT kBack{30, 590};
+
+// Line i of a text of lines that each end with a line feed.
+std::string Line(const std::string& text, int i) {
+  size_t from = 0;
+  for (; i > 0; --i) from = text.find('\n', from) + 1;
+  return text.substr(from, text.find('\n', from) - from);
+}
+
+std::string Screen(int n) {
+  return "Cwiczenie_" + std::to_string(n) + "_screen";
+}
+
+class Drills : public Coach {
+ protected:
+  // From the main menu through the set chooser and the menu of exercises
+  // 1-8 to exercise n.
+  HWND OpenExercise(int n) {
+    ClickOn(menu_, 270 + 38, 253 + 38);
+    if (!WaitFor("Wybor_zestawu_screen")) return nullptr;
+    return FromMenu(n, Window("Wybor_zestawu_screen"));
+  }
+  HWND FromMenu(int n, HWND chooser) {
+    if (chooser) {
+      ClickOn(chooser, 64 + 30, 199 + 30);
+      if (!WaitFor("Wybor_cwiczenia_screen")) return nullptr;
+    }
+    static const POINT icons[8] = {{9, 407},   {85, 445},  {171, 471}, {259, 490},
+                                   {347, 503}, {435, 509}, {522, 506}, {605, 507}};
+    ClickOn(Window("Wybor_cwiczenia_screen"), icons[n - 1].x + 30, icons[n - 1].y + 30);
+    return WaitFor(Screen(n).c_str()) ? Window(Screen(n).c_str()) : nullptr;
+  }
+  // Back to the menu of exercises 1-8 and into exercise n again.
+  HWND BackAndReturn(HWND exercise, int n) {
+    ClickOn(exercise, kBack.x, kBack.y);
+    if (!WaitFor("Wybor_cwiczenia_screen")) return nullptr;
+    return FromMenu(n, nullptr);
+  }
+  // Minimises the course from exercise n and restores it there.
+  HWND MinimiseAndRestore(HWND exercise, int n) {
+    ClickOn(exercise, kMinimise.x, kMinimise.y);
+    if (!testkit::RunUntil([&] { return ScreenWidth() == 1024 && !Shows(Screen(n).c_str()); }))
+      return nullptr;
+    testkit::RunFor(500);
+    Restore();
+    return WaitFor(Screen(n).c_str()) ? Window(Screen(n).c_str()) : nullptr;
+  }
+  void Click(HWND w, POINT p) { ClickOn(w, p.x, p.y); }
+  // Waits until the rectangle shows the ink; false at the time-out.
+  static bool ShowsInk(HWND w, const RECT& r, const Ink& want) {
+    return testkit::RunUntil([&] { return Same(InkOf(testkit::Capture(w), r), want); }, 5000);
+  }
+  static Ink ScreenInk(HWND w, const RECT& r) { return InkOf(testkit::Capture(w), r); }
+
+  Fonts fonts_;
+  Expected expected_;
+};
+
+TEST_F(Drills, DigitChainsShowTheirTargetsAndCountOnlyTheInsertions) {
+  using cwiczenie_5::ChainRects, cwiczenie_5::CountRects, cwiczenie_5::TargetRects;
+  const POINT checks[3] = {{680, 163}, {680, 223}, {680, 283}};
+  HWND ex = OpenExercise(5);
+  ASSERT_NE(ex, nullptr);
+  auto count_ink = [&](int k, const std::string& text) {
+    return TextInk(fonts_.target, text, CountRects[k], DT_CENTER | DT_SINGLELINE);
+  };
+  // Before the first Start every check shows 0.
+  for (int k = 0; k < 3; ++k) {
+    Click(ex, checks[k]);
+    EXPECT_TRUE(ShowsInk(ex, CountRects[k], count_ink(k, "0"))) << "chain " << k + 1 << " before Start";
+  }
+  auto expect_content = [&](const std::string& when) {
+    for (int c = 0; c < 3; ++c) {
+      EXPECT_TRUE(ShowsInk(ex, ChainRects[c],
+                           TextInk(fonts_.chain, std::string(expected_.chains.rows[c], digit_chains::kLength),
+                                   ChainRects[c], DT_CENTER | DT_SINGLELINE)))
+          << "chain " << c + 1 << " " << when;
+      EXPECT_TRUE(ShowsInk(ex, TargetRects[c],
+                           TextInk(fonts_.target, std::string(expected_.chains.targets[c], 3), TargetRects[c],
+                                   DT_CENTER | DT_SINGLELINE)))
+          << "target " << c + 1 << " " << when;
+    }
+  };
+  auto expect_counts = [&](const std::string& when) {
+    for (int k = 0; k < 3; ++k) {
+      Click(ex, checks[k]);
+      EXPECT_TRUE(ShowsInk(ex, CountRects[k], count_ink(k, std::to_string(expected_.chains.insert_count[k]))))
+          << "count " << k + 1 << " " << when;
+    }
+  };
+  // The eighth chains of a run: chain 1's target "666" shows more often
+  // than it was put in, since runs of sixes make it by chance.
+  for (int start = 1; start <= 8; ++start) {
+    Click(ex, kStart);
+    expected_.Chains();
+    expect_content("after Start " + std::to_string(start));
+    for (int k = 0; k < 3; ++k) EXPECT_TRUE(Blank(ScreenInk(ex, CountRects[k]))) << "Start wipes the counts";
+  }
+  ASSERT_EQ(std::string(expected_.chains.targets[0], 3), "666");
+  ASSERT_EQ(expected_.chains.insert_count[0], 7);
+  expect_counts("after Start 8");
+  EXPECT_FALSE(Same(ScreenInk(ex, CountRects[0]), count_ink(0, "12"))) << "the visible occurrences";
+  testkit::SavePng(ex, testkit::ExeDir() + "coach_exercise5_counts.png");
+
+  ex = MinimiseAndRestore(ex, 5);
+  ASSERT_NE(ex, nullptr);
+  expect_content("after minimise and restore");
+  for (int k = 0; k < 3; ++k)
+    EXPECT_TRUE(Blank(ScreenInk(ex, CountRects[k]))) << "counts are not drawn again";
+
+  ex = BackAndReturn(ex, 5);
+  ASSERT_NE(ex, nullptr);
+  for (int c = 0; c < 3; ++c) EXPECT_TRUE(Blank(ScreenInk(ex, ChainRects[c]))) << "no chains after Back";
+  expect_counts("of the last chains, after Back");
+}
+
+TEST_F(Drills, FlashedWordsReachTheScreenAndTheCheckListsThem) {
+  using cwiczenie_6::AnswerRect, cwiczenie_6::ExposureRect, cwiczenie_6::WordRect;
+  constexpr POINT kPlus{45, 389}, kMinus{123, 389}, kCheck{514, 417};
+  // The lines that the word and the exposure take at the top of their
+  // rectangles; the check button, the answer and the unit lie below them.
+  constexpr RECT kWordLine{300, 215, 700, 240}, kExposureLine{60, 355, 115, 372};
+  HWND ex = OpenExercise(6);
+  ASSERT_NE(ex, nullptr);
+  auto exposure_ink = [&](double ms) {
+    return TextInk(fonts_.description, flashed_words::ExposureText(ms), ExposureRect,
+                   DT_CENTER | DT_WORDBREAK, &kExposureLine);
+  };
+  auto answer_ink = [&] { return TextInk(fonts_.answer, expected_.Answer(), AnswerRect, DT_CENTER); };
+  EXPECT_TRUE(ShowsInk(ex, kExposureLine, exposure_ink(100)));
+  Click(ex, kCheck);
+  EXPECT_TRUE(Blank(ScreenInk(ex, AnswerRect))) << "the check before any Start draws nothing";
+
+  // A longer exposure, so that the test sees every word and every blank.
+  for (int i = 0; i < 20; ++i) testkit::Click(ex, kPlus.x, kPlus.y);
+  EXPECT_TRUE(ShowsInk(ex, kExposureLine, exposure_ink(300)));
+
+  // The first flash of a run: entries 10, 22 and 10, the first one twice.
+  expected_.Flash();
+  ASSERT_EQ(expected_.flashed[0], expected_.flashed[2]);
+  Ink words[2];
+  for (int i = 0; i < 2; ++i)
+    words[i] = TextInk(fonts_.word, expected_.flashed[i], WordRect, DT_CENTER | DT_WORDBREAK, &kWordLine);
+  // What the screen itself shows in the word's line while the course is
+  // paused, each change once: -1 a blank, 0 or 1 the first or second word.
+  std::vector<int> seen;
+  testkit::Click(ex, kStart.x, kStart.y);
+  testkit::Pixels flash;  // the screen during the first word, saved afterwards
+  testkit::RunUntil(
+      [&] {
+        const testkit::Pixels px = testkit::CaptureScreenOf(ex);
+        const Ink ink = InkOf(px, kWordLine);
+        const int state = Blank(ink) ? -1 : Same(ink, words[0]) ? 0 : Same(ink, words[1]) ? 1 : -2;
+        if (state != -2 && (seen.empty() || seen.back() != state)) seen.push_back(state);
+        if (state == 0 && flash.data.empty()) flash = px;
+        return seen.size() >= 6 && seen.back() == -1;
+      },
+      8000);
+  if (!seen.empty() && seen.front() == -1) seen.erase(seen.begin());  // the blank before the flash
+  EXPECT_EQ(seen, (std::vector<int>{0, -1, 1, -1, 0, -1})) << "each word shown, then blanked";
+  if (!flash.data.empty()) testkit::SavePng(flash, testkit::ExeDir() + "coach_exercise6_flash.png");
+
+  ASSERT_TRUE(testkit::Settled(ex));
+  Click(ex, kCheck);
+  EXPECT_TRUE(ShowsInk(ex, AnswerRect, answer_ink())) << "three entries with their blanks, joined by \", \"";
+  testkit::SavePng(ex, testkit::ExeDir() + "coach_exercise6_answer.png");
+
+  // Down to 0, where Minus keeps it; then a flash at once erased.
+  for (int i = 0; i < 39; ++i) testkit::Click(ex, kMinus.x, kMinus.y);
+  EXPECT_TRUE(ShowsInk(ex, kExposureLine, exposure_ink(0)));
+  Click(ex, kMinus);
+  EXPECT_TRUE(ShowsInk(ex, kExposureLine, exposure_ink(0))) << "Minus at 0";
+  Click(ex, kStart);
+  expected_.Flash();
+  ASSERT_TRUE(testkit::Settled(ex));
+  EXPECT_TRUE(Blank(ScreenInk(ex, AnswerRect))) << "a flash erases the answer shown before";
+  EXPECT_TRUE(Blank(ScreenInk(ex, kWordLine)));
+  Click(ex, kCheck);
+  EXPECT_TRUE(ShowsInk(ex, AnswerRect, answer_ink())) << "the words of the flash at 0";
+
+  ex = MinimiseAndRestore(ex, 6);
+  ASSERT_NE(ex, nullptr);
+  EXPECT_TRUE(ShowsInk(ex, kExposureLine, exposure_ink(0))) << "the exposure is kept";
+  EXPECT_TRUE(Blank(ScreenInk(ex, AnswerRect))) << "only the panel is drawn again";
+  ex = BackAndReturn(ex, 6);
+  ASSERT_NE(ex, nullptr);
+  EXPECT_TRUE(ShowsInk(ex, kExposureLine, exposure_ink(0)));
+  Click(ex, kCheck);
+  EXPECT_TRUE(ShowsInk(ex, AnswerRect, answer_ink())) << "the answer survives Back";
+}
+
+TEST_F(Drills, LetterPyramidAndWordColumns) {
+  using cwiczenie_7::CountRect, cwiczenie_7::LetterRect, cwiczenie_7::PyramidRect;
+  constexpr POINT kCheck{659, 484};
+  HWND ex = OpenExercise(7);
+  ASSERT_NE(ex, nullptr);
+  auto pyramid_ink = [&](const std::string& text, const RECT& r) {
+    return TextInk(fonts_.pyramid, text, r, DT_CENTER | DT_WORDBREAK);
+  };
+  Click(ex, kCheck);
+  EXPECT_TRUE(ShowsInk(ex, CountRect, pyramid_ink("0", CountRect))) << "the count before Start";
+  EXPECT_TRUE(Blank(ScreenInk(ex, LetterRect))) << "no letter before Start";
+  Click(ex, kStart);
+  expected_.Pyramid();
+  EXPECT_TRUE(ShowsInk(ex, PyramidRect, pyramid_ink(expected_.PyramidText(), PyramidRect)));
+  EXPECT_TRUE(ShowsInk(ex, LetterRect, pyramid_ink(std::string(1, expected_.pyramid.target), LetterRect)));
+  Click(ex, kCheck);
+  EXPECT_TRUE(ShowsInk(ex, CountRect, pyramid_ink(std::to_string(expected_.pyramid.count), CountRect)));
+  testkit::SavePng(ex, testkit::ExeDir() + "coach_exercise7.png");
+  ex = MinimiseAndRestore(ex, 7);
+  ASSERT_NE(ex, nullptr);
+  EXPECT_TRUE(ShowsInk(ex, PyramidRect, pyramid_ink(expected_.PyramidText(), PyramidRect)));
+  EXPECT_TRUE(Blank(ScreenInk(ex, CountRect))) << "the count is not drawn again";
+
+  ClickOn(ex, kBack.x, kBack.y);
+  ASSERT_TRUE(WaitFor("Wybor_cwiczenia_screen"));
+  ex = FromMenu(8, nullptr);
+  ASSERT_NE(ex, nullptr);
+  auto expect_columns = [&](const std::string& when) {
+    for (int c = 0; c < 4; ++c) {
+      const RECT r = cwiczenie_8::ColumnRect(c);
+      EXPECT_TRUE(ShowsInk(ex, r, TextInk(fonts_.column, expected_.columns[c], r, DT_CENTER | DT_WORDBREAK)))
+          << "column " << c + 1 << " " << when;
+    }
+  };
+  // Until a lower column's middle entry is two words.
+  for (int start = 1;; ++start) {
+    ASSERT_LE(start, 10);
+    Click(ex, kStart);
+    expected_.Columns();
+    expect_columns("after Start " + std::to_string(start));
+    if (Line(expected_.columns[2], 4).find(' ') != std::string::npos ||
+        Line(expected_.columns[3], 4).find(' ') != std::string::npos)
+      break;
+  }
+  testkit::SavePng(ex, testkit::ExeDir() + "coach_exercise8.png");
+  ex = MinimiseAndRestore(ex, 8);
+  ASSERT_NE(ex, nullptr);
+  expect_columns("after minimise and restore");
+  ex = BackAndReturn(ex, 8);
+  ASSERT_NE(ex, nullptr);
+  for (int c = 0; c < 4; ++c)
+    EXPECT_TRUE(Blank(ScreenInk(ex, cwiczenie_8::ColumnRect(c)))) << "none after Back";
+}
+
+TEST_F(Drills, TwoRunsWithTheSameClicksShowTheSameContent) {
+  // Each exercise in turn from the menu, Start and its checks; what the
+  // content areas show.
+  auto walk = [&] {
+    struct Step {
+      int exercise;
+      std::vector<POINT> clicks;  // after Start
+      RECT area;
+    } steps[] = {
+        {8, {}, {303, 106, 708, 505}},
+        {5, {{680, 163}, {680, 223}, {680, 283}}, {220, 147, 770, 305}},
+        {7, {{659, 484}}, {266, 86, 760, 514}},
+        {6, {{514, 417}}, cwiczenie_6::AnswerRect},
+    };
+    std::vector<std::vector<COLORREF>> shown;
+    HWND ex = OpenExercise(steps[0].exercise);
+    for (const Step& step : steps) {
+      if (step.exercise != steps[0].exercise) {
+        ClickOn(ex, kBack.x, kBack.y);
+        if (!WaitFor("Wybor_cwiczenia_screen")) break;
+        ex = FromMenu(step.exercise, nullptr);
+      }
+      if (!ex) break;
+      auto area = [&] {
+        const testkit::Pixels px = testkit::Capture(ex);
+        std::vector<COLORREF> out;
+        for (int y = step.area.top; y < step.area.bottom; ++y)
+          for (int x = step.area.left; x < step.area.right; ++x) out.push_back(px.at(x, y));
+        return out;
+      };
+      const auto before = area();
+      Click(ex, kStart);
+      testkit::Settled(ex);
+      for (POINT p : step.clicks) Click(ex, p);
+      testkit::Settled(ex);
+      const auto after = area();
+      EXPECT_NE(after, before) << "exercise " << step.exercise << " shows its content";
+      shown.push_back(after);
+    }
+    return shown;
+  };
+  const auto first = walk();
+  ASSERT_EQ(first.size(), 4u);
+  Coach::TearDown();
+  Coach::SetUp();
+  const auto second = walk();
+  ASSERT_EQ(second.size(), 4u);
+  const char* names[] = {"columns", "chains and counts", "pyramid, letter and count", "answer"};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(first[i], second[i]) << names[i];
+}
+
+// A text fits when the system's layout of it in the font stays inside the
+// rectangle.
+void ExpectFits(HFONT font, const RECT& rect, const std::string& text, UINT format, const std::string& what) {
+  const RECT r = testkit::TextBounds(font, rect, text, format);
+  EXPECT_LE(r.bottom - r.top, rect.bottom - rect.top) << what << ": too high";
+  EXPECT_LE(r.right - r.left, rect.right - rect.left) << what << ": too wide";
+}
+
+int Width(HFONT font, const std::string& text) {
+  const RECT r = testkit::TextBounds(font, {0, 0, 2000, 100}, text, DT_SINGLELINE);
+  return r.right - r.left;
+}
+
+TEST(DrillTexts, DescriptionPanelsFit) {
+  Fonts fonts;
+  for (int n = 5; n <= 8; ++n) {
+    const std::string name = "exercise " + std::to_string(n);
+    const RECT instructions = n == 5   ? exercise_frame::LongInstructionsRect
+                              : n == 7 ? cwiczenie_7::InstructionsRect
+                                       : exercise_frame::InstructionsRect;
+    const std::string text =
+        std::string(content::ExerciseInstructions[n - 1]) + content::ExerciseInstructionsEnd[n - 1];
+    ExpectFits(fonts.description, exercise_frame::TitleRect, content::ExerciseTitles[n - 1], DT_WORDBREAK,
+               name + " title");
+    ExpectFits(fonts.description, exercise_frame::AimRect, content::ExerciseAims[n - 1], DT_WORDBREAK,
+               name + " aim");
+    ExpectFits(fonts.description, instructions, text, DT_WORDBREAK, name + " instructions");
+    // Exercise 6 keeps the foot of its panel for the exposure.
+    if (n == 6)
+      EXPECT_LE(testkit::TextBounds(fonts.description, instructions, text, DT_WORDBREAK).bottom,
+                cwiczenie_6::ExposureRect.top);
+  }
+}
+
+TEST(DrillTexts, ContentFitsItsRectangles) {
+  Fonts fonts;
+  // The digits of Arial are all as wide: any chain of 50 is as wide as this.
+  for (int c = 0; c < 3; ++c) {
+    ExpectFits(fonts.chain, cwiczenie_5::ChainRects[c], std::string(digit_chains::kLength, '0'),
+               DT_SINGLELINE, "chain");
+    ExpectFits(fonts.target, cwiczenie_5::TargetRects[c], "000", DT_SINGLELINE, "target");
+    ExpectFits(fonts.target, cwiczenie_5::CountRects[c], "16", DT_SINGLELINE, "count");
+  }
+  // The pyramid in its widest letters keeps one line a row; the count of
+  // all 119 letters fits too.
+  for (char widest : {'m', 'w'}) {
+    letter_pyramid::Pyramid p;
+    CourseRandom random;
+    letter_pyramid::Build(random, p);
+    for (auto& row : p.grid)
+      for (char& cell : row)
+        if (cell >= 'a' && cell <= 'z') cell = widest;
+    ExpectFits(fonts.pyramid, cwiczenie_7::PyramidRect, std::string(&p.grid[0][0], sizeof p.grid),
+               DT_CENTER | DT_WORDBREAK, std::string("pyramid of ") + widest);
+    ExpectFits(fonts.pyramid, cwiczenie_7::LetterRect, std::string(1, widest), DT_CENTER | DT_WORDBREAK,
+               "letter");
+  }
+  ExpectFits(fonts.pyramid, cwiczenie_7::CountRect, "119", DT_CENTER | DT_WORDBREAK, "count");
+  // Exercise 6: every word on one line; the widest answer in its
+  // rectangle; the blanks cover the widest word and the widest answer.
+  int widest_word = 0;
+  std::string widest;
+  for (int i = 0; i < content::Words12Count; ++i) {
+    const int w = Width(fonts.word, content::Words12[i]);
+    EXPECT_LE(w, cwiczenie_6::WordRect.right - cwiczenie_6::WordRect.left) << content::Words12[i];
+    if (w > widest_word) widest_word = w;
+    if (Width(fonts.answer, content::Words12[i]) > Width(fonts.answer, widest)) widest = content::Words12[i];
+  }
+  std::string answer;
+  for (int i = 0; i < 3; ++i) flashed_words::AppendToAnswer(answer, i, widest.c_str());
+  const int answer_width = Width(fonts.answer, answer);
+  EXPECT_LE(answer_width, cwiczenie_6::AnswerRect.right - cwiczenie_6::AnswerRect.left) << answer;
+  const int blank = Width(fonts.word, cwiczenie_6::kBlank);
+  EXPECT_GE(blank, widest_word);
+  EXPECT_GE(blank, answer_width) << "the blanks that erase the answer";
+  ExpectFits(fonts.description, cwiczenie_6::ExposureRect, flashed_words::ExposureText(99999),
+             DT_CENTER | DT_WORDBREAK, "exposure");
+  // Exercise 8: a word of one piece stays within its column; a column of
+  // 9 lines fits with its middle entry broken in two.
+  const WordTable tables[] = {content::Words3, content::Words5, content::Words7, content::Words9,
+                              content::Words12};
+  for (WordTable table : tables)
+    for (int i = 0; i < kTableWords; ++i)
+      if (!std::strchr(table[i], ' '))
+        EXPECT_LE(Width(fonts.column, table[i]), cwiczenie_8::kColumnWidth) << table[i];
+  std::string middle = content::Words12[3];  // "coraz więcej"
+  middle[middle.find(' ')] = '\n';
+  const std::string column = std::string(content::Words3[0]) + "\n" + content::Words5[0] + "\n" +
+                             content::Words7[0] + "\n" + content::Words9[1] + "\n" + middle + "\n" +
+                             content::Words9[1] + "\n" + content::Words7[0] + "\n" + content::Words5[0] +
+                             "\n" + content::Words3[0] + "\n";
+  ExpectFits(fonts.column, cwiczenie_8::ColumnRect(2), column, DT_CENTER | DT_WORDBREAK, "lower column");
+}
+
+}  // namespace
