@@ -438,9 +438,10 @@ TEST(DrillTexts, DescriptionPanelsFit) {
                name + " aim");
     ExpectFits(fonts.description, instructions, text, DT_WORDBREAK, name + " instructions");
     // Exercise 6 keeps the foot of its panel for the exposure.
-    if (n == 6)
+    if (n == 6) {
       EXPECT_LE(testkit::TextBounds(fonts.description, instructions, text, DT_WORDBREAK).bottom,
                 cwiczenie_6::ExposureRect.top);
+    }
   }
 }
 
@@ -493,8 +494,9 @@ TEST(DrillTexts, ContentFitsItsRectangles) {
                               content::Words12};
   for (WordTable table : tables)
     for (int i = 0; i < kTableWords; ++i)
-      if (!std::strchr(table[i], ' '))
+      if (!std::strchr(table[i], ' ')) {
         EXPECT_LE(Width(fonts.column, table[i]), cwiczenie_8::kColumnWidth) << table[i];
+      }
   std::string middle = content::Words12[3];  // "coraz więcej"
   middle[middle.find(' ')] = '\n';
   const std::string column = std::string(content::Words3[0]) + "\n" + content::Words5[0] + "\n" +
