@@ -119,8 +119,9 @@ namespace {
 // Reads a JPEG: its header and size, and unless `check_only` its picture,
 // decoded into a new 24-bit DIB section (returned). The decoder writes the
 // bitmap's own byte order, blue first, straight into its rows: no copy and
-// no per-pixel swap. A check reads the header and the format, so that a
-// picture that passes it decodes. Throws EJPEG for a damaged picture.
+// no per-pixel swap. A check goes as far as the decoder's set-up, so that a
+// picture that passes it has a header and a format that decode. Throws EJPEG
+// for a damaged picture.
 HBITMAP ReadJpeg(const uint8_t* data, size_t size, bool check_only, int& width, int& height) {
   jpeg_decompress_struct info{};
   JpegError err{};
@@ -139,22 +140,14 @@ HBITMAP ReadJpeg(const uint8_t* data, size_t size, bool check_only, int& width, 
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, const_cast<unsigned char*>(data), static_cast<unsigned long>(size));
   jpeg_read_header(&info, TRUE);
-  // Grey, YCbCr and RGB pictures convert to the bitmap's order; CMYK ones
-  // would fail to decode, so they fail the check.
-  if (info.jpeg_color_space != JCS_GRAYSCALE && info.jpeg_color_space != JCS_YCbCr &&
-      info.jpeg_color_space != JCS_RGB) {
-    jpeg_destroy_decompress(&info);
-    throw EJPEG("JPEG error: a colour space that the bitmaps cannot show");
-  }
   info.out_color_space = JCS_EXT_BGR;
-  jpeg_calc_output_dimensions(&info);
+  jpeg_start_decompress(&info);
   width = static_cast<int>(info.output_width);
   height = static_cast<int>(info.output_height);
   if (check_only) {
     jpeg_destroy_decompress(&info);
     return nullptr;
   }
-  jpeg_start_decompress(&info);
   BITMAPINFO bi{};
   bi.bmiHeader.biSize = sizeof bi.bmiHeader;
   bi.bmiHeader.biWidth = width;
