@@ -2,8 +2,6 @@
 // settings panel with its tabs and options.
 #include "lumetra_part2.h"
 
-#include <shellapi.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -159,12 +157,7 @@ void TLumetra::PomocClick(TObject*) {
       ShowMessage(content::kNotInstalled);
       return;
     }
-    const auto help = InstalledFilePath(*folder, "\\help.htm");
-    if (!help) {
-      ShowMessage(std::string(content::kPathRefused) + *folder + "\\help.htm");
-      return;
-    }
-    ShellExecuteA(Handle(), "open", help->c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED);
+    OpenInstalledHelp(Handle(), *folder);
   } catch (const ERegistryException& e) {
     Application->ShowException(e);
   }

@@ -235,8 +235,9 @@ TEST_F(Exercises9plus, EachExerciseShowsItsPlateItsTextsAndTheirSolutions) {
       // The hint: a click on the "?" shows the solution, lit caption and all.
       ClickOn(w, 150, 462);
       EXPECT_TRUE(WaitForPage(w, solution)) << "the solution";
-      if (!rhythm)
+      if (!rhythm) {
         EXPECT_TRUE(testkit::RegionShows(w, below ? 150 : 182, below ? 510 : 450, caption_lit.bitmap));
+      }
       // Crossing the page brings the text's page back.
       testkit::MoveMouse(w, 500, 300);
       testkit::RunFor(100);

@@ -1,7 +1,10 @@
 #include "install_record.h"
 
 #include <windows.h>
+#include <shellapi.h>
 
+#include "forms.h"
+#include "launcher_texts.h"
 #include "registry.h"
 
 std::optional<std::string> ReadInstallPath() {
@@ -27,4 +30,13 @@ std::optional<std::string> InstalledFilePath(const std::string& install_path, co
       return std::nullopt;
   }
   return path;
+}
+
+void OpenInstalledHelp(HWND owner, const std::string& install_path) {
+  const auto help = InstalledFilePath(install_path, "\\help.htm");
+  if (!help) {
+    ShowMessage(std::string(content::kPathRefused) + install_path + "\\help.htm");
+    return;
+  }
+  ShellExecuteA(owner, "open", help->c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED);
 }

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include <windows.h>
+
 // Under HKEY_LOCAL_MACHINE; the string value InstallPath names the folder.
 inline constexpr char InstallKey[] = "\\Software\\Norvexa\\coach";
 
@@ -19,3 +21,8 @@ std::optional<std::string> ReadInstallPath();
 // nothing when the result is no path the system can open: longer than its
 // limit, or holding a character that file names may not have.
 std::optional<std::string> InstalledFilePath(const std::string& install_path, const char* name);
+
+// Opens "help.htm" of the installation in `install_path` maximised, with
+// `owner` as the parent of the browser's window; a path the system cannot
+// open gets a message naming it instead.
+void OpenInstalledHelp(HWND owner, const std::string& install_path);

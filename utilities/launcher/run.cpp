@@ -1,7 +1,5 @@
 #include "run.h"
 
-#include <shellapi.h>
-
 #include <cstdlib>
 
 #include "install_record.h"
@@ -32,12 +30,7 @@ void TForm1::Image7Click(TObject*) {
       WinExec("notepad help.txt", SW_SHOWMAXIMIZED);
       return;
     }
-    const auto help = InstalledFilePath(*folder, "\\help.htm");
-    if (!help) {
-      ShowMessage(std::string(content::kPathRefused) + *folder + "\\help.htm");
-      return;
-    }
-    ShellExecuteA(Handle(), "open", help->c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED);
+    OpenInstalledHelp(Handle(), *folder);
   } catch (const ERegistryException& e) {
     Application->ShowException(e);
   }
