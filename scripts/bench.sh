@@ -98,6 +98,11 @@ click 781 18 -
 wait-exit 15
 STEPS
 }
+# The pacer shows its clock at the bottom right.
+steps_pacer() {
+  echo "mask 710 575 799 599"
+  steps_plain "$1"
+}
 # Programs without steps of their own: start, first picture, idle, memory.
 steps_plain() {
   echo "launch first"
