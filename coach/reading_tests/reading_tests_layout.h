@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "screen_mode.h"
 
 namespace reading_layout {
@@ -35,6 +37,15 @@ inline constexpr RECT kQuizTitleRect{10, 100, 170, 130};
 inline constexpr RECT kQuizAimRect{10, 158, 170, 200};
 inline constexpr RECT kQuizInstructionsRect{10, 230, 168, 325};
 inline constexpr RECT kQuizListRect{10, 325, 150, 415};
+// The quiz panel's title as it is drawn in `kQuizTitleRect` with the font
+// selected into `dc`: the panel holds two lines, so a longer title (stored
+// as a double quote and a blank, the title, a blank and a double quote) is
+// cut after a word, keeping its closing quote. The chooser and the timed
+// reading show it whole.
+inline std::string QuizTitleShown(HDC dc, const std::string& title) {
+  const size_t keep = title.size() >= 2 ? title.size() - 2 : title.size();
+  return FitByWords(dc, title.substr(0, keep), title.substr(keep), kQuizTitleRect);
+}
 inline constexpr RECT kQuestionRects[6] = {{280, 65, 520, 185},  {545, 65, 785, 185},  {280, 235, 520, 350},
                                            {545, 235, 785, 350}, {280, 405, 520, 525}, {545, 405, 785, 525}};
 inline constexpr RECT kMarkRects[6] = {{455, 194, 482, 231}, {720, 194, 747, 231}, {455, 364, 482, 391},

@@ -95,7 +95,8 @@ void TSprawdzian_zrozumienie_screen::DrawQuizInfo(int test) {
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(0, 0, 0));
   SelectObject(dc, QuizInfoFont);
-  DrawIn(dc, Wybor_sprawdzianu_screen->TestTitles[test], QuizTitleRect, DT_WORDBREAK);
+  DrawIn(dc, reading_layout::QuizTitleShown(dc, Wybor_sprawdzianu_screen->TestTitles[test]).c_str(),
+         QuizTitleRect, DT_WORDBREAK);
   DrawIn(dc, content::kQuizAim, QuizAimRect, DT_WORDBREAK);
   DrawIn(dc, content::kQuizInstructions, QuizInstructionsRect, DT_WORDBREAK);
   DrawIn(dc, content::kQuizList, QuizListRect, DT_WORDBREAK);

@@ -49,6 +49,11 @@ inline HFONT CreateScreenFont(const ScreenFontSpec& font) {
   return CreateScreenFont(font.height, font.weight, font.face);
 }
 
+// `text` as it fits into `rect` word-wrapped in the font selected into
+// `dc`: whole when it fits, else cut after its last word that still fits,
+// with an ellipsis, and `ending` (which the cut keeps) after it.
+std::string FitByWords(HDC dc, const std::string& text, const std::string& ending, const RECT& rect);
+
 // The clock in the bottom right corner of every screen.
 inline const RECT ClockRect{704, 583, 799, 599};
 extern HFONT ClockFont;

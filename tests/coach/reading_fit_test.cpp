@@ -7,6 +7,7 @@
 #include <string>
 
 #include "coach_texts.h"
+#include "common_texts.h"
 #include "gdi.h"
 #include "reading_tests_layout.h"
 #include "testkit/testkit.h"
@@ -79,6 +80,30 @@ TEST(ReadingTexts, TheScreensOwnTextsFitTheirRectangles) {
     EXPECT_LE(r.bottom, c.rect.bottom) << c.what << " is " << r.bottom - c.rect.bottom << " pixels too long";
     EXPECT_LE(r.right, c.rect.right) << c.what << " is too wide";
   }
+}
+
+// The quiz panel has room for two lines of the title: a longer title is cut
+// after a word there, with an ellipsis and its closing quote, and fits; the
+// others are drawn whole.
+TEST(ReadingTexts, TheQuizPanelShowsEachTitleWholeOrCutShortToFit) {
+  GdiObject<HFONT> font(CreateScreenFont(kQuizInfoFont));
+  MemoryDC dc;
+  ScopedSelect selected(dc.get(), font.get());
+  int cut = 0;
+  for (int t = 0; t < content::kTestCount; ++t) {
+    const std::string title = content::kTestTitles[t];
+    const std::string shown = QuizTitleShown(dc.get(), title);
+    EXPECT_LE(Laid(kQuizInfoFont, kQuizTitleRect, shown).bottom, kQuizTitleRect.bottom) << "test " << t;
+    if (shown == title) continue;
+    ++cut;
+    const std::string ending = std::string(content::kEllipsis) + " \"";
+    ASSERT_GT(shown.size(), ending.size()) << "test " << t;
+    const std::string kept = shown.substr(0, shown.size() - ending.size());
+    EXPECT_EQ(shown.substr(kept.size()), ending) << "test " << t;
+    EXPECT_EQ(title.compare(0, kept.size(), kept), 0) << "test " << t << " shows another text: " << shown;
+    EXPECT_EQ(title[kept.size()], ' ') << "test " << t << " is cut inside a word: " << shown;
+  }
+  EXPECT_EQ(cut, 1) << "only the longest title, test 7's, needs more than two lines";
 }
 
 }  // namespace
