@@ -287,7 +287,8 @@ TEST_F(Controls, LabelDrawsItsCaptionAsCodePage1250) {
 
 TEST_F(Controls, PanelReportsMouseMovesAndClicks) {
   testkit::MoveMouse(form_->Panel1->Handle(), 30, 20);
-  ASSERT_FALSE(form_->panel_moves.empty());
+  // The move may reach the queue after the pump has found it idle.
+  ASSERT_TRUE(testkit::RunUntil([&] { return !form_->panel_moves.empty(); }, 2000));
   EXPECT_EQ(form_->panel_moves.back(), std::make_pair(30, 20));
   testkit::Click(form_->Panel1->Handle(), 40, 10);
   EXPECT_EQ(form_->panel_clicks, 1);

@@ -156,9 +156,13 @@ TEST_F(Pacer, PlaysTheThreeSchemesWithPauseReplayStepsAndSeeking) {
   EXPECT_GE(Ink(RECT{180, 130, 800, 460}).left, 180);
   Save("pacer_scheme3.png");
 
-  // The track bar seeks; the progress shows where.
+  // The track bar seeks; the progress shows where. Paused meanwhile, so
+  // that no chunk is read from there before the display is looked at (it
+  // then shows how far the file has been read).
+  Pause();
   Seek(50);
   EXPECT_EQ(ShownProgress(), 50);
+  Play();
   testkit::RunFor(1600);
   EXPECT_TRUE(HasInk(kReadingArea)) << "lines from the middle of the file";
   EXPECT_TRUE(pacer_->Running());
