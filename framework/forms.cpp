@@ -561,6 +561,10 @@ int TForm::ShowModal() {
   modal_ = true;
   ModalResult = mrNone;
   HWND self = hwnd_;
+  // The window active before is active again afterwards, as when a dialog
+  // closes; otherwise the system activates the application's own window,
+  // and keys (Alt+F4) reach no form until the user clicks one.
+  HWND previous = GetActiveWindow();
   // A form shown from inside another modal form was disabled by it; it
   // takes input while it is the modal one.
   const bool was_disabled = !IsWindowEnabled(hwnd_);
@@ -590,6 +594,8 @@ int TForm::ShowModal() {
   for (HWND h : topmost) SetWindowPos(h, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   Hide();
   if (was_disabled) EnableWindow(hwnd_, FALSE);
+  if (previous != self && IsWindow(previous) && IsWindowVisible(previous) && IsWindowEnabled(previous))
+    SetActiveWindow(previous);
   modal_ = false;
   if (quit) PostQuitMessage(static_cast<int>(quit_code));  // the outer loop must end too
   return ModalResult;

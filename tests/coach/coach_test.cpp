@@ -68,6 +68,8 @@ TEST_F(Coach, LabelAndIconRunTheSameSectionAndBackReturnsToTheMenu) {
   // picture, with no trace of the screen or a highlight.
   EXPECT_TRUE(testkit::RunUntil([&] { return IsWindowEnabled(menu_); }));
   EXPECT_TRUE(testkit::RunUntil([&] { return SamePictureButTheClock(testkit::Capture(menu_), menu); }));
+  EXPECT_TRUE(testkit::RunUntil([&] { return GetForegroundWindow() == menu_; }))
+      << "the menu is the active window again, so that its keys reach it";
 
   ClickOn(menu_, 336 + 38, 388 + 38);  // the tests icon
   ASSERT_TRUE(WaitFor("Wybor_sprawdzianu_screen"));
