@@ -13,6 +13,8 @@
 
 #include <jpeglib.h>
 
+#include "cp1250.h"
+
 namespace fs = std::filesystem;
 
 namespace art {
@@ -799,7 +801,8 @@ Surface Painter::DrawNested(const std::string& name, const std::set<std::string>
       } else if (op == "polygon") {
         std::vector<int> v;
         while (a.More()) v.push_back(a.Int());
-        if (v.size() < 9 || (v.size() - 3) % 2 != 0) Fail(file, c.line, "polygon X1 Y1 X2 Y2 X3 Y3 ... R G B");
+        if (v.size() < 9 || (v.size() - 3) % 2 != 0)
+          Fail(file, c.line, "polygon X1 Y1 X2 Y2 X3 Y3 ... R G B");
         for (size_t i = 0; i + 3 < v.size(); i += 2)
           i == 0 ? cairo_move_to(cr, v[i], v[i + 1]) : cairo_line_to(cr, v[i], v[i + 1]);
         cairo_close_path(cr);
@@ -824,62 +827,22 @@ Surface Painter::DrawNested(const std::string& name, const std::set<std::string>
 
 // ---- code page 1250 -------------------------------------------------------
 
-namespace {
-// Unicode code points of the bytes 0x80..0xFF; 0 where the code page has none.
-const unsigned short kCp1250High[128] = {
-    0x20AC, 0x0000, 0x201A, 0x0000, 0x201E, 0x2026, 0x2020, 0x2021, 0x0000, 0x2030, 0x0160, 0x2039, 0x015A,
-    0x0164, 0x017D, 0x0179, 0x0000, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x0000, 0x2122,
-    0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A, 0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6,
-    0x00A7, 0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B, 0x00B0, 0x00B1, 0x02DB, 0x0142,
-    0x00B4, 0x00B5, 0x00B6, 0x00B7, 0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C, 0x0154,
-    0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7, 0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD,
-    0x00CE, 0x010E, 0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7, 0x0158, 0x016E, 0x00DA,
-    0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF, 0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
-    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4,
-    0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
-};
-}  // namespace
-
 std::string Utf8ToCp1250(const std::string& text, const std::string& file) {
   std::string out;
   int line = 1;
-  size_t i = 0;
-  auto bad = [&](const std::string& what) { Fail(file, line, what); };
-  while (i < text.size()) {
-    unsigned char c = text[i];
-    unsigned cp = 0;
-    int extra = 0;
-    if (c < 0x80)
-      cp = c;
-    else if ((c & 0xE0) == 0xC0)
-      cp = c & 0x1F, extra = 1;
-    else if ((c & 0xF0) == 0xE0)
-      cp = c & 0x0F, extra = 2;
-    else if ((c & 0xF8) == 0xF0)
-      cp = c & 0x07, extra = 3;
-    else
-      bad("not UTF-8 text");
-    if (extra > 0 && i + extra >= text.size()) bad("not UTF-8 text");
-    for (int k = 1; k <= extra; ++k) {
-      unsigned char d = text[i + k];
-      if ((d & 0xC0) != 0x80) bad("not UTF-8 text");
-      cp = (cp << 6) | (d & 0x3F);
-    }
-    i += extra + 1;
+  for (size_t i = 0; i < text.size();) {
+    char32_t cp = 0;
+    const int length = texts::DecodeUtf8(text, i, cp);
+    if (length == 0) Fail(file, line, "not UTF-8 text");
+    i += length;
     if (cp == '\n') ++line;
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-      continue;
-    }
-    int byte = -1;
-    for (int b = 0; b < 128; ++b)
-      if (kCp1250High[b] == cp) byte = 0x80 + b;
-    if (byte < 0) {
+    const auto byte = texts::ToCp1250(cp);
+    if (!byte) {
       char hex[16];
-      std::snprintf(hex, sizeof hex, "U+%04X", cp);
-      bad(std::string("character ") + hex + " has no place in code page 1250");
+      std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(cp));
+      Fail(file, line, std::string("character ") + hex + " has no place in code page 1250");
     }
-    out += static_cast<char>(byte);
+    out += static_cast<char>(*byte);
   }
   return out;
 }

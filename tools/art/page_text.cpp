@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "cp1250.h"
+
 namespace pages {
 
 namespace {
@@ -44,25 +46,10 @@ std::u32string FromUtf8(const std::string& s, const std::string& file) {
   std::u32string out;
   int line = 1;
   for (size_t i = 0; i < s.size();) {
-    const unsigned char c = s[i];
     char32_t cp = 0;
-    int extra = 0;
-    if (c < 0x80)
-      cp = c;
-    else if ((c & 0xE0) == 0xC0)
-      cp = c & 0x1F, extra = 1;
-    else if ((c & 0xF0) == 0xE0)
-      cp = c & 0x0F, extra = 2;
-    else if ((c & 0xF8) == 0xF0)
-      cp = c & 0x07, extra = 3;
-    else
-      Fail(file, line, "not UTF-8 text");
-    for (int k = 1; k <= extra; ++k) {
-      if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
-        Fail(file, line, "not UTF-8 text");
-      cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    }
-    i += extra + 1;
+    const int length = texts::DecodeUtf8(s, i, cp);
+    if (length == 0) Fail(file, line, "not UTF-8 text");
+    i += length;
     if (cp == '\n') ++line;
     out += cp;
   }

@@ -1,8 +1,11 @@
-// Code page 1250, the 8-bit character set of every text the programs draw.
-// The lower half is ASCII; the upper half is the table in cp1250.cpp.
+// Code page 1250, the 8-bit character set of every text the programs draw
+// (the lower half is ASCII; the upper half is the table in cp1250.cpp), and
+// the UTF-8 of the sources that the build converts into it.
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <string_view>
 
 namespace texts {
 
@@ -13,6 +16,11 @@ std::optional<unsigned char> ToCp1250(char32_t code_point);
 // The code point of a byte; 0 for the five bytes the code page leaves unused
 // (0x81, 0x83, 0x88, 0x90, 0x98).
 char32_t FromCp1250(unsigned char byte);
+
+// Decodes one UTF-8 sequence at `at` into `c`; returns its length, or 0
+// when the bytes are no valid sequence (truncated, overlong, a surrogate,
+// beyond U+10FFFF).
+int DecodeUtf8(std::string_view s, size_t at, char32_t& c);
 
 // Whether a byte is a letter or a digit, as counted in word counts.
 bool IsCp1250LetterOrDigit(unsigned char byte);
