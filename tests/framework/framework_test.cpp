@@ -358,6 +358,18 @@ std::vector<unsigned char> MakeJpeg(int w, int h) {
   return bytes;
 }
 
+// Gives the form's background image a JPEG picture of the given size.
+void SetJpegBackground(TTestForm& form, int w, int h) {
+  const auto bytes = MakeJpeg(w, h);
+  TMemoryStream s;
+  s.Write(bytes.data(), bytes.size());
+  s.Position = 0;
+  auto jpeg = std::make_unique<TJPEGImage>();
+  jpeg->LoadFromStream(s);
+  form.Background->Picture.SetGraphic(std::move(jpeg));
+  form.Background->PictureChanged();
+}
+
 TEST(Pictures, JpegDecodesToItsSizeAndColours) {
   const auto bytes = MakeJpeg(64, 48);
   TMemoryStream s;
@@ -396,14 +408,7 @@ TEST(Pictures, DamagedJpegRaisesTheJpegException) {
 // left in the buffer.
 TEST(Forms, DoubleBufferedFormsShowOnlyTheirOwnPixels) {
   ShownForm pictured, plain;
-  const auto bytes = MakeJpeg(320, 240);
-  TMemoryStream s;
-  s.Write(bytes.data(), bytes.size());
-  s.Position = 0;
-  auto jpeg = std::make_unique<TJPEGImage>();
-  jpeg->LoadFromStream(s);
-  pictured->Background->Picture.SetGraphic(std::move(jpeg));
-  pictured->Background->PictureChanged();
+  SetJpegBackground(*pictured.form, 320, 240);
   pictured->DoubleBuffered = plain->DoubleBuffered = true;
   pictured->Show();
   testkit::PumpUntilIdle();
@@ -447,14 +452,7 @@ TEST(Resources, GdiObjectsStayFlatOverManyRepaintsAndHovers) {
 
 TEST(Screenshot, FormWithAJpegBackgroundAHotSpotAndARadioButton) {
   ShownForm f;
-  const auto bytes = MakeJpeg(320, 240);
-  TMemoryStream s;
-  s.Write(bytes.data(), bytes.size());
-  s.Position = 0;
-  auto jpeg = std::make_unique<TJPEGImage>();
-  jpeg->LoadFromStream(s);
-  f->Background->Picture.SetGraphic(std::move(jpeg));
-  f->Background->PictureChanged();
+  SetJpegBackground(*f.form, 320, 240);
   f->Show();
   testkit::PumpUntilIdle();
   testkit::MoveMouse(f->Handle(), 40, 40);
