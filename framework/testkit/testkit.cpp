@@ -396,6 +396,7 @@ namespace {
 struct FindState {
   DWORD pid;
   std::string cls, caption;
+  bool hidden_too = false;
   HWND found = nullptr;
 };
 
@@ -403,7 +404,7 @@ BOOL CALLBACK FindProc(HWND hwnd, LPARAM lp) {
   auto* st = reinterpret_cast<FindState*>(lp);
   DWORD pid = 0;
   GetWindowThreadProcessId(hwnd, &pid);
-  if (pid != st->pid || !IsWindowVisible(hwnd)) return TRUE;
+  if (pid != st->pid || (!st->hidden_too && !IsWindowVisible(hwnd))) return TRUE;
   char buf[256] = {};
   if (!st->cls.empty()) {
     GetClassNameA(hwnd, buf, sizeof buf);
@@ -429,8 +430,8 @@ HWND FindOnDesktop(const std::string& desktop, FindState& st) {
 
 }  // namespace
 
-HWND Program::FindWindow(const std::string& window_class, const std::string& caption) const {
-  FindState st{pi_.dwProcessId, window_class, caption};
+HWND Program::FindWindow(const std::string& window_class, const std::string& caption, bool hidden_too) const {
+  FindState st{pi_.dwProcessId, window_class, caption, hidden_too};
   return FindOnDesktop(desktop_, st);
 }
 

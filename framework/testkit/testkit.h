@@ -101,8 +101,11 @@ class Program {
   // the order they appeared.
   std::string Messages() const;
   // A visible top-level window of the process on its desktop with that
-  // class (or any class when empty) and, if given, that caption.
-  HWND FindWindow(const std::string& window_class = {}, const std::string& caption = {}) const;
+  // class (or any class when empty) and, if given, that caption; with
+  // `hidden_too`, also one that is not shown (a screen made at start-up and
+  // shown later), so that a test can watch it from before it appears.
+  HWND FindWindow(const std::string& window_class = {}, const std::string& caption = {},
+                  bool hidden_too = false) const;
 
  private:
   // Notes the text of every message box of the process not seen before.

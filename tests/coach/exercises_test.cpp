@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <optional>
+#include <thread>
 
 #include "coach_texts.h"
 #include "cwiczenie_1.h"
@@ -496,6 +498,43 @@ TEST_F(Exercises, MinimisingAndRestoringReturnsToEachScreenOfTheSection) {
   }
 }
 
+// What the X screen showed of `w` while it held still in a pause: watched
+// by a second thread from before `show` (the click that shows the screen).
+// A picture counts only when the screen still did not answer once it was
+// taken, and the last such picture, the one deepest into the pause, is
+// kept. The watch ends once the screen has been shown and answering for a
+// second on end (a screen may answer for a moment between its first
+// drawing and its pause); empty when no picture fell inside a pause.
+std::optional<testkit::Pixels> PictureDuringPause(HWND w, const std::function<void()>& show) {
+  std::optional<testkit::Pixels> during;
+  std::thread watcher([&] {
+    auto answers = [&] {
+      DWORD_PTR result = 0;
+      return SendMessageTimeoutA(w, WM_NULL, 0, 0, SMTO_NORMAL, 20, &result) != 0;
+    };
+    const DWORD start = GetTickCount();
+    DWORD answering_since = 0;  // shown and answering from then on; 0: not so
+    while (GetTickCount() - start < 20000) {
+      if (!IsWindowVisible(w)) {
+        Sleep(1);
+        continue;
+      }
+      if (answers()) {
+        if (!answering_since) answering_since = GetTickCount();
+        if (GetTickCount() - answering_since >= 1000) break;
+        Sleep(1);
+        continue;
+      }
+      answering_since = 0;
+      auto picture = testkit::CaptureScreenOf(w);
+      if (!answers()) during = std::move(picture);
+    }
+  });
+  show();
+  watcher.join();
+  return during;
+}
+
 // The half-second pauses show what was drawn before them: a screenshot of
 // the X screen, taken from this process while the course holds still,
 // shows the screen as it is once the pause is over.
@@ -506,22 +545,32 @@ TEST_F(Exercises, WhatIsDrawnBeforeAPauseIsOnTheScreenDuringIt) {
   } cases[] = {{"Wybor_zestawu_screen", {308, 291}}, {"Wybor_cwiczenia_2_screen", kSetIcon[1]}};
   HWND from = menu_;
   for (const auto& c : cases) {
-    testkit::Click(from, c.click.x, c.click.y);
-    testkit::MoveMouse(from, kBackground.x, kBackground.y);  // no hover once the pause is over
-    ASSERT_TRUE(testkit::RunUntil([&] { return Shows(c.screen); }, 10000)) << c.screen;
-    HWND w = Window(c.screen);
-    testkit::RunFor(150);
-    DWORD_PTR result = 0;
-    auto paused = [&] { return SendMessageTimeoutA(w, WM_NULL, 0, 0, SMTO_NORMAL, 30, &result) == 0; };
-    ASSERT_TRUE(paused()) << c.screen << " should be in its pause";
-    const auto during = testkit::CaptureScreenOf(w);
-    ASSERT_TRUE(paused()) << c.screen << ": the picture was taken after the pause";
-    testkit::SavePng(during, testkit::ExeDir() + "coach_pause_" + c.screen + ".png");
+    // Every screen exists, hidden, from start-up: it is watched from the click on.
+    HWND w = coach_->FindWindow("LumetraForm", c.screen, true);
+    ASSERT_NE(w, nullptr) << c.screen;
+    std::optional<testkit::Pixels> during;
+    // A loaded machine may keep the watcher from looking in time: the road
+    // is taken again, from the screen before, until a picture falls inside.
+    for (int attempt = 0; attempt < 4 && !during; ++attempt) {
+      if (attempt > 0) {
+        ASSERT_TRUE(testkit::Settled(w));
+        ClickAt(w, kBack);
+        ASSERT_TRUE(testkit::RunUntil([&] { return !IsWindowVisible(w) && IsWindowVisible(from); }, 10000));
+        ASSERT_TRUE(testkit::Settled(from));
+      }
+      during = PictureDuringPause(w, [&] {
+        testkit::Click(from, c.click.x, c.click.y);
+        testkit::MoveMouse(from, kBackground.x, kBackground.y);  // no hover once the pause is over
+      });
+      ASSERT_TRUE(testkit::RunUntil([&] { return Shows(c.screen); }, 10000)) << c.screen;
+    }
+    ASSERT_TRUE(during) << c.screen << " should hold still in its pause";
+    testkit::SavePng(*during, testkit::ExeDir() + "coach_pause_" + c.screen + ".png");
     ASSERT_TRUE(testkit::Settled(w));
     testkit::RunFor(100);
     const auto after = testkit::CaptureScreenOf(w);
     ASSERT_EQ(Differences(after, testkit::Capture(w), kWhole), 0) << "the screen shows the window there";
-    const int off = Differences(during, after, kWhole);
+    const int off = Differences(*during, after, kWhole);
     EXPECT_EQ(off, 0) << c.screen << ": " << off << " pixels still stale during the pause";
     from = w;
   }

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern "C" {
@@ -181,6 +184,42 @@ TEST(Forms, RefreshWipesWhatWasDrawnOnTheCanvas) {
   EXPECT_EQ(testkit::PixelAt(f->Handle(), 275, 175), RGB(255, 0, 0));
   f->Refresh();
   EXPECT_EQ(testkit::PixelAt(f->Handle(), 275, 175), background);
+}
+
+// What a form draws just before the library's pause is on the screen during
+// it. The test owns the clock: a second thread takes the screen over and
+// over while the pause lasts, keeping the last picture that was finished
+// inside it, and a pause too short for any picture is taken again, longer.
+TEST(Forms, WhatIsDrawnBeforeAPauseIsOnTheScreenDuringIt) {
+  ShownForm f;
+  f->Show();
+  testkit::PumpUntilIdle();
+  const HWND w = f->Handle();
+  const RECT drawn{250, 140, 300, 185};
+  std::optional<testkit::Pixels> during;
+  for (DWORD pause = 400; pause <= 6400 && !during; pause *= 2) {
+    std::atomic<bool> pausing{false}, over{false};
+    std::thread watcher([&] {
+      while (!pausing && !over) Sleep(1);
+      while (pausing) {
+        auto picture = testkit::CaptureScreenOf(w);
+        if (pausing) during = std::move(picture);
+      }
+    });
+    f->Refresh();
+    testkit::PumpUntilIdle();
+    f->Canvas()->Brush.Color = clRed;
+    f->Canvas()->FillRect(Rect(drawn.left, drawn.top, drawn.right, drawn.bottom));
+    pausing = true;
+    SleepShowing(pause);
+    pausing = false;
+    over = true;
+    watcher.join();
+  }
+  ASSERT_TRUE(during) << "no picture fell inside the pause";
+  for (POINT p : {POINT{drawn.left, drawn.top}, POINT{drawn.right - 1, drawn.bottom - 1}, POINT{275, 175}}) {
+    EXPECT_TRUE(Near(during->at(p.x, p.y), RGB(255, 0, 0))) << "at " << p.x << "," << p.y;
+  }
 }
 
 TEST(Forms, ImageWithoutPictureGetsACanvasOfItsSize) {
