@@ -26,7 +26,7 @@ packages=(
   libcairo2-dev libjpeg62-turbo-dev locales
   libxext-dev libxtst-dev nasm
   hunspell hunspell-pl
-  clang libclang-rt-14-dev libx11-dev gcc python3-minimal
+  clang libclang-rt-14-dev libx11-dev gcc python3-minimal clang-format
   libpango1.0-dev libhyphen-dev hyphen-pl fonts-texgyre
 )
 
@@ -36,7 +36,7 @@ commands=(
   x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64-posix x86_64-w64-mingw32-windres:binutils-mingw-w64-x86-64
   wine:wine wineboot:wine winepath:wine wineserver:wine regedit:wine
   Xvfb:xvfb xwd:x11-apps convert:imagemagick localedef:locales hunspell:hunspell nasm:nasm
-  clang++:clang cc:gcc python3:python3-minimal
+  clang++:clang clang-format:clang-format cc:gcc python3:python3-minimal
 )
 
 sudo_=""
