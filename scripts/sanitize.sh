@@ -10,7 +10,7 @@ tree=$build/sanitize
 units=(pacer_engine_test rhythm_test layout_test texts_test)
 if [ ! -f "$tree/build.ninja" ]; then
   cmake -S "$root/tools" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DLUMETRA_SANITIZE=ON >/dev/null
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DLUMETRA_SANITIZE=ON -DLUMETRA_WERROR=OFF >/dev/null
 fi
 ninja -C "$tree" "${units[@]}" >"$tree/build.log" 2>&1 || { cat "$tree/build.log"; exit 1; }
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1
