@@ -54,7 +54,7 @@ class Coach : public ::testing::Test {
     splash_seen_ = testkit::RunUntil([&] { return Window("Intro") != nullptr; }, 20000);
     ASSERT_TRUE(
         testkit::RunUntil([&] { return (menu_ = Window("-")) != nullptr && ScreenWidth() == 800; }, 30000));
-    testkit::RunFor(300);
+    ASSERT_TRUE(testkit::Settled(menu_));
   }
   // The program a test starts: the course as it is built.
   virtual std::string ExePath() const { return CoachPath(); }
@@ -63,11 +63,9 @@ class Coach : public ::testing::Test {
   bool WaitFor(const char* caption) {
     return testkit::RunUntil([&] { return Shows(caption); }, 10000) && testkit::Settled(Window(caption));
   }
-  // A click, with time for the screen to handle it.
-  void ClickOn(HWND w, int x, int y) {
-    testkit::Click(w, x, y);
-    testkit::RunFor(200);
-  }
+  // A click; what it does is waited for by the test (the input is handled
+  // in order, so a click after it acts on what this one made).
+  void ClickOn(HWND w, int x, int y) { testkit::Click(w, x, y); }
   void Restore() {
     HWND app = coach_->FindWindow("LumetraApplication");
     ASSERT_NE(app, nullptr);

@@ -87,8 +87,7 @@ TEST_F(Reading, MinimisingDuringAReadingAndRestoringKeepsThePart) {
   Restore();
   ASSERT_TRUE(WaitFor("Sprawdzian_screen"));
   reading = Window("Sprawdzian_screen");
-  testkit::RunFor(500);
-  EXPECT_EQ(Passage(reading), part) << "the same part again";
+  EXPECT_TRUE(testkit::RunUntil([&] { return Passage(reading) == part; })) << "the same part again";
   EXPECT_TRUE(testkit::RegionShows(reading, 182, 450, dalej.bitmap));
   auto elapsed = [&] {
     const auto px = testkit::Capture(reading);
@@ -98,8 +97,7 @@ TEST_F(Reading, MinimisingDuringAReadingAndRestoringKeepsThePart) {
     return out;
   };
   const auto shown_time = elapsed();
-  testkit::RunFor(700);
-  EXPECT_NE(elapsed(), shown_time) << "the time still runs";
+  EXPECT_TRUE(testkit::RunUntil([&] { return elapsed() != shown_time; })) << "the time still runs";
   Start(reading);
   Start(reading);  // parts 2 and 3: the reading goes on where it was
   Start(reading, true);

@@ -314,14 +314,29 @@ TEST(Forms, QuitDuringAModalLoopEndsTheOuterLoopToo) {
 
 TEST(Timers, NewIntervalRestartsThePeriodButEnablingDoesNot) {
   ShownForm f;
-  f->Timer1->Interval = 400;
-  f->Timer1->Enabled = true;
-  testkit::RunFor(250);
-  f->Timer1->Interval = 400;  // restarts: no tick 400 ms after the first start
-  testkit::RunFor(250);
-  EXPECT_EQ(f->ticks, 0);
-  testkit::RunFor(300);
-  EXPECT_GE(f->ticks, 1);
+  // A new interval restarts: no tick 400 ms after the first start. The
+  // look counts only when it fell after that time and before the restarted
+  // tick was due (a loaded machine may hold the test past either), else
+  // the round is made again.
+  bool looked = false;
+  for (int round = 0; round < 10 && !looked; ++round) {
+    f->Timer1->Enabled = false;
+    f->ticks = 0;
+    f->Timer1->Interval = 400;
+    f->Timer1->Enabled = true;
+    const DWORD started = GetTickCount();
+    testkit::RunFor(250);
+    f->Timer1->Interval = 400;
+    const DWORD restarted = GetTickCount();
+    if (restarted - started >= 380) continue;
+    testkit::RunFor(450 - (restarted - started));
+    const int ticks = f->ticks;
+    if (GetTickCount() - restarted >= 380) continue;
+    looked = true;
+    EXPECT_EQ(ticks, 0);
+  }
+  ASSERT_TRUE(looked) << "the machine never kept to the times of the check";
+  EXPECT_TRUE(testkit::RunUntil([&] { return f->ticks >= 1; }, 5000)) << "the restarted period ticks";
 
   f->Timer1->Enabled = false;
   f->ticks = 0;

@@ -2,6 +2,7 @@
 // while playing, pause, replay, speed steps and seeking, files of every
 // kind, minimising and the help button.
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "launcher_texts.h"
@@ -114,8 +115,13 @@ TEST_F(Pacer, PlaysTheThreeSchemesWithPauseReplayStepsAndSeeking) {
   OpenSettings();
   Choose(1);
   CloseSettings();
-  testkit::RunFor(1600);
-  const RECT one = Ink(RECT{182, 195, 790, 351});
+  RECT one{};
+  testkit::RunUntil(
+      [&] {
+        one = Ink(RECT{182, 195, 790, 351});
+        return std::abs((one.left + one.right) / 2 - (156 + 790) / 2) <= 4 && one.top < 195 + 12;
+      },
+      10000);
   EXPECT_NEAR((one.left + one.right) / 2, (156 + 790) / 2, 4);
   EXPECT_LT(one.top, 195 + 12);
   Save("pacer_scheme1.png");
@@ -163,8 +169,7 @@ TEST_F(Pacer, PlaysTheThreeSchemesWithPauseReplayStepsAndSeeking) {
   Seek(50);
   EXPECT_EQ(ShownProgress(), 50);
   Play();
-  testkit::RunFor(1600);
-  EXPECT_TRUE(HasInk(kReadingArea)) << "lines from the middle of the file";
+  EXPECT_TRUE(testkit::RunUntil([&] { return HasInk(kReadingArea); }, 10000)) << "lines from the middle of the file";
   EXPECT_TRUE(pacer_->Running());
 }
 
@@ -193,9 +198,11 @@ TEST_F(Pacer, EmptyBinaryAndHugeSparseFilesOpenPlayAndSeek) {
   for (const auto& c : cases) {
     Open(c.path);
     Play();
-    testkit::RunFor(1700);
     if (&c.path == &empty.path) {
-      EXPECT_EQ(ShownProgress(), 100) << "an empty file ends at once";
+      EXPECT_TRUE(testkit::RunUntil([&] { return ShownProgress() == 100; }, 10000))
+          << "an empty file ends at once: " << ShownProgress();
+    } else {
+      testkit::RunFor(1700);  // it plays for a while
     }
     for (int at : {50, 99, 10}) {
       Seek(at);
