@@ -49,6 +49,9 @@ class Coach : public ::testing::Test {
   // waits for its main menu at 800x600.
   void StartCourse() {
     ASSERT_EQ(ScreenWidth(), 1024) << "the desktop's own mode";
+    // The pointer on the menu's background, wherever the test before left
+    // it: the menu comes up with nothing lit.
+    SetCursorPos(60, 400);
     coach_ = std::make_unique<testkit::Program>(ExePath());
     ASSERT_TRUE(coach_->Running());
     splash_seen_ = testkit::RunUntil([&] { return Window("Intro") != nullptr; }, 20000);

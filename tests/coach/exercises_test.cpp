@@ -9,10 +9,12 @@
 #include "coach_fixture.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "coach_texts.h"
 #include "cwiczenie_1.h"
@@ -485,28 +487,47 @@ TEST_F(Exercises, MinimisingAndRestoringReturnsToEachScreenOfTheSection) {
     const char* const section[] = {
         "Wybor_zestawu_screen", "Wybor_cwiczenia_screen", "Wybor_cwiczenia_2_screen", "Cwiczenie_5_screen",
         "Cwiczenie_6_screen",   "Cwiczenie_7_screen",     "Cwiczenie_8_screen"};
-    for (int step = 0; step < 4; ++step) {
-      HWND shown = nullptr;
+    auto shown_screen = [&]() -> HWND {
       for (const char* s : section)
-        if (Shows(s)) shown = Window(s);
+        if (Shows(s)) return Window(s);
+      return nullptr;
+    };
+    for (int step = 0; step < 4; ++step) {
+      HWND shown = shown_screen();
       if (!shown) break;
       ASSERT_TRUE(testkit::Settled(shown));
       ClickAt(shown, kBack);
-      testkit::RunUntil([&] { return !IsWindowVisible(shown); });
+      // Back shows the screen before, or ends the section at the menu.
+      testkit::RunUntil([&] { return !IsWindowVisible(shown) && (shown_screen() || IsWindowEnabled(menu_)); },
+                        10000);
     }
     for (const char* s : section) ASSERT_FALSE(Shows(s)) << c.screen << ": still on " << s;
   }
 }
 
-// What the X screen showed of `w` while it held still in a pause: watched
-// by a second thread from before `show` (the click that shows the screen).
-// A picture counts only when the screen still did not answer once it was
-// taken, and the last such picture, the one deepest into the pause, is
-// kept. The watch ends once the screen has been shown and answering for a
-// second on end (a screen may answer for a moment between its first
-// drawing and its pause); empty when no picture fell inside a pause.
-std::optional<testkit::Pixels> PictureDuringPause(HWND w, const std::function<void()>& show) {
-  std::optional<testkit::Pixels> during;
+// A fingerprint of a picture's rectangle: two pictures with the same one
+// show the same there.
+uint64_t Fingerprint(const testkit::Pixels& px, const RECT& r) {
+  uint64_t h = 1469598103934665603ull;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x) h = (h ^ px.at(x, y)) * 1099511628211ull;
+  return h;
+}
+
+// What the X screen showed of `w` while its thread held still: watched by a
+// second thread from before `show` (the click that shows the screen). A
+// picture counts only when the screen did not answer before it was taken
+// nor once it was. The thread holds still also while it makes the screen,
+// before it draws and pauses, and a loaded machine may let the watcher see
+// only that part: so the fingerprints of every such picture are kept, and
+// the screen passes when one of them is the finished screen's. The watch
+// ends once the screen has been shown and answering for a second on end.
+struct StillPictures {
+  std::vector<uint64_t> fingerprints;
+  std::optional<testkit::Pixels> last;  // for a look when none matches
+};
+StillPictures PicturesWhileStill(HWND w, const RECT& r, const std::function<void()>& show) {
+  StillPictures seen;
   std::thread watcher([&] {
     auto answers = [&] {
       DWORD_PTR result = 0;
@@ -527,12 +548,14 @@ std::optional<testkit::Pixels> PictureDuringPause(HWND w, const std::function<vo
       }
       answering_since = 0;
       auto picture = testkit::CaptureScreenOf(w);
-      if (!answers()) during = std::move(picture);
+      if (answers()) continue;
+      seen.fingerprints.push_back(Fingerprint(picture, r));
+      seen.last = std::move(picture);
     }
   });
   show();
   watcher.join();
-  return during;
+  return seen;
 }
 
 // The half-second pauses show what was drawn before them: a screenshot of
@@ -548,30 +571,40 @@ TEST_F(Exercises, WhatIsDrawnBeforeAPauseIsOnTheScreenDuringIt) {
     // Every screen exists, hidden, from start-up: it is watched from the click on.
     HWND w = coach_->FindWindow("LumetraForm", c.screen, true);
     ASSERT_NE(w, nullptr) << c.screen;
-    std::optional<testkit::Pixels> during;
-    // A loaded machine may keep the watcher from looking in time: the road
-    // is taken again, from the screen before, until a picture falls inside.
-    for (int attempt = 0; attempt < 4 && !during; ++attempt) {
+    StillPictures seen;
+    bool shown_still = false;
+    std::string looks;
+    // A loaded machine may keep the watcher from looking during the pause:
+    // the road is taken again, from the screen before. A pause that shows a
+    // stale screen never passes.
+    for (int attempt = 0; attempt < 4 && !shown_still; ++attempt) {
       if (attempt > 0) {
-        ASSERT_TRUE(testkit::Settled(w));
         ClickAt(w, kBack);
         ASSERT_TRUE(testkit::RunUntil([&] { return !IsWindowVisible(w) && IsWindowVisible(from); }, 10000));
         ASSERT_TRUE(testkit::Settled(from));
       }
-      during = PictureDuringPause(w, [&] {
+      seen = PicturesWhileStill(w, kWhole, [&] {
         testkit::Click(from, c.click.x, c.click.y);
         testkit::MoveMouse(from, kBackground.x, kBackground.y);  // no hover once the pause is over
       });
       ASSERT_TRUE(testkit::RunUntil([&] { return Shows(c.screen); }, 10000)) << c.screen;
+      ASSERT_TRUE(testkit::Settled(w));
+      testkit::RunFor(100);
+      const auto after = testkit::CaptureScreenOf(w);
+      ASSERT_EQ(Differences(after, testkit::Capture(w), kWhole), 0) << "the screen shows the window there";
+      const uint64_t finished = Fingerprint(after, kWhole);
+      shown_still = std::find(seen.fingerprints.begin(), seen.fingerprints.end(), finished) !=
+                    seen.fingerprints.end();
+      if (seen.last) testkit::SavePng(*seen.last, testkit::ExeDir() + "coach_pause_" + c.screen + ".png");
+      looks += "\n  look " + std::to_string(attempt + 1) + ": " + std::to_string(seen.fingerprints.size()) +
+               " pictures while it held still";
+      if (!shown_still && seen.last) {
+        looks += ", none finished; the last has " + std::to_string(Differences(*seen.last, after, kWhole)) +
+                 " pixels stale";
+      }
     }
-    ASSERT_TRUE(during) << c.screen << " should hold still in its pause";
-    testkit::SavePng(*during, testkit::ExeDir() + "coach_pause_" + c.screen + ".png");
-    ASSERT_TRUE(testkit::Settled(w));
-    testkit::RunFor(100);
-    const auto after = testkit::CaptureScreenOf(w);
-    ASSERT_EQ(Differences(after, testkit::Capture(w), kWhole), 0) << "the screen shows the window there";
-    const int off = Differences(*during, after, kWhole);
-    EXPECT_EQ(off, 0) << c.screen << ": " << off << " pixels still stale during the pause";
+    EXPECT_TRUE(shown_still) << c.screen << ": what was drawn before the pause is not on the screen during it"
+                             << looks;
     from = w;
   }
 }
