@@ -11,6 +11,26 @@ lumetra_build=${LUMETRA_BUILD:-$lumetra_root/build}
 export WINEPREFIX=$lumetra_build/wineprefix
 export WINEARCH=win64
 export WINEDEBUG=${WINEDEBUG:--all}
+# A 64-bit prefix is run by Wine's 64-bit loader itself. Debian's wine
+# command takes the 32-bit loader whenever wine32 is installed, which only
+# hands a 64-bit prefix on to the 64-bit one, and which cannot run at all,
+# or only emulated and slowly, on a kernel without 32-bit support: so a
+# wine (and wine-stable, which Wine's tools call) of the build tree comes
+# first, and starts the 64-bit loader as the command does without wine32.
+if [ "$WINEARCH" = win64 ] && [ -x /usr/lib/wine/wine64 ]; then
+  lumetra_wine_bin=$lumetra_build/wine64-bin
+  if [ ! -x "$lumetra_wine_bin/wine-stable" ]; then
+    mkdir -p "$lumetra_wine_bin"
+    printf '#!/bin/sh\nexport WINELOADER=/usr/lib/wine/wine64\nexec /usr/lib/wine/wine64 "$@"\n' >"$lumetra_wine_bin/wine.$$"
+    chmod +x "$lumetra_wine_bin/wine.$$"
+    mv -f "$lumetra_wine_bin/wine.$$" "$lumetra_wine_bin/wine"
+    ln -sf wine "$lumetra_wine_bin/wine-stable"
+  fi
+  case ":$PATH:" in
+    *":$lumetra_wine_bin:"*) ;;
+    *) export PATH="$lumetra_wine_bin:$PATH" ;;
+  esac
+fi
 export WINEDLLOVERRIDES="mscoree,mshtml="
 # A test run plays its sound through ALSA alone (see lumetra_sound_to_files).
 if [ -n "${LUMETRA_SOUND_DIR:-}" ]; then
