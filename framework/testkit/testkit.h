@@ -21,9 +21,11 @@ namespace testkit {
 void PumpUntilIdle();
 // Handles messages (timer ticks included) for the given time.
 void RunFor(DWORD ms);
-// Handles messages until the condition holds or the time is up; true when it held.
+// Handles messages until the condition holds or the time is up; true when it
+// held. The default time is generous: a loaded machine may take seconds for
+// what an idle one does at once, and only a failing check waits it out.
 template <class F>
-bool RunUntil(F condition, DWORD timeout_ms = 5000) {
+bool RunUntil(F condition, DWORD timeout_ms = 15000) {
   const DWORD start = GetTickCount();
   while (!condition()) {
     if (GetTickCount() - start > timeout_ms) return false;
