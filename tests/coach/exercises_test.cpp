@@ -185,16 +185,7 @@ class Exercises : public Coach {
     return Open(ExerciseScreen(n).c_str());
   }
   void Move(HWND w, POINT p) { testkit::MoveMouse(w, p.x, p.y); }
-  // Moves the pointer to p until the screen shows what the move draws: a
-  // move that the system hands on late or not at all is made again, a pixel
-  // beside, where the screen takes it for the same place.
-  bool Hover(HWND w, POINT p, const std::function<bool()>& shown) {
-    for (int attempt = 0; attempt < 4; ++attempt) {
-      Move(w, {p.x + attempt % 2, p.y + attempt % 2});
-      if (testkit::RunUntil(shown, 1500)) return true;
-    }
-    return false;
-  }
+  using Coach::Hover;
   bool Hover(HWND w, POINT p, const testkit::Pixels& want, const RECT& r) {
     return Hover(w, p, [&] { return Differences(testkit::Capture(w), want, r) == 0; });
   }
