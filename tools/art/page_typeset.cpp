@@ -462,7 +462,7 @@ art::Surface Typesetter::Blank() const {
 }
 
 std::vector<std::string> Typesetter::SharedGlyphs(const Text& text, Kind kind) const {
-  if (kind == Kind::kBlank || kind == Kind::kThreeBlocks || kind == Kind::kTwoBlocks) return {};
+  if (!HidesLetters(kind)) return {};
   art::Surface s(cairo_image_surface_create(CAIRO_FORMAT_RGB24, G::kWidth, G::kHeight));
   cairo_t* cr = cairo_create(s.get());
   Font font = MakeFont(kBodySize, false);
