@@ -475,6 +475,9 @@ void TForm::CreateHandle() {
   canvas_.SetHandle(own_dc_);
   GetWindowRect(hwnd_, &r);
   bounds_ = TRect(r.left, r.top, r.right, r.bottom);
+  // The designed place is kept within the desktop as the window is made,
+  // before the form's own start-up runs.
+  KeepOnDesktop();
 }
 
 void TForm::SetBounds(int left, int top, int width, int height) {
@@ -516,8 +519,8 @@ void TForm::Show() {
       GetWindowRect(hwnd_, &r);
       SetBounds((Screen->Width() - (r.right - r.left)) / 2, (Screen->Height() - (r.bottom - r.top)) / 2,
                 r.right - r.left, r.bottom - r.top);
+      KeepOnDesktop();
     }
-    KeepOnDesktop();
     visible_ = true;
     ShowWindow(hwnd_, WindowState == wsMaximized   ? SW_SHOWMAXIMIZED
                       : WindowState == wsMinimized ? SW_SHOWMINNOACTIVE

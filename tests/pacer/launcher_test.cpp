@@ -27,15 +27,15 @@ BOOL CALLBACK FindByClass(HWND hwnd, LPARAM lp) {
   return TRUE;
 }
 
-const std::string& LauncherDir() {
-  static const std::string dir = testkit::ExeDir() + "..\\..\\utilities\\launcher\\";
-  return dir;
-}
-
 std::string FullPath(const std::string& path) {
   char full[MAX_PATH] = {};
   GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
   return full;
+}
+
+const std::string& LauncherDir() {
+  static const std::string dir = FullPath(testkit::ExeDir() + LAUNCHER_DIR);
+  return dir;
 }
 
 void WriteFile(const std::string& path, const std::string& bytes) {
@@ -43,6 +43,33 @@ void WriteFile(const std::string& path, const std::string& bytes) {
   std::fwrite(bytes.data(), 1, bytes.size(), f);
   std::fclose(f);
 }
+
+// .htm files known to the system as HTML documents while a test runs, as
+// on every Windows (a Wine prefix without its HTML engine has no such type).
+class HtmlFileType {
+ public:
+  HtmlFileType() {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, ".htm", 0, KEY_READ, &key) == ERROR_SUCCESS) {
+      RegCloseKey(key);
+      return;
+    }
+    if (RegCreateKeyExA(HKEY_CLASSES_ROOT, ".htm", 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) !=
+        ERROR_SUCCESS)
+      return;
+    RegSetValueExA(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>("htmlfile"), sizeof "htmlfile");
+    RegCloseKey(key);
+    made_ = true;
+  }
+  ~HtmlFileType() {
+    if (made_) RegDeleteKeyA(HKEY_CLASSES_ROOT, ".htm");
+  }
+  HtmlFileType(const HtmlFileType&) = delete;
+  HtmlFileType& operator=(const HtmlFileType&) = delete;
+
+ private:
+  bool made_ = false;
+};
 
 constexpr char kRecordKey[] = "Software\\Norvexa\\coach";
 
@@ -86,7 +113,8 @@ class Launcher : public ::testing::Test {
  protected:
   void SetUp() override { DeleteFileA((LauncherDir() + "help.txt").c_str()); }
   void Start() {
-    program_ = std::make_unique<testkit::Program>(testkit::ExeDir() + LAUNCHER_EXE);
+    // From its folder, where the medium's help lies beside it.
+    program_ = std::make_unique<testkit::Program>(LauncherDir() + "launcher.exe", "Default", LauncherDir());
     ASSERT_TRUE(testkit::RunUntil(
         [&] { return (window_ = program_->FindWindow("LumetraForm", "Lumetra PL")) != nullptr; }, 15000));
     ASSERT_TRUE(testkit::Settled(window_));
@@ -127,8 +155,7 @@ TEST_F(Launcher, ShowsItsPictureCentredAndOpensTheMediumsHelpInNotepad) {
   // No installation record and no help beside the launcher: it says so,
   // instead of Notepad offering to create the file.
   ClickInstructions();
-  EXPECT_EQ(AnsweredMessage(),
-            std::string(content::kMediumHelpMissing) + FullPath(LauncherDir() + "help.txt"));
+  EXPECT_EQ(AnsweredMessage(), std::string(content::kMediumHelpMissing) + LauncherDir() + "help.txt");
 
   // With the medium's help beside it: Notepad shows it.
   WriteFile(LauncherDir() + "help.txt", "Lumetra PL\r\n");
@@ -171,10 +198,10 @@ TEST_F(Launcher, TheInstructionsFollowTheInstallationRecord) {
   SetEnvironmentVariableA("LUMETRA_HELP_DIR", tmp);  // the launcher inherits it
   ASSERT_NO_FATAL_FAILURE(Start());
 
+  HtmlFileType html;
   ProtocolStandIn browser({"htmlfile"});
   const bool two_views = TwoViews();
-  const std::string no_record =
-      std::string(content::kMediumHelpMissing) + FullPath(LauncherDir() + "help.txt");
+  const std::string no_record = std::string(content::kMediumHelpMissing) + LauncherDir() + "help.txt";
   const struct {
     const char* what;
     DWORD type32;  // 0: no record in that view

@@ -168,7 +168,7 @@ TEST(SmallWindows, KeepTheirPlaceOrMoveInsideTheDesktop) {
     const char* exe;
     const char* caption;
     int left, top;
-  } cases[] = {{"fontcopy.exe", "Font copy", 402, 205}, {"metronom.exe", "Metronom", 412, 195}};
+  } cases[] = {{"metronom.exe", "Metronom", 412, 195}, {"fontcopy.exe", "Font copy", 402, 205}};
   for (const auto& c : cases) {
     testkit::Program program(MediumPath(c.exe), small ? "Small" : "Default");
     HWND w = nullptr;
@@ -176,15 +176,16 @@ TEST(SmallWindows, KeepTheirPlaceOrMoveInsideTheDesktop) {
         << c.exe;
     RECT r;
     GetWindowRect(w, &r);
+    SCOPED_TRACE(std::string(c.exe) + " at " + std::to_string(r.left) + "," + std::to_string(r.top));
     if (small) {
-      EXPECT_GE(r.left, 0) << c.exe;
-      EXPECT_GE(r.top, 0) << c.exe;
-      EXPECT_LE(r.right, 640) << c.exe;
-      EXPECT_LE(r.bottom, 480) << c.exe;
-      EXPECT_GT(r.left, 0) << c.exe << " moved only as far as it must";
+      EXPECT_GE(r.left, 0);
+      EXPECT_GE(r.top, 0);
+      EXPECT_LE(r.right, 640);
+      EXPECT_LE(r.bottom, 480);
+      EXPECT_GT(r.left, 0) << "moved only as far as it must";
     } else {
-      EXPECT_EQ(r.left, c.left) << c.exe;
-      EXPECT_EQ(r.top, c.top) << c.exe;
+      EXPECT_EQ(r.left, c.left);
+      EXPECT_EQ(r.top, c.top);
     }
     PostMessageA(w, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(10000), 0) << c.exe;
