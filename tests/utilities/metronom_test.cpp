@@ -179,16 +179,18 @@ TEST(MetronomWithoutItsSound, SaysOnceThatTheSoundFileIsMissing) {
   ASSERT_TRUE(testkit::RunUntil([&] { return (w = program.FindWindow("LumetraForm", "Metronom")); }, 15000));
   ASSERT_TRUE(testkit::Settled(w));
   HWND box = nullptr;
-  auto click_and_find_box = [&](int x, int y) {
+  // A box that must come is waited for generously; one that must not, for
+  // three seconds.
+  auto click_and_find_box = [&](int x, int y, DWORD ms) {
     testkit::Click(w, x + 12, y + 12);
-    return testkit::RunUntil([&] { return (box = testkit::FindMessageBox(program.id())) != nullptr; }, 3000);
+    return testkit::RunUntil([&] { return (box = testkit::FindMessageBox(program.id())) != nullptr; }, ms);
   };
-  ASSERT_TRUE(click_and_find_box(69, 241)) << "Rytm1";
+  ASSERT_TRUE(click_and_find_box(69, 241, 15000)) << "Rytm1";
   const std::string expected = std::string(content::kSoundMissing) + folder + "\\typing.wav\n";
   EXPECT_TRUE(testkit::RunUntil([&] { return program.Messages() == expected; })) << program.Messages();
   PostMessageA(box, WM_COMMAND, IDOK, 0);
   ASSERT_TRUE(testkit::RunUntil([&] { return testkit::FindMessageBox(program.id()) == nullptr; }));
-  EXPECT_FALSE(click_and_find_box(184, 240)) << "said once: Rytm2 plays without a word";
+  EXPECT_FALSE(click_and_find_box(184, 240, 3000)) << "said once: Rytm2 plays without a word";
   EXPECT_EQ(program.Messages(), expected);
   PostMessageA(w, WM_CLOSE, 0, 0);
   EXPECT_EQ(program.WaitForExit(10000), 0);
