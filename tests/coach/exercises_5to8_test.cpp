@@ -404,9 +404,10 @@ TEST_F(Drills, TwoRunsWithTheSameClicksShowTheSameContent) {
       };
       const auto before = area();
       Click(ex, kStart);
-      testkit::Settled(ex);
       for (POINT p : step.clicks) Click(ex, p);
-      testkit::Settled(ex);
+      // Each click is a move and two buttons.
+      testkit::Handled(ex, 3 * static_cast<int>(step.clicks.size() + 1));
+      Drawn(ex);
       const auto after = area();
       EXPECT_NE(after, before) << "exercise " << step.exercise << " shows its content";
       shown.push_back(after);

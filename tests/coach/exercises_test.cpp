@@ -777,15 +777,21 @@ TEST_F(Exercises, TheFirst5x5TableOfARunAndItsStopwatch) {
   Content content;
   content.NextTable(25);
   content.NextTable(25);
+  // A stopwatch that starts from zero never shows more than the time since
+  // the click (and a tenth for its rounding), however late it is read.
+  auto from_zero_since = [&](DWORD clicked) {
+    return testkit::RunUntil([&] {
+      tenths = stopwatch.Tenths(screen);
+      return tenths >= 0 && static_cast<DWORD>(tenths) * 100 <= GetTickCount() - clicked + 100;
+    });
+  };
+  DWORD clicked = GetTickCount();
   ClickAt(screen, kStart);
   EXPECT_TRUE(Shows(screen,
                     Rendered(empty, [&](HDC dc) { DrawTable(dc, content.cells, 5, schulte_table::kLeft5); }),
                     table, &off))
       << off << " pixels differ from the second table";
-  tenths = -1;
-  EXPECT_TRUE(
-      testkit::RunUntil([&] { return (tenths = stopwatch.Tenths(screen)) >= 0 && tenths < 10; }, 3000))
-      << "a time below one second after the new Start";
+  EXPECT_TRUE(from_zero_since(clicked)) << "the time from zero after the new Start; shows " << tenths;
 
   // Minimised while running, then restored: no table, no time, the Start
   // caption; the next Start begins afresh.
@@ -797,18 +803,13 @@ TEST_F(Exercises, TheFirst5x5TableOfARunAndItsStopwatch) {
   EXPECT_EQ(Differences(restored, empty, schulte_screen::StopwatchRect), 0) << "no time after restoring";
   EXPECT_EQ(Differences(restored, empty, kRegionOfCaption), 0) << "the background's own Start caption";
   content.NextTable(25);
+  clicked = GetTickCount();
   ClickAt(screen, kStart);
   EXPECT_TRUE(Shows(screen,
                     Rendered(empty, [&](HDC dc) { DrawTable(dc, content.cells, 5, schulte_table::kLeft5); }),
                     table, &off))
       << off << " pixels differ from the third table";
-  EXPECT_TRUE(testkit::RunUntil(
-      [&] {
-        const int t = stopwatch.Tenths(screen);
-        return t >= 0 && t < 10;
-      },
-      3000))
-      << "the stopwatch from zero after restoring";
+  EXPECT_TRUE(from_zero_since(clicked)) << "the stopwatch from zero after restoring; shows " << tenths;
 }
 
 TEST_F(Exercises, TheFirst6x6TableOfARun) {
