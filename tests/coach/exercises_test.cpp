@@ -748,8 +748,8 @@ TEST_F(Exercises, TheFirst5x5TableOfARunAndItsStopwatch) {
   EXPECT_TRUE(Shows(screen, Rendered(empty, [&](HDC dc) { DrawTable(dc, cells, 5, schulte_table::kLeft5); }),
                     table, &off))
       << off << " pixels differ from the first table";
-  EXPECT_TRUE(testkit::RunUntil([&] { return testkit::RegionShows(screen, 182, 450, stop_lit.bitmap); }))
-      << "Start became Stop";
+  // The pointer is still on it: lit, once the system has handed the move on.
+  EXPECT_TRUE(HoverShows(screen, kStart, stop_lit.bitmap, exercise_frame::CaptionAt)) << "Start became Stop";
   // While it runs, the hover swaps the Stop pictures.
   EXPECT_TRUE(HoverShows(screen, {300, 540}, stop.bitmap, exercise_frame::CaptionAt));
   EXPECT_TRUE(HoverShows(screen, kStart, stop_lit.bitmap, exercise_frame::CaptionAt));
