@@ -584,8 +584,8 @@ TEST_F(Exercises, WhatIsDrawnBeforeAPauseIsOnTheScreenDuringIt) {
       const auto after = testkit::CaptureScreenOf(w);
       ASSERT_EQ(Differences(after, testkit::Capture(w), kWhole), 0) << "the screen shows the window there";
       const uint64_t finished = Fingerprint(after, kWhole);
-      shown_still = std::find(seen.fingerprints.begin(), seen.fingerprints.end(), finished) !=
-                    seen.fingerprints.end();
+      shown_still =
+          std::find(seen.fingerprints.begin(), seen.fingerprints.end(), finished) != seen.fingerprints.end();
       if (seen.last) testkit::SavePng(*seen.last, testkit::ExeDir() + "coach_pause_" + c.screen + ".png");
       looks += "\n  look " + std::to_string(attempt + 1) + ": " + std::to_string(seen.fingerprints.size()) +
                " pictures while it held still";

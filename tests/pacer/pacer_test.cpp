@@ -169,7 +169,8 @@ TEST_F(Pacer, PlaysTheThreeSchemesWithPauseReplayStepsAndSeeking) {
   Seek(50);
   EXPECT_EQ(ShownProgress(), 50);
   Play();
-  EXPECT_TRUE(testkit::RunUntil([&] { return HasInk(kReadingArea); }, 10000)) << "lines from the middle of the file";
+  EXPECT_TRUE(testkit::RunUntil([&] { return HasInk(kReadingArea); }, 10000))
+      << "lines from the middle of the file";
   EXPECT_TRUE(pacer_->Running());
 }
 
