@@ -98,10 +98,14 @@ class Coach : public ::testing::Test {
   // A click; what it does is waited for by the test (the input is handled
   // in order, so a click after it acts on what this one made).
   void ClickOn(HWND w, int x, int y) { testkit::Click(w, x, y); }
-  void Restore() {
+  // The application's task-bar button (or the system's keys) restores and
+  // minimises the course from outside.
+  void Restore() { SysCommand(SC_RESTORE); }
+  void MinimiseFromOutside() { SysCommand(SC_MINIMIZE); }
+  void SysCommand(WPARAM command) {
     HWND app = coach_->FindWindow("LumetraApplication");
     ASSERT_NE(app, nullptr);
-    PostMessageA(app, WM_SYSCOMMAND, SC_RESTORE, 0);
+    PostMessageA(app, WM_SYSCOMMAND, command, 0);
   }
   // A course that was ended from outside leaves its mode behind: the next
   // one would take it for the desktop's.
