@@ -45,8 +45,7 @@ class Reading : public Coach {
   // whatever the input sent before has been handled. True once the caption
   // of that state shows.
   bool CaptionOut(HWND reading, TBitmap& caption) {
-    testkit::MoveMouse(reading, 400, 40);
-    return testkit::RunUntil([&] { return testkit::RegionShows(reading, 182, 450, caption); });
+    return Hover(reading, {400, 40}, [&] { return testkit::RegionShows(reading, 182, 450, caption); });
   }
   // The region of the passage, to tell one part from another.
   static std::vector<COLORREF> Passage(HWND w) {
