@@ -112,7 +112,8 @@ TEST_F(Reading, ThePanelOfTheChoosersNextTestIsThatTestsAlone) {
   EXPECT_TRUE(six != plain) << "test 6's panel";
   const auto seven_after_six = panel_of(test7, lit7.bitmap, {128, 524});
   // Over the background, and test 7 alone.
-  ASSERT_TRUE(Hover(chooser, {400, 40}, [&] { return !testkit::RegionShows(chooser, 128, 524, lit7.bitmap); }));
+  ASSERT_TRUE(
+      Hover(chooser, {400, 40}, [&] { return !testkit::RegionShows(chooser, 128, 524, lit7.bitmap); }));
   const auto seven = panel_of(test7, lit7.bitmap, {128, 524});
   EXPECT_TRUE(seven_after_six == seven) << "test 7 straight after test 6 shows what test 7 alone shows";
   testkit::SavePng(chooser, testkit::ExeDir() + "coach_test_chooser_panel.png");
