@@ -47,13 +47,22 @@ endfunction()
 foreach(program ${medium_programs})
   lumetra_medium_copy("$<TARGET_FILE:${program}>" "${program}.exe" ${program})
 endforeach()
-# The help files of the medium, once they are written (looked for again
-# whenever a file is added to or removed from their folder).
-lumetra_glob(help_files "${CMAKE_SOURCE_DIR}/content/medium/help.*")
-foreach(help ${help_files})
-  get_filename_component(name "${help}" NAME)
-  lumetra_medium_copy("${help}" "${name}")
-endforeach()
+# The help files of the medium. The plain-text help is opened in Notepad,
+# which reads the system's code page: the UTF-8 source is written in code
+# page 1250 with CR LF line ends. The HTML help declares UTF-8 and is
+# copied as it is.
+set(texts_tool "${LUMETRA_HOST_TOOLS}/texts/lumetra-texts")
+set(help_txt "${CMAKE_BINARY_DIR}/medium/help.txt")
+add_custom_command(
+  OUTPUT "${help_txt}"
+  COMMAND "${CMAKE_COMMAND}" -E make_directory "${CMAKE_BINARY_DIR}/medium"
+  COMMAND "${texts_tool}" --plain content/medium/help.txt "${help_txt}"
+  WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"
+  DEPENDS "${texts_tool}" "${CMAKE_SOURCE_DIR}/content/medium/help.txt"
+  COMMENT "The medium's help in code page 1250"
+  VERBATIM)
+lumetra_medium_copy("${help_txt}" help.txt)
+lumetra_medium_copy("${CMAKE_SOURCE_DIR}/content/medium/help.htm" help.htm)
 lumetra_medium_copy("${typing_wav}" typing.wav)
 lumetra_medium_copy("${font_source}" comic.ttf)
 lumetra_medium_copy("${font_licence}" OFL.txt)

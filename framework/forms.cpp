@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "gdi.h"
 #include "layout/layout.h"
 #include "layout_values.h"
 
@@ -474,6 +475,9 @@ void TForm::CreateHandle() {
   canvas_.SetHandle(own_dc_);
   GetWindowRect(hwnd_, &r);
   bounds_ = TRect(r.left, r.top, r.right, r.bottom);
+  // The designed place is kept within the desktop as the window is made,
+  // before the form's own start-up runs.
+  KeepOnDesktop();
 }
 
 void TForm::SetBounds(int left, int top, int width, int height) {
@@ -515,6 +519,7 @@ void TForm::Show() {
       GetWindowRect(hwnd_, &r);
       SetBounds((Screen->Width() - (r.right - r.left)) / 2, (Screen->Height() - (r.bottom - r.top)) / 2,
                 r.right - r.left, r.bottom - r.top);
+      KeepOnDesktop();
     }
     visible_ = true;
     ShowWindow(hwnd_, WindowState == wsMaximized   ? SW_SHOWMAXIMIZED
@@ -527,6 +532,24 @@ void TForm::Show() {
   ::SetFocus(hwnd_);
   Activated();
   TraceMark(("shown " + Name).c_str());
+}
+
+void TForm::KeepOnDesktop() {
+  // A borderless form covers the display by design (a screen at 0,0 in
+  // its own display mode) and stays where it was put.
+  if (BorderStyle == bsNone) return;
+  RECT r;
+  GetWindowRect(hwnd_, &r);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (!GetMonitorInfoA(MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST), &monitor)) return;
+  const RECT& work = monitor.rcWork;
+  const int width = r.right - r.left, height = r.bottom - r.top;
+  // Moved only as far as it must be; a window larger than the work area
+  // keeps its caption and left edge in reach.
+  const int left = std::max<int>(std::min<int>(r.left, work.right - width), work.left);
+  const int top = std::max<int>(std::min<int>(r.top, work.bottom - height), work.top);
+  if (left != r.left || top != r.top) SetBounds(left, top, width, height);
 }
 
 void TForm::Activated() {
@@ -920,11 +943,69 @@ LRESULT CALLBACK TApplication::AppProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp
   return DefWindowProcA(hwnd, msg, wp, lp);
 }
 
+namespace {
+
+// Where a run of characters without a blank that is wider than a message
+// box's line may break: after a folder's backslash (or a slash) when one
+// lies in the part that fits, so that each line ends a folder's name.
+size_t RunBreak(const std::string& run, size_t fit) {
+  const size_t slash = run.find_last_of("\\/", fit - 1);
+  return slash != std::string::npos && slash > 0 ? slash + 1 : fit;
+}
+
+// The text with a line break put into every run of characters without a
+// blank that is wider than `max_width` pixels in `dc`'s font. The system's
+// message box wraps its text at blanks only, so a long path would make the
+// box wider than the screen, cutting off its start and the path's end.
+std::string BreakLongRuns(HDC dc, const std::string& text, int max_width) {
+  std::string out;
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t end = std::min(text.find_first_of(" \n\t", at), text.size());
+    std::string run = text.substr(at, end - at);
+    while (!run.empty()) {
+      int fit = 0;
+      SIZE size{};
+      GetTextExtentExPointA(dc, run.c_str(), static_cast<int>(run.size()), max_width, &fit, nullptr, &size);
+      if (static_cast<size_t>(fit) >= run.size()) break;
+      const size_t cut = RunBreak(run, std::max(fit, 1));
+      out += run.substr(0, cut) + '\n';
+      run.erase(0, cut);
+    }
+    out += run;
+    if (end < text.size()) out += text[end];
+    at = end + 1;
+  }
+  return out;
+}
+
+// The text as a message box can show it whole: no line wider than half the
+// screen's work area in the font that message boxes use.
+std::string MessageBoxLines(const std::string& text) {
+  NONCLIENTMETRICSA metrics{};
+  metrics.cbSize = sizeof metrics;
+  RECT work{};
+  if (!SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0) ||
+      !SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0))
+    return text;
+  GdiObject<HFONT> font(CreateFontIndirectA(&metrics.lfMessageFont));
+  HDC screen = GetDC(nullptr);
+  std::string lines;
+  {
+    ScopedSelect select(screen, font.get());
+    lines = BreakLongRuns(screen, text, (work.right - work.left) / 2);
+  }
+  ReleaseDC(nullptr, screen);
+  return lines;
+}
+
+}  // namespace
+
 void ShowMessage(const std::string& text) {
   HWND owner = nullptr;
   if (Application && Application->ActiveForm()) owner = Application->ActiveForm()->Handle();
   const std::string title = Application ? Application->Title() : std::string();
-  MessageBoxA(owner, text.c_str(), title.c_str(), MB_OK | (owner ? 0u : MB_TASKMODAL));
+  MessageBoxA(owner, MessageBoxLines(text).c_str(), title.c_str(), MB_OK | (owner ? 0u : MB_TASKMODAL));
 }
 
 void SleepShowing(DWORD ms) {

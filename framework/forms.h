@@ -246,6 +246,10 @@ class TForm : public TWinControl {
   void BuildControls(const layout::Node& node, TComponent* parent_owner);
   void ApplyFormLayout(const layout::Node& node);
   void CreateHandle();
+  // Moves a window with a border that would reach past the edges of its
+  // monitor's work area (a designed or centred place on a small desktop)
+  // just inside it, so that all of it can be reached.
+  void KeepOnDesktop();
   void SetClientSize(int w, int h);
   void PaintAll(HDC dc, const RECT& area);
   void MouseEvent(UINT msg, WPARAM wp, LPARAM lp);

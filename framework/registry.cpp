@@ -38,6 +38,24 @@ bool TRegistry::ValueExists(const std::string& name) const {
   return key_ && RegQueryValueExA(key_, name.c_str(), nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
 }
 
+TRegDataType TRegistry::GetDataType(const std::string& name) const {
+  DWORD type = REG_NONE;
+  if (!key_ || RegQueryValueExA(key_, name.c_str(), nullptr, &type, nullptr, nullptr) != ERROR_SUCCESS)
+    return rdUnknown;
+  switch (type) {
+    case REG_SZ:
+      return rdString;
+    case REG_EXPAND_SZ:
+      return rdExpandString;
+    case REG_DWORD:
+      return rdInteger;
+    case REG_BINARY:
+      return rdBinary;
+    default:
+      return rdUnknown;
+  }
+}
+
 std::string TRegistry::ReadString(const std::string& name) {
   if (!key_) return {};
   DWORD type = 0, size = 0;

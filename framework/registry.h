@@ -12,6 +12,9 @@ class ERegistryException : public Exception {
   using Exception::Exception;
 };
 
+// The kind of a value's data; rdUnknown also for a missing value.
+enum TRegDataType { rdUnknown, rdString, rdExpandString, rdInteger, rdBinary };
+
 // One open key under a root key. The programs only read the registry, so a
 // key is opened with read access alone, also when OpenKey creates it.
 class TRegistry : public TObject {
@@ -35,6 +38,9 @@ class TRegistry : public TObject {
   // missing. A value of another type raises ERegistryException.
   std::string ReadString(const std::string& name);
   bool ValueExists(const std::string& name) const;
+  // The kind of the value's data, so that a reader can pass over a value
+  // it cannot use instead of meeting ReadString's error.
+  TRegDataType GetDataType(const std::string& name) const;
 
  private:
   void SetRootKey(HKEY k);

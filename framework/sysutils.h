@@ -34,6 +34,11 @@ int FindFirst(const std::string& path, int attr, TSearchRec& rec);
 int FindNext(TSearchRec& rec);
 void FindClose(TSearchRec& rec);
 
+// Whether `name` is a file that is there (a folder of that name is none).
+bool FileExists(const std::string& name);
+// The full path of a file name taken relative to the current folder.
+std::string ExpandFileName(const std::string& name);
+
 // A point in time: days since 30 December 1899, the time of day as the
 // fraction.
 using TDateTime = double;

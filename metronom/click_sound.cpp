@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr char kSoundFile[] = "typing.wav";
-
 // The data of one RIFF chunk of an open WAVE file, or false.
 bool ReadChunk(HMMIO file, MMCKINFO* parent, const char* id, std::string& out) {
   MMCKINFO chunk{};

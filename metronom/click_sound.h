@@ -8,6 +8,9 @@
 
 #include <string>
 
+// The sound file, in the current folder.
+inline constexpr char kSoundFile[] = "typing.wav";
+
 class ClickSound {
  public:
   // Reads the file and opens the output for its format.

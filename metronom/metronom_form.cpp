@@ -1,6 +1,11 @@
 #include "metronom_form.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
+
+#include "metronom_texts.h"
+#include "sysutils.h"
 
 TMetronom* Metronom = nullptr;
 
@@ -63,7 +68,13 @@ void TMetronom::Arm() {
   }
 }
 
+void TMetronom::WarnIfSoundMissing() {
+  if (std::exchange(sound_checked_, true) || FileExists(kSoundFile)) return;
+  ShowMessage(std::string(content::kSoundMissing) + ExpandFileName(kSoundFile));
+}
+
 void TMetronom::RhythmClick(int n) {
+  WarnIfSoundMissing();
   rhythms_->Choose(n, timeGetTime());
   sound_->Play();
   Arm();
@@ -83,6 +94,7 @@ void TMetronom::TimerBeat(int n) {
 }
 
 void TMetronom::PlayClick(TObject*) {
+  WarnIfSoundMissing();
   rhythms_->Resume(timeGetTime());
   Arm();
 }

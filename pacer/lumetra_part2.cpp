@@ -10,7 +10,6 @@
 #include "install_record.h"
 #include "launcher_texts.h"
 #include "pacer_texts.h"
-#include "registry.h"
 #include "screen_mode.h"
 #include "text_file.h"
 
@@ -151,16 +150,12 @@ void TLumetra::ZamknijClick(TObject*) {
 void TLumetra::PomocClick(TObject*) {
   Application->Minimize();
   SetDesktopMode(DirectDrawObject, [this] { ReleaseDirectDraw(); });
-  try {
-    const auto folder = ReadInstallPath();
-    if (!folder) {
-      ShowMessage(content::kNotInstalled);
-      return;
-    }
-    OpenInstalledHelp(Handle(), *folder);
-  } catch (const ERegistryException& e) {
-    Application->ShowException(e);
+  const auto folder = ReadInstallPath();
+  if (!folder) {
+    ShowMessage(content::kNotInstalled);
+    return;
   }
+  OpenInstalledHelp(Handle(), *folder);
 }
 
 void TLumetra::ResetReplay() {

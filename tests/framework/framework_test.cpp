@@ -364,6 +364,42 @@ TEST(Timers, TicksArriveWhileAMessageBoxWaitsAndItShowsItsText) {
   EXPECT_EQ(seen.text, content::kModeRefused) << "the Polish letters come back as they were given";
 }
 
+TEST(Messages, APathWiderThanTheScreenIsBrokenIntoLinesThatFitAndLosesNothing) {
+  ShownForm f;
+  const std::string path =
+      "C:\\Program Files\\" + std::string(180, 'x') + "\\" + std::string(150, 'y') + "\\help.htm";
+  const std::string text = std::string(content::kModeRefused) + "\n" + path;
+  struct {
+    bool seen = false;
+    int ticks = 0;
+    RECT box{};
+    std::string text;
+  } shown;
+  f->Timer1->Enabled = true;
+  f->on_tick = [&] {
+    if (shown.seen) return;
+    HWND box = testkit::FindMessageBox(GetCurrentProcessId());
+    // A few ticks of the box's own loop after it appeared: it has painted.
+    if (!box || ++shown.ticks < 3) return;
+    shown.seen = true;
+    GetWindowRect(box, &shown.box);
+    shown.text = testkit::MessageBoxText(box);
+    testkit::SavePng(testkit::Capture(GetDesktopWindow()), testkit::ExeDir() + "long_message.png");
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+  };
+  testkit::MessageBoxAnswerer fallback(10000);  // never hang
+  ShowMessage(text);
+  ASSERT_TRUE(shown.seen);
+  EXPECT_GE(shown.box.left, 0) << "the box's start is on the screen";
+  EXPECT_LE(shown.box.right, GetSystemMetrics(SM_CXSCREEN)) << "and its end";
+  auto without_breaks = [](std::string s) {
+    s.erase(std::remove(s.begin(), s.end(), '\n'), s.end());
+    return s;
+  };
+  EXPECT_EQ(without_breaks(shown.text), without_breaks(text)) << "only line breaks are added";
+  EXPECT_NE(shown.text.find("\\\n"), std::string::npos) << "a line ends after a folder's backslash";
+}
+
 // A JPEG of the given size: a horizontal red ramp.
 std::vector<unsigned char> MakeJpeg(int w, int h) {
   jpeg_compress_struct c{};

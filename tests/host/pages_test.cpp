@@ -5,6 +5,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -264,6 +265,29 @@ TEST(Typesetter, APageIsItsSolutionLessWhatItHides) {
       EXPECT_EQ(page_ink, solution_ink) << "row " << y;
     }
   }
+}
+
+// A hidden letter is drawn all but transparent, and a glyph that stands for
+// two letters (a ligature such as "fi") takes that for both: on a page that
+// hides letters, no glyph may draw a hidden letter and a shown one together,
+// neither in words made to show it nor on any page of the course.
+TEST(Typesetter, NoGlyphDrawsAHiddenAndAShownLetterTogether) {
+  const auto& t = TheTypesetter();
+  const Kind hiding[] = {Kind::kMissingLetters, Kind::kHiddenBeginnings, Kind::kHiddenBoth};
+  const pages::Text words = pages::ParseText(
+      "Próba\n\nObfite zbiory, firmy, potrafi, chlorofil, flaga, refleks, offside, szafirowy.\n", "words");
+  for (Kind kind : hiding)
+    EXPECT_EQ(t.typesetter.SharedGlyphs(words, kind), std::vector<std::string>{}) << pages::KindName(kind);
+
+  const std::string dir = std::string(LUMETRA_ROOT) + "/content/coach/pages";
+  int checked = 0;
+  for (const auto& e : pages::ParsePageList(Slurp(dir + "/pages.list"), "pages.list")) {
+    if (std::find(std::begin(hiding), std::end(hiding), e.kind) == std::end(hiding)) continue;
+    const pages::Text text = pages::ParseText(Slurp(dir + "/" + e.source), e.source);
+    EXPECT_EQ(t.typesetter.SharedGlyphs(text, e.kind), std::vector<std::string>{}) << e.source;
+    ++checked;
+  }
+  EXPECT_EQ(checked, 15) << "the texts of exercises 9-11";
 }
 
 TEST(Typesetter, ATextThatDoesNotFitOrLeavesThePageEmptyIsRefused) {

@@ -16,8 +16,11 @@ trap 'rm -f "$texts"' EXIT
 while IFS= read -r -d '' file; do
   case "$file" in
     *.txt | *.htm | *.html)
-      # Markup of a help page is no text: tags and entities go.
-      awk -v f="$file" '{ gsub(/<[^>]*>/, " "); gsub(/&[a-z]+;/, " "); print f "\t" FNR "\t" $0 }' "$file" ;;
+      # Markup of a help page is no text: tags, entities and its stylesheet go.
+      awk -v f="$file" '
+        /<style[ >]/ { style = 1 }
+        style { if ($0 ~ /<\/style>/) style = 0; next }
+        { gsub(/<[^>]*>/, " "); gsub(/&[a-z]+;/, " "); print f "\t" FNR "\t" $0 }' "$file" ;;
     *.strings | *.art)
       # The quoted literals of each line, outside comments.
       awk -v f="$file" '

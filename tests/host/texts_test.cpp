@@ -78,6 +78,29 @@ TEST(Conversion, RefusalsNameFileAndLine) {
   EXPECT_EQ(report.faults().size(), 1u) << "one fault of a kind per text";
 }
 
+TEST(Conversion, PlainTextFileGetsCodePage1250AndCrLfLineEnds) {
+  const struct {
+    const char* utf8;
+    const char* file;
+  } cases[] = {
+      {"KURS – obsługi\n\nkoniec\n", "KURS \x96 obs\xB3ugi\r\n\r\nkoniec\r\n"},
+      {"ostatni mąż", "ostatni m\xB9\xBF\r\n"},    // the last line is ended too
+      {"Kowalski & syn\n", "Kowalski & syn\r\n"},  // Notepad shows an ampersand as it is
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    texts::Report report;
+    EXPECT_EQ(texts::ToWindowsTextFile(c.utf8, "help.txt", report), c.file) << c.utf8;
+    EXPECT_TRUE(report.ok()) << c.utf8;
+  }
+  // A character the code page lacks, or a CR LF source, stops the build.
+  for (const char* bad : {"ok\nSão\n", "a\r\nb\r\n"}) {
+    texts::Report report;
+    texts::ToWindowsTextFile(bad, "help.txt", report);
+    EXPECT_FALSE(report.ok()) << bad;
+  }
+}
+
 TEST(Words, CountsTokensHoldingALetterOrDigit) {
   const struct {
     const char* text;

@@ -1,10 +1,12 @@
-// The launcher on the Wine desktop: its window, the instructions without
-// an installation record, and the install area.
+// The launcher on the Wine desktop: its window, the instructions with and
+// without an installation record, and the install area.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <memory>
 
+#include "launcher_texts.h"
+#include "protocol_standin.h"
 #include "testkit/testkit.h"
 
 namespace {
@@ -25,31 +27,139 @@ BOOL CALLBACK FindByClass(HWND hwnd, LPARAM lp) {
   return TRUE;
 }
 
-}  // namespace
+std::string FullPath(const std::string& path) {
+  char full[MAX_PATH] = {};
+  GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
+  return full;
+}
 
-TEST(Launcher, ShowsItsPictureCentredAndOpensTheMediumsHelpInNotepad) {
-  const std::string dir = testkit::ExeDir() + "../../utilities/launcher/";
-  // The medium's help beside the launcher, as on the medium.
-  FILE* help = std::fopen((dir + "help.txt").c_str(), "wb");
-  std::fputs("Lumetra PL\r\n", help);
-  std::fclose(help);
-  auto launcher = std::make_unique<testkit::Program>(testkit::ExeDir() + LAUNCHER_EXE);
-  HWND w = nullptr;
-  ASSERT_TRUE(
-      testkit::RunUntil([&] { return (w = launcher->FindWindow("LumetraForm", "Lumetra PL")) != nullptr; }));
-  testkit::Settled(w);
+const std::string& LauncherDir() {
+  static const std::string dir = FullPath(testkit::ExeDir() + LAUNCHER_DIR);
+  return dir;
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+}
+
+// .htm files known to the system as HTML documents while a test runs, as
+// on every Windows (a Wine prefix without its HTML engine has no such type).
+class HtmlFileType {
+ public:
+  HtmlFileType() {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, ".htm", 0, KEY_READ, &key) == ERROR_SUCCESS) {
+      RegCloseKey(key);
+      return;
+    }
+    if (RegCreateKeyExA(HKEY_CLASSES_ROOT, ".htm", 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) !=
+        ERROR_SUCCESS)
+      return;
+    RegSetValueExA(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>("htmlfile"), sizeof "htmlfile");
+    RegCloseKey(key);
+    made_ = true;
+  }
+  ~HtmlFileType() {
+    if (made_) RegDeleteKeyA(HKEY_CLASSES_ROOT, ".htm");
+  }
+  HtmlFileType(const HtmlFileType&) = delete;
+  HtmlFileType& operator=(const HtmlFileType&) = delete;
+
+ private:
+  bool made_ = false;
+};
+
+constexpr char kRecordKey[] = "Software\\Norvexa\\coach";
+
+// InstallPath written into one view of the registry, removed at the end.
+class Record {
+ public:
+  Record(REGSAM view, DWORD type, const std::string& text) : view_(view) {
+    HKEY key = nullptr;
+    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, kRecordKey, 0, nullptr, 0, KEY_WRITE | view, nullptr, &key,
+                        nullptr) != ERROR_SUCCESS)
+      return;
+    const DWORD number = 7;
+    if (type == REG_DWORD)
+      RegSetValueExA(key, "InstallPath", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number);
+    else
+      RegSetValueExA(key, "InstallPath", 0, type, reinterpret_cast<const BYTE*>(text.c_str()),
+                     static_cast<DWORD>(text.size() + 1));
+    RegCloseKey(key);
+  }
+  ~Record() { RegDeleteKeyExA(HKEY_LOCAL_MACHINE, kRecordKey, view_, 0); }
+  Record(const Record&) = delete;
+  Record& operator=(const Record&) = delete;
+
+ private:
+  REGSAM view_;
+};
+
+// Whether the 32-bit and the 64-bit views of the registry are two (they are
+// one on a system that has only 32-bit programs).
+bool TwoViews() {
+  Record probe(KEY_WOW64_64KEY, REG_SZ, "probe");
+  HKEY key = nullptr;
+  const bool shared =
+      RegOpenKeyExA(HKEY_LOCAL_MACHINE, kRecordKey, 0, KEY_READ | KEY_WOW64_32KEY, &key) == ERROR_SUCCESS;
+  if (key) RegCloseKey(key);
+  return !shared;
+}
+
+// The launcher started from its folder, its window shown.
+class Launcher : public ::testing::Test {
+ protected:
+  void SetUp() override { DeleteFileA((LauncherDir() + "help.txt").c_str()); }
+  void Start() {
+    // From its folder, where the medium's help lies beside it.
+    program_ = std::make_unique<testkit::Program>(LauncherDir() + "launcher.exe", "Default", LauncherDir());
+    ASSERT_TRUE(testkit::RunUntil(
+        [&] { return (window_ = program_->FindWindow("LumetraForm", "Lumetra PL")) != nullptr; }, 15000));
+    ASSERT_TRUE(testkit::Settled(window_));
+  }
+  void TearDown() override {
+    program_.reset();
+    DeleteFileA((LauncherDir() + "help.txt").c_str());
+  }
+  void ClickInstructions() { testkit::Click(window_, 38 + 68, 372 + 20); }
+  // The text of the message box that the launcher shows now, answered.
+  std::string AnsweredMessage(DWORD timeout_ms = 10000) {
+    HWND box = nullptr;
+    if (!testkit::RunUntil([&] { return (box = testkit::FindMessageBox(program_->id())) != nullptr; },
+                           timeout_ms))
+      return "(no message box)";
+    testkit::Settled(box);
+    const std::string text = testkit::MessageBoxText(box);
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    testkit::RunUntil([&] { return testkit::FindMessageBox(program_->id()) == nullptr; });
+    return text;
+  }
+  std::unique_ptr<testkit::Program> program_;
+  HWND window_ = nullptr;
+};
+
+TEST_F(Launcher, ShowsItsPictureCentredAndOpensTheMediumsHelpInNotepad) {
+  ASSERT_NO_FATAL_FAILURE(Start());
   RECT client, outer;
-  GetClientRect(w, &client);
-  GetWindowRect(w, &outer);
+  GetClientRect(window_, &client);
+  GetWindowRect(window_, &outer);
   EXPECT_EQ(client.right, 400);
   EXPECT_EQ(client.bottom, 450);
   EXPECT_NEAR((outer.left + outer.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 2) << "centred";
   EXPECT_NEAR((outer.top + outer.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 2);
   testkit::RunFor(300);
-  testkit::SavePng(w, testkit::ExeDir() + "launcher.png");
+  testkit::SavePng(window_, testkit::ExeDir() + "launcher.png");
 
-  // No installation record: Notepad with the medium's help.
-  testkit::Click(w, 38 + 68, 372 + 20);
+  // No installation record and no help beside the launcher: it says so,
+  // instead of Notepad offering to create the file.
+  ClickInstructions();
+  EXPECT_EQ(AnsweredMessage(), std::string(content::kMediumHelpMissing) + LauncherDir() + "help.txt");
+
+  // With the medium's help beside it: Notepad shows it.
+  WriteFile(LauncherDir() + "help.txt", "Lumetra PL\r\n");
+  ClickInstructions();
   FoundWindow notepad{"Notepad"};
   EXPECT_TRUE(testkit::RunUntil(
       [&] {
@@ -62,10 +172,76 @@ TEST(Launcher, ShowsItsPictureCentredAndOpensTheMediumsHelpInNotepad) {
     PostMessageA(notepad.hwnd, WM_CLOSE, 0, 0);
     testkit::RunUntil([&] { return !IsWindow(notepad.hwnd); }, 10000);
   }
-  EXPECT_TRUE(launcher->Running()) << "the launcher stays open";
+  EXPECT_TRUE(program_->Running()) << "the launcher stays open";
 
   // The install area ends the launcher, whether the installer started or not.
-  testkit::Click(w, 211 + 84, 368 + 28);
-  EXPECT_EQ(launcher->WaitForExit(10000), 0);
-  DeleteFileA((dir + "help.txt").c_str());
+  testkit::Click(window_, 211 + 84, 368 + 28);
+  EXPECT_EQ(program_->WaitForExit(10000), 0);
 }
+
+// The instructions open the help of the installation that the record names,
+// read first in the 32-bit view and then in the 64-bit one; a record that
+// is of no use counts as none, and a help file that is gone is named.
+TEST_F(Launcher, TheInstructionsFollowTheInstallationRecord) {
+  char tmp[MAX_PATH];
+  GetTempPathA(MAX_PATH, tmp);
+  const std::string first = FullPath(std::string(tmp) + "lumetra-help-first");
+  const std::string second = FullPath(std::string(tmp) + "lumetra-help-second");
+  const std::string gone = FullPath(std::string(tmp) + "lumetra-help-gone");
+  for (const auto& folder : {first, second}) {
+    CreateDirectoryA(folder.c_str(), nullptr);
+    WriteFile(folder + "\\help.htm", "<!DOCTYPE html><title>help</title>");
+  }
+  RemoveDirectoryA(gone.c_str());
+  // The first folder named through the environment, as an installer may.
+  const std::string first_by_variable = "%LUMETRA_HELP_DIR%\\lumetra-help-first";
+  SetEnvironmentVariableA("LUMETRA_HELP_DIR", tmp);  // the launcher inherits it
+  ASSERT_NO_FATAL_FAILURE(Start());
+
+  HtmlFileType html;
+  ProtocolStandIn browser({"htmlfile"});
+  const bool two_views = TwoViews();
+  const std::string no_record = std::string(content::kMediumHelpMissing) + LauncherDir() + "help.txt";
+  const struct {
+    const char* what;
+    DWORD type32;  // 0: no record in that view
+    std::string path32;
+    DWORD type64;
+    std::string path64;
+    std::string opened;   // the help file opened, or
+    std::string message;  // the message shown instead
+  } cases[] = {
+      {"a number in the 32-bit view only", REG_DWORD, "", 0, "", "", no_record},
+      {"a number in the 32-bit view, a folder in the 64-bit one", REG_DWORD, "", REG_SZ, second,
+       second + "\\help.htm", ""},
+      {"folders in both views", REG_SZ, first, REG_SZ, second, first + "\\help.htm", ""},
+      {"a folder named through a variable", REG_EXPAND_SZ, first_by_variable, 0, "", first + "\\help.htm",
+       ""},
+      {"an empty folder name", REG_SZ, "", 0, "", "", no_record},
+      {"a folder that is gone", REG_SZ, gone, 0, "", "",
+       std::string(content::kInstalledHelpMissing) + gone + "\\help.htm"},
+  };
+  std::string received;
+  for (const auto& c : cases) {
+    if (c.type32 && c.type64 && !two_views) continue;  // one view cannot hold two records
+    auto in32 = c.type32 ? std::make_unique<Record>(KEY_WOW64_32KEY, c.type32, c.path32) : nullptr;
+    auto in64 = c.type64 ? std::make_unique<Record>(KEY_WOW64_64KEY, c.type64, c.path64) : nullptr;
+    ClickInstructions();
+    if (!c.opened.empty()) {
+      received += c.opened + "\n";
+      EXPECT_TRUE(testkit::RunUntil([&] { return browser.Received() == received; }, 15000))
+          << c.what << ": " << browser.Received() << program_->Messages();
+      received = browser.Received();
+    } else {
+      EXPECT_EQ(AnsweredMessage(), c.message) << c.what;
+    }
+  }
+  EXPECT_EQ(program_->Messages().find("Invalid"), std::string::npos) << program_->Messages();
+  EXPECT_TRUE(program_->Running());
+  for (const auto& folder : {first, second}) {
+    DeleteFileA((folder + "\\help.htm").c_str());
+    RemoveDirectoryA(folder.c_str());
+  }
+}
+
+}  // namespace

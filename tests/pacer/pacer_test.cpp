@@ -269,23 +269,46 @@ TEST_F(Pacer, MinimisingAndTheHelpButtonLeaveTheDesktopModeUntilRestored) {
   EXPECT_EQ(ScreenWidth(), 1024);
   PostMessageA(testkit::FindMessageBox(pacer_->id()), WM_COMMAND, IDOK, 0);
 
-  // A record in the 64-bit view only, naming a folder too long for a path
-  // of the system: it is found, and refused with a message.
-  HKEY key = nullptr;
-  ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "Software\\Norvexa\\coach", 0, nullptr, 0,
-                            KEY_WRITE | KEY_WOW64_64KEY, nullptr, &key, nullptr),
-            ERROR_SUCCESS);
+  // A number where the 32-bit view's record should be a folder: no record,
+  // said in Polish as well.
+  auto write_record = [](REGSAM view, DWORD type, const void* data, DWORD size) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "Software\\Norvexa\\coach", 0, nullptr, 0, KEY_WRITE | view,
+                              nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    RegSetValueExA(key, "InstallPath", 0, type, static_cast<const BYTE*>(data), size);
+    RegCloseKey(key);
+  };
+  const DWORD number = 1;
+  write_record(KEY_WOW64_32KEY, REG_DWORD, &number, sizeof number);
+  ASSERT_TRUE(restore());
+  ClickOn(729, 18);
+  const std::string twice = std::string(content::kNotInstalled) + "\n" + content::kNotInstalled + "\n";
+  EXPECT_TRUE(testkit::RunUntil([&] { return pacer_->Messages() == twice; })) << pacer_->Messages();
+  ASSERT_TRUE(testkit::RunUntil([&] { return testkit::FindMessageBox(pacer_->id()) != nullptr; }));
+  PostMessageA(testkit::FindMessageBox(pacer_->id()), WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(testkit::RunUntil([&] { return testkit::FindMessageBox(pacer_->id()) == nullptr; }));
+
+  // And in the 64-bit view a folder too long for a path of the system: it
+  // is found, and refused with a message that fits the screen.
   const std::string folder = "C:\\" + std::string(300, 'x');
-  RegSetValueExA(key, "InstallPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
-                 static_cast<DWORD>(folder.size() + 1));
-  RegCloseKey(key);
+  write_record(KEY_WOW64_64KEY, REG_SZ, folder.c_str(), static_cast<DWORD>(folder.size() + 1));
   ASSERT_TRUE(restore());
   ClickOn(729, 18);
   EXPECT_TRUE(testkit::RunUntil([&] {
     return pacer_->Messages().find(content::kPathRefused) != std::string::npos;
   })) << pacer_->Messages();
-  PostMessageA(testkit::FindMessageBox(pacer_->id()), WM_COMMAND, IDOK, 0);
-  RegDeleteKeyExA(HKEY_LOCAL_MACHINE, "Software\\Norvexa\\coach", KEY_WOW64_64KEY, 0);
+  HWND box = testkit::FindMessageBox(pacer_->id());
+  ASSERT_NE(box, nullptr);
+  RECT r;
+  GetWindowRect(box, &r);
+  EXPECT_GE(r.left, 0) << "the message fits the screen";
+  EXPECT_LE(r.right, GetSystemMetrics(SM_CXSCREEN));
+  testkit::Settled(box);
+  testkit::SavePng(testkit::Capture(GetDesktopWindow()), testkit::ExeDir() + "pacer_long_path.png");
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  for (REGSAM view : {KEY_WOW64_32KEY, KEY_WOW64_64KEY})
+    RegDeleteKeyExA(HKEY_LOCAL_MACHINE, "Software\\Norvexa\\coach", view, 0);
   EXPECT_TRUE(restore());
   EXPECT_TRUE(pacer_->Running());
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "medium.h"
+#include "metronom_texts.h"
 #include "onsets.h"
 #include "testkit/testkit.h"
 
@@ -126,6 +127,36 @@ TEST_F(Metronom, PlayStopAndTheRhythmButtonsBeatAsTheirTimersSay) {
   testkit::RunFor(120);
   EXPECT_EQ(Beats(), paused) << "Play resumes without a beat of its own";
   EXPECT_GE(WaitForBeats(paused + 1, 3000), 0) << "Play resumes the last chosen rhythm";
+}
+
+// Started where its sound file is not, the metronome says so at the first
+// rhythm, once, and plays the rhythm all the same.
+TEST(MetronomWithoutItsSound, SaysOnceThatTheSoundFileIsMissing) {
+  char tmp[MAX_PATH];
+  GetTempPathA(MAX_PATH, tmp);
+  char folder[MAX_PATH] = {};
+  GetFullPathNameA((std::string(tmp) + "metronom-silent").c_str(), MAX_PATH, folder, nullptr);
+  CreateDirectoryA(folder, nullptr);
+  DeleteFileA((std::string(folder) + "\\typing.wav").c_str());
+  testkit::Program program(MediumPath("metronom.exe"), "Default", folder);
+  HWND w = nullptr;
+  ASSERT_TRUE(testkit::RunUntil([&] { return (w = program.FindWindow("LumetraForm", "Metronom")); }, 15000));
+  ASSERT_TRUE(testkit::Settled(w));
+  HWND box = nullptr;
+  auto click_and_find_box = [&](int x, int y) {
+    testkit::Click(w, x + 12, y + 12);
+    return testkit::RunUntil([&] { return (box = testkit::FindMessageBox(program.id())) != nullptr; }, 3000);
+  };
+  ASSERT_TRUE(click_and_find_box(69, 241)) << "Rytm1";
+  const std::string expected = std::string(content::kSoundMissing) + folder + "\\typing.wav\n";
+  EXPECT_TRUE(testkit::RunUntil([&] { return program.Messages() == expected; })) << program.Messages();
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(testkit::RunUntil([&] { return testkit::FindMessageBox(program.id()) == nullptr; }));
+  EXPECT_FALSE(click_and_find_box(184, 240)) << "said once: Rytm2 plays without a word";
+  EXPECT_EQ(program.Messages(), expected);
+  PostMessageA(w, WM_CLOSE, 0, 0);
+  EXPECT_EQ(program.WaitForExit(10000), 0);
+  RemoveDirectoryA(folder);
 }
 
 }  // namespace

@@ -140,6 +140,58 @@ TEST(FontCopyTexts, TheInstructionFitsItsLabel) {
   EXPECT_LE(r.bottom, label.bottom);
 }
 
+// The medium's help as Notepad reads it: code page 1250, CR LF line ends.
+TEST(MediumHelp, IsWrittenInCodePage1250WithCrLfLineEnds) {
+  const std::string bytes = FileBytes(MediumPath("help.txt"));
+  ASSERT_GT(bytes.size(), 1000u);
+  for (size_t at = bytes.find('\n'); at != std::string::npos; at = bytes.find('\n', at + 1))
+    ASSERT_TRUE(at > 0 && bytes[at - 1] == '\r') << "a bare line feed at byte " << at;
+  EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n") << "the last line is ended too";
+  std::wstring text(bytes.size(), L'\0');
+  text.resize(MultiByteToWideChar(1250, MB_ERR_INVALID_CHARS, bytes.data(), static_cast<int>(bytes.size()),
+                                  text.data(), static_cast<int>(text.size())));
+  EXPECT_NE(text.find(L"\r\nInstrukcja obs\u0142ugi\r\n"), std::wstring::npos)
+      << "Polish letters of the code page";
+}
+
+bool EnvIs(const char* name, const char* value) {
+  char buf[32] = {};
+  return GetEnvironmentVariableA(name, buf, sizeof buf) > 0 && std::string(buf) == value;
+}
+
+// The font installer and the metronome keep their designed places on a
+// desktop that holds them, and move just inside one that does not (the
+// 640x480 desktop of the small screen), so that every button is in reach.
+TEST(SmallWindows, KeepTheirPlaceOrMoveInsideTheDesktop) {
+  const bool small = EnvIs("LUMETRA_SCREEN", "small");
+  const struct {
+    const char* exe;
+    const char* caption;
+    int left, top;
+  } cases[] = {{"metronom.exe", "Metronom", 412, 195}, {"fontcopy.exe", "Font copy", 402, 205}};
+  for (const auto& c : cases) {
+    testkit::Program program(MediumPath(c.exe), small ? "Small" : "Default");
+    HWND w = nullptr;
+    ASSERT_TRUE(testkit::RunUntil([&] { return (w = program.FindWindow("LumetraForm", c.caption)); }, 15000))
+        << c.exe;
+    RECT r;
+    GetWindowRect(w, &r);
+    SCOPED_TRACE(std::string(c.exe) + " at " + std::to_string(r.left) + "," + std::to_string(r.top));
+    if (small) {
+      EXPECT_GE(r.left, 0);
+      EXPECT_GE(r.top, 0);
+      EXPECT_LE(r.right, 640);
+      EXPECT_LE(r.bottom, 480);
+      EXPECT_GT(r.left, 0) << "moved only as far as it must";
+    } else {
+      EXPECT_EQ(r.left, c.left);
+      EXPECT_EQ(r.top, c.top);
+    }
+    PostMessageA(w, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(10000), 0) << c.exe;
+  }
+}
+
 TEST(Contact, HandsTheSupportAddressToTheMailHandlerAndEndsWithCodeZero) {
   struct Case {
     const char* what;

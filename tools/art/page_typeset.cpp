@@ -211,6 +211,112 @@ void AddAttribute(PangoAttrList* list, PangoAttribute* a, int start, int end) {
   pango_attr_list_insert(list, a);
 }
 
+// The kinds whose pages leave letters out in their place.
+bool HidesLetters(Kind kind) {
+  return kind == Kind::kMissingLetters || kind == Kind::kHiddenBeginnings || kind == Kind::kHiddenBoth;
+}
+
+// The running text of a page and of its solution: one justified, hyphenated
+// layout as wide as the printed area.
+struct BodyLayout {
+  Layout layout;
+  Body body;
+  std::vector<std::pair<int, int>> hidden_spans;  // byte ranges of the letters the page hides
+};
+
+BodyLayout LayBody(cairo_t* cr, const PangoFontDescription* font, const Text& text, Kind kind, bool solution,
+                   const Hyphenator& hyphenator) {
+  BodyLayout b{MakeLayout(cr, font), BuildBody(text, kind, hyphenator), {}};
+  PangoLayout* l = b.layout.get();
+  pango_layout_set_width(l, static_cast<int>((G::kWidth - G::kLeft - G::kRight) * PANGO_SCALE));
+  pango_layout_set_wrap(l, PANGO_WRAP_WORD);
+  pango_layout_set_justify(l, TRUE);
+  pango_layout_set_indent(l, static_cast<int>(kIndent * PANGO_SCALE));
+  SetPitch(l);
+  pango_layout_set_text(l, b.body.utf8.c_str(), -1);
+
+  PangoAttrList* attrs = pango_attr_list_new();
+  // A hidden letter is drawn all but transparent in its place, and a glyph
+  // that stands for two letters (the face's "fi", "fl", "ff") would take
+  // that transparency for both: these pages, and their solutions so that
+  // both break their lines alike, are set without ligatures.
+  if (HidesLetters(kind))
+    AddAttribute(attrs, pango_attr_font_features_new("liga=0, clig=0, dlig=0"), 0,
+                 static_cast<int>(b.body.utf8.size()));
+  for (size_t p = 0; p < text.paragraphs.size(); ++p) {
+    const std::u32string& para = text.paragraphs[p];
+    const std::vector<bool> hidden = HiddenLetters(kind, para);
+    for (size_t i = 0; i < para.size(); ++i) {
+      const int start = b.body.offsets[p][i], end = start + static_cast<int>(ToUtf8(para[i]).size());
+      if (!solution && hidden[i]) {
+        // Practically transparent (0 would mean "not set").
+        AddAttribute(attrs, pango_attr_foreground_alpha_new(1), start, end);
+        b.hidden_spans.emplace_back(start, end);
+      }
+      if (solution && kind == Kind::kIntruders && text.intruders[p][i]) {
+        AddAttribute(attrs,
+                     pango_attr_foreground_new(static_cast<guint16>(kIntruderInk.r * 65535),
+                                               static_cast<guint16>(kIntruderInk.g * 65535),
+                                               static_cast<guint16>(kIntruderInk.b * 65535)),
+                     start, end);
+        AddAttribute(attrs, pango_attr_strikethrough_new(TRUE), start, end);
+      }
+    }
+  }
+  pango_layout_set_attributes(l, attrs);
+  pango_attr_list_unref(attrs);
+  return b;
+}
+
+// The words in which one glyph cluster of the laid-out body holds both a
+// letter that the page of `kind` hides and a character that it shows.
+std::vector<std::string> SharedGlyphWords(const BodyLayout& b, const Text& text, Kind kind) {
+  // Per byte of the body: the paragraph and character it belongs to, and
+  // whether that character is drawn (a blank or soft hyphen is neither).
+  enum : char { kNone, kShown, kHidden };
+  std::vector<char> state(b.body.utf8.size(), kNone);
+  std::vector<std::pair<int, int>> owner(b.body.utf8.size(), {-1, -1});
+  for (size_t p = 0; p < text.paragraphs.size(); ++p) {
+    const std::u32string& para = text.paragraphs[p];
+    const std::vector<bool> hidden = HiddenLetters(kind, para);
+    for (size_t i = 0; i < para.size(); ++i) {
+      const int start = b.body.offsets[p][i], end = start + static_cast<int>(ToUtf8(para[i]).size());
+      for (int at = start; at < end; ++at) {
+        state[at] = para[i] == U' ' ? kNone : hidden[i] ? kHidden : kShown;
+        owner[at] = {static_cast<int>(p), static_cast<int>(i)};
+      }
+    }
+  }
+  auto word_at = [&](std::pair<int, int> at) {
+    const std::u32string& para = text.paragraphs[at.first];
+    size_t from = at.second, to = at.second + 1;
+    while (from > 0 && IsLetter(para[from - 1])) --from;
+    while (to < para.size() && IsLetter(para[to])) ++to;
+    return ToUtf8(para.substr(from, to - from));
+  };
+  std::vector<std::string> words;
+  const char* utf8 = pango_layout_get_text(b.layout.get());
+  PangoLayoutIter* it = pango_layout_get_iter(b.layout.get());
+  do {
+    PangoLayoutRun* run = pango_layout_iter_get_run_readonly(it);
+    if (!run) continue;  // the end of a line
+    PangoGlyphItemIter cluster;
+    for (gboolean more = pango_glyph_item_iter_init_start(&cluster, run, utf8); more;
+         more = pango_glyph_item_iter_next_cluster(&cluster)) {
+      bool shown = false, hidden = false;
+      std::pair<int, int> at{-1, -1};
+      for (int i = cluster.start_index; i < cluster.end_index; ++i) {
+        shown = shown || state[i] == kShown;
+        hidden = hidden || state[i] == kHidden;
+        if (at.first < 0) at = owner[i];
+      }
+      if (shown && hidden && (words.empty() || words.back() != word_at(at))) words.push_back(word_at(at));
+    }
+  } while (pango_layout_iter_next_run(it));
+  pango_layout_iter_free(it);
+  return words;
+}
+
 struct LineBox {
   double top, baseline, bottom;  // pixels, layout coordinates
 };
@@ -355,6 +461,16 @@ art::Surface Typesetter::Blank() const {
   return s;
 }
 
+std::vector<std::string> Typesetter::SharedGlyphs(const Text& text, Kind kind) const {
+  if (!HidesLetters(kind)) return {};
+  art::Surface s(cairo_image_surface_create(CAIRO_FORMAT_RGB24, G::kWidth, G::kHeight));
+  cairo_t* cr = cairo_create(s.get());
+  Font font = MakeFont(kBodySize, false);
+  const BodyLayout laid = LayBody(cr, font.get(), text, kind, false, hyphenator_);
+  cairo_destroy(cr);
+  return SharedGlyphWords(laid, text, kind);
+}
+
 art::Surface Typesetter::Page(const Text& text, Kind kind, bool solution, const std::string& file,
                               PageReport* report) const {
   art::Surface s = Blank();
@@ -365,47 +481,24 @@ art::Surface Typesetter::Page(const Text& text, Kind kind, bool solution, const 
   report->available = G::kHeight - G::kTop - G::kBottom;
   const double top = DrawTitle(cr, text);
   double bottom = top;
-  const double width = G::kWidth - G::kLeft - G::kRight;
   if (kind == Kind::kThreeBlocks || kind == Kind::kTwoBlocks) {
     bottom = DrawBlocks(cr, text, kind == Kind::kThreeBlocks ? 3 : 2, top, file, report);
   } else {
     Font font = MakeFont(kBodySize, false);
-    Layout l = MakeLayout(cr, font.get());
-    pango_layout_set_width(l.get(), static_cast<int>(width * PANGO_SCALE));
-    pango_layout_set_wrap(l.get(), PANGO_WRAP_WORD);
-    pango_layout_set_justify(l.get(), TRUE);
-    pango_layout_set_indent(l.get(), static_cast<int>(kIndent * PANGO_SCALE));
-    SetPitch(l.get());
-    const Body body = BuildBody(text, kind, hyphenator_);
-    pango_layout_set_text(l.get(), body.utf8.c_str(), -1);
-
+    const BodyLayout laid = LayBody(cr, font.get(), text, kind, solution, hyphenator_);
+    PangoLayout* l = laid.layout.get();
+    const Body& body = laid.body;
     const bool page = !solution;
-    std::vector<std::pair<int, int>> hidden_spans;  // byte ranges of hidden letters
-    PangoAttrList* attrs = pango_attr_list_new();
-    for (size_t p = 0; p < text.paragraphs.size(); ++p) {
-      const std::u32string& para = text.paragraphs[p];
-      const std::vector<bool> hidden = HiddenLetters(kind, para);
-      for (size_t i = 0; i < para.size(); ++i) {
-        const int start = body.offsets[p][i], end = start + static_cast<int>(ToUtf8(para[i]).size());
-        if (page && hidden[i]) {
-          // Practically transparent (0 would mean "not set").
-          AddAttribute(attrs, pango_attr_foreground_alpha_new(1), start, end);
-          hidden_spans.emplace_back(start, end);
-        }
-        if (solution && kind == Kind::kIntruders && text.intruders[p][i]) {
-          AddAttribute(attrs,
-                       pango_attr_foreground_new(static_cast<guint16>(kIntruderInk.r * 65535),
-                                                 static_cast<guint16>(kIntruderInk.g * 65535),
-                                                 static_cast<guint16>(kIntruderInk.b * 65535)),
-                       start, end);
-          AddAttribute(attrs, pango_attr_strikethrough_new(TRUE), start, end);
-        }
+    if (page && HidesLetters(kind)) {
+      const std::vector<std::string> shared = SharedGlyphWords(laid, text, kind);
+      if (!shared.empty()) {
+        cairo_destroy(cr);
+        throw PageError(file + ": \"" + shared.front() + "\": one glyph draws a hidden and a shown letter (" +
+                        KindName(kind) + ")");
       }
     }
-    pango_layout_set_attributes(l.get(), attrs);
-    pango_attr_list_unref(attrs);
 
-    const std::vector<LineBox> lines = Lines(l.get());
+    const std::vector<LineBox> lines = Lines(l);
     report->lines = static_cast<int>(lines.size());
     bottom = top + lines.back().bottom;
     SetRgb(cr, kInk);
@@ -413,8 +506,8 @@ art::Surface Typesetter::Page(const Text& text, Kind kind, bool solution, const 
       // The lines of the solution, each without its blanks, at the same
       // place: page and solution can be compared line by line.
       Layout one = MakeLayout(cr, font.get());
-      for (int n = 0; n < pango_layout_get_line_count(l.get()); ++n) {
-        PangoLayoutLine* line = pango_layout_get_line_readonly(l.get(), n);
+      for (int n = 0; n < pango_layout_get_line_count(l); ++n) {
+        PangoLayoutLine* line = pango_layout_get_line_readonly(l, n);
         const std::u32string part = FromUtf8(body.utf8.substr(line->start_index, line->length), file);
         std::u32string squeezed;
         for (size_t i = 0; i < part.size(); ++i) {
@@ -440,25 +533,26 @@ art::Surface Typesetter::Page(const Text& text, Kind kind, bool solution, const 
       for (const LineBox& b : lines) cairo_rectangle(cr, 0, top + b.top, G::kWidth, b.baseline - b.top - cut);
       cairo_clip(cr);
       cairo_move_to(cr, G::kLeft, top);
-      pango_cairo_show_layout(cr, l.get());
+      pango_cairo_show_layout(cr, l);
       cairo_restore(cr);
     } else {
       cairo_move_to(cr, G::kLeft, top);
-      pango_cairo_show_layout(cr, l.get());
+      pango_cairo_show_layout(cr, l);
       // Every missing letter leaves a short line on the baseline, so that
       // the reader sees how many letters to supply.
       SetRgb(cr, kGapMark);
       cairo_set_line_width(cr, 1);
       // Letters hidden side by side share one line (a word never breaks
       // next to a hidden letter, so a run stays on its line).
-      for (size_t i = 0; i < hidden_spans.size();) {
+      const auto& spans = laid.hidden_spans;
+      for (size_t i = 0; i < spans.size();) {
         size_t j = i;
-        while (j + 1 < hidden_spans.size() && hidden_spans[j + 1].first == hidden_spans[j].second) ++j;
+        while (j + 1 < spans.size() && spans[j + 1].first == spans[j].second) ++j;
         PangoRectangle first, last;
-        pango_layout_index_to_pos(l.get(), hidden_spans[i].first, &first);
-        pango_layout_index_to_pos(l.get(), hidden_spans[j].first, &last);
+        pango_layout_index_to_pos(l, spans[i].first, &first);
+        pango_layout_index_to_pos(l, spans[j].first, &last);
         int line_no = 0, x_pos = 0;
-        pango_layout_index_to_line_x(l.get(), hidden_spans[i].first, FALSE, &line_no, &x_pos);
+        pango_layout_index_to_line_x(l, spans[i].first, FALSE, &line_no, &x_pos);
         const double x0 = G::kLeft + first.x / double(PANGO_SCALE);
         const double x1 = G::kLeft + (last.x + last.width) / double(PANGO_SCALE);
         const double y = std::round(top + lines[line_no].baseline + 2) + 0.5;

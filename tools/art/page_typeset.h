@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "art.h"
 #include "page_hyphens.h"
@@ -40,6 +41,10 @@ class Typesetter {
   // that does not fit the printed area is an error naming `file`.
   art::Surface Page(const Text& text, Kind kind, bool solution, const std::string& file,
                     PageReport* report = nullptr) const;
+  // The words of `text` where the page of `kind` draws a hidden and a shown
+  // character with one glyph (a ligature such as "fi"): hiding the one would
+  // hide the other too. A page that hides letters is refused while there is one.
+  std::vector<std::string> SharedGlyphs(const Text& text, Kind kind) const;
 
  private:
   const Hyphenator& hyphenator_;

@@ -3,12 +3,16 @@
 // every program and, for the course, its chapter titles and reading tests.
 //
 //   lumetra-texts <program> <content dir> [--out <dir>] [--tests=required|if-complete]
+//   lumetra-texts --plain <UTF-8 text file> <output file>
 //
-// Without --out it only checks. Faults go to stderr as "file:line: what",
+// The second form writes a plain-text file of the medium for Windows
+// editors: code page 1250, CR LF line ends. Without --out the first form
+// only checks. Faults go to stderr as "file:line: what",
 // and then the exit code is 1 and nothing is written.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -31,14 +35,36 @@ bool WriteIfChanged(const std::filesystem::path& path, const std::string& conten
 }
 
 int Usage() {
-  std::cerr << "usage: lumetra-texts <program> <content dir> [--out <dir>] [--tests=required|if-complete]\n";
+  std::cerr << "usage: lumetra-texts <program> <content dir> [--out <dir>] [--tests=required|if-complete]\n"
+               "       lumetra-texts --plain <UTF-8 text file> <output file>\n";
   return 2;
+}
+
+// The --plain form: one UTF-8 text file written for Windows editors.
+int WritePlainText(const std::string& source, const std::string& out) {
+  std::ifstream in(source, std::ios::binary);
+  const std::string utf8((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in && !in.eof()) {
+    std::cerr << source << ": cannot be read\n";
+    return 1;
+  }
+  texts::Report report;
+  const std::string text = texts::ToWindowsTextFile(utf8, source, report);
+  for (const auto& fault : report.faults()) std::cerr << fault << "\n";
+  if (!report.ok()) return 1;
+  std::ofstream file(out, std::ios::binary | std::ios::trunc);
+  if (!(file << text) || !file.flush()) {
+    std::cerr << "lumetra-texts: cannot write " << out << "\n";
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) return Usage();
+  if (std::string(argv[1]) == "--plain") return argc == 4 ? WritePlainText(argv[2], argv[3]) : Usage();
   const std::string program = argv[1], dir = argv[2];
   std::string out;
   auto mode = texts::TestsMode::kRequired;

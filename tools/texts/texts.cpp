@@ -93,6 +93,18 @@ std::string ToCp1250Text(std::string_view utf8, const std::string& source, Repor
   return out;
 }
 
+std::string ToWindowsTextFile(std::string_view utf8, const std::string& source, Report& report) {
+  const std::string text = ToCp1250Text(utf8, source, report, /*allow_ampersand=*/true);
+  std::string out;
+  out.reserve(text.size() + text.size() / 32 + 2);
+  for (const char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  if (!out.empty() && out.back() != '\n') out += "\r\n";
+  return out;
+}
+
 bool ReadTextFile(const fs::path& path, const std::string& shown, Report& report, std::string& text) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {

@@ -41,6 +41,12 @@ class Report {
 std::string ToCp1250Text(std::string_view utf8, const std::string& source, Report& report,
                          bool allow_ampersand = false, int first_line = 1);
 
+// A plain-text file as a Windows editor reads it: the UTF-8 text in code
+// page 1250, every line ended by a carriage return and a line feed (a last
+// line without its line feed gets one). Refused as by ToCp1250Text, but an
+// ampersand is a character like any other here.
+std::string ToWindowsTextFile(std::string_view utf8, const std::string& source, Report& report);
+
 // Reads a text file by the file rule; false when it cannot be read.
 bool ReadTextFile(const std::filesystem::path& path, const std::string& shown, Report& report,
                   std::string& text);

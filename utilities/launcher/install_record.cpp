@@ -6,14 +6,49 @@
 #include "forms.h"
 #include "launcher_texts.h"
 #include "registry.h"
+#include "sysutils.h"
+
+namespace {
+
+// The text with the environment's variables (%ProgramFiles%, ...) put in.
+std::string ExpandVariables(const std::string& text) {
+  const DWORD size = ExpandEnvironmentStringsA(text.c_str(), nullptr, 0);
+  if (size == 0) return text;
+  std::string out(size, '\0');
+  const DWORD written = ExpandEnvironmentStringsA(text.c_str(), out.data(), size);
+  if (written == 0 || written > size) return text;
+  out.resize(written - 1);
+  return out;
+}
+
+// The folder that `InstallPath` of the key open in `registry` names, or ""
+// when the value is missing or of no use as a folder's name.
+std::string InstallFolder(TRegistry& registry) {
+  try {
+    switch (registry.GetDataType("InstallPath")) {
+      case rdString:
+        return registry.ReadString("InstallPath");
+      case rdExpandString:
+        return ExpandVariables(registry.ReadString("InstallPath"));
+      default:
+        return {};
+    }
+  } catch (const ERegistryException&) {
+    return {};  // changed or removed between the two reads
+  }
+}
+
+}  // namespace
 
 std::optional<std::string> ReadInstallPath() {
+  // A 32-bit program (the course and its installer) sees the 32-bit view
+  // first; the 64-bit one is the fallback for a record written there.
   for (REGSAM view : {KEY_WOW64_32KEY, KEY_WOW64_64KEY}) {
     TRegistry registry;
     registry.View = view;
     registry.RootKey = HKEY_LOCAL_MACHINE;
     if (!registry.OpenKey(InstallKey, false)) continue;
-    std::string path = registry.ReadString("InstallPath");
+    std::string path = InstallFolder(registry);
     if (!path.empty()) return path;
   }
   return std::nullopt;
@@ -36,6 +71,11 @@ void OpenInstalledHelp(HWND owner, const std::string& install_path) {
   const auto help = InstalledFilePath(install_path, "\\help.htm");
   if (!help) {
     ShowMessage(std::string(content::kPathRefused) + install_path + "\\help.htm");
+    return;
+  }
+  // Without the file the shell would open nothing and say nothing.
+  if (!FileExists(*help)) {
+    ShowMessage(std::string(content::kInstalledHelpMissing) + *help);
     return;
   }
   ShellExecuteA(owner, "open", help->c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED);

@@ -11,10 +11,12 @@
 // Under HKEY_LOCAL_MACHINE; the string value InstallPath names the folder.
 inline constexpr char InstallKey[] = "\\Software\\Norvexa\\coach";
 
-// The folder of the installed course, or nothing when it is not installed
-// (no key, or an empty InstallPath). The key is opened read-only, first in
-// the 32-bit view of the registry (where a 32-bit installer writes it), then
-// in the 64-bit one. A value that is not a string raises ERegistryException.
+// The folder of the installed course, or nothing when it is not installed:
+// no key, or an InstallPath that is empty, missing or not a string. The key
+// is opened read-only, first in the 32-bit view of the registry (the one a
+// 32-bit program and installer see), then in the 64-bit one; a view whose
+// record is of no use leaves the other to be looked at. A REG_EXPAND_SZ
+// path has the environment's variables put in.
 std::optional<std::string> ReadInstallPath();
 
 // `install_path` followed by `name` (with its leading backslash), or
@@ -24,5 +26,5 @@ std::optional<std::string> InstalledFilePath(const std::string& install_path, co
 
 // Opens "help.htm" of the installation in `install_path` maximised, with
 // `owner` as the parent of the browser's window; a path the system cannot
-// open gets a message naming it instead.
+// open, or a help file that is not there, gets a message naming it instead.
 void OpenInstalledHelp(HWND owner, const std::string& install_path);

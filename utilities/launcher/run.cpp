@@ -4,9 +4,16 @@
 
 #include "install_record.h"
 #include "launcher_texts.h"
-#include "registry.h"
+#include "sysutils.h"
 
 TForm1* Form1 = nullptr;
+
+namespace {
+
+// The medium's plain-text help, beside the launcher in the current folder.
+constexpr char kMediumHelp[] = "help.txt";
+
+}  // namespace
 
 TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, "TForm1") {
   Publish("Image6Click", &TForm1::Image6Click);
@@ -24,16 +31,16 @@ void TForm1::Image6Click(TObject*) {
 }
 
 void TForm1::Image7Click(TObject*) {
-  try {
-    const auto folder = ReadInstallPath();
-    if (!folder) {
-      WinExec("notepad help.txt", SW_SHOWMAXIMIZED);
-      return;
-    }
+  if (const auto folder = ReadInstallPath()) {
     OpenInstalledHelp(Handle(), *folder);
-  } catch (const ERegistryException& e) {
-    Application->ShowException(e);
+    return;
   }
+  // Notepad would offer to create a help file that is not there.
+  if (!FileExists(kMediumHelp)) {
+    ShowMessage(std::string(content::kMediumHelpMissing) + ExpandFileName(kMediumHelp));
+    return;
+  }
+  WinExec((std::string("notepad ") + kMediumHelp).c_str(), SW_SHOWMAXIMIZED);
 }
 
 void TForm1::Image2Click(TObject*) {
@@ -41,21 +48,17 @@ void TForm1::Image2Click(TObject*) {
 }
 
 void TForm1::StartInstalled(const char* name, bool minimise) {
-  try {
-    const auto folder = ReadInstallPath();
-    if (!folder) {
-      ShowMessage(content::kNotInstalled);
-      return;
-    }
-    const auto program = InstalledFilePath(*folder, name);
-    if (!program) {
-      ShowMessage(std::string(content::kPathRefused) + *folder + name);
-      return;
-    }
-    if (minimise) Application->Minimize();
-    // Quoted: a folder with blanks is one program, not a program and its arguments.
-    WinExec(("\"" + *program + "\"").c_str(), SW_SHOW);
-  } catch (const ERegistryException& e) {
-    Application->ShowException(e);
+  const auto folder = ReadInstallPath();
+  if (!folder) {
+    ShowMessage(content::kNotInstalled);
+    return;
   }
+  const auto program = InstalledFilePath(*folder, name);
+  if (!program) {
+    ShowMessage(std::string(content::kPathRefused) + *folder + name);
+    return;
+  }
+  if (minimise) Application->Minimize();
+  // Quoted: a folder with blanks is one program, not a program and its arguments.
+  WinExec(("\"" + *program + "\"").c_str(), SW_SHOW);
 }
