@@ -62,10 +62,10 @@ wine_env_prepare() {
       echo "$made_with" >"$WINEPREFIX/.lumetra-ready"
     fi
     # The settings of the prefix, written again whenever they differ from
-    # those it was given last. Wine's own fonts (Debian's fonts-wine, in
-    # /usr/share/wine/fonts: Marlett draws the caption buttons of the
-    # standard windows, Tahoma is their face) are not looked for there by
-    # this Wine itself, so the fonts' path names the folder. Direct3D's renderer "no3d": the programs use
+    # those it was given last. The fonts' path names the folder of Wine's
+    # own fonts (Debian's fonts-wine: Marlett draws the caption buttons of
+    # the standard windows, Tahoma is their face), where this Wine does not
+    # look by itself. Direct3D's renderer "no3d": the programs use
     # DirectDraw only to switch the display mode, which works the same
     # without it, and Wine then sets up no OpenGL context on software
     # rendering (most of a second at start and tens of MB).
