@@ -54,8 +54,17 @@ class EInvalidOperation : public Exception {
   using Exception::Exception;
 };
 
-// Shift state of mouse and key events.
-enum TShiftFlag : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32 };
+// Shift state of mouse and key events; ssDouble marks the second press of a
+// double click.
+enum TShiftFlag : unsigned {
+  ssShift = 1,
+  ssAlt = 2,
+  ssCtrl = 4,
+  ssLeft = 8,
+  ssRight = 16,
+  ssMiddle = 32,
+  ssDouble = 64
+};
 using TShiftState = unsigned;
 
 enum TCloseAction { caNone, caHide, caFree, caMinimize };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "gdi.h"
 #include "layout/layout.h"
@@ -101,6 +102,23 @@ void TControl::ApplyLayout(const layout::Node& node) {
                                 {"crIBeam", crIBeam},
                                 {"crHourGlass", crHourGlass}});
   visible_ = node.GetBool("Visible", visible_);
+}
+
+// -------------------------------------------------------------- MousePress
+
+bool MousePress::Down(const TForm* form, POINT at, bool system_double) {
+  time_ = GetMessageTime();
+  at_ = at;
+  const bool second =
+      (Application && form && Application->SecondPressOnShownForm(*form, time_, at)) || system_double;
+  pressing_ = !second;
+  return second;
+}
+
+bool MousePress::Up(bool over_pressed) {
+  const bool click = std::exchange(pressing_, false) && over_pressed;
+  if (click && Application) Application->NoteClick(time_, at_);
+  return click;
 }
 
 // ------------------------------------------------------------------ TImage
@@ -318,6 +336,7 @@ TForm::TForm(TComponent* AOwner, std::string layout_name)
 TForm::~TForm() {
   if (Application && Application->active_form_ == this) Application->active_form_ = nullptr;
   if (Application && Application->main_form_ == this) Application->main_form_ = nullptr;
+  if (Application) std::erase(Application->modal_forms_, this);
   // Controls go before the window they live on.
   while (!Components().empty()) delete Components().back();
   if (hwnd_) {
@@ -408,6 +427,7 @@ void TForm::BuildControls(const layout::Node& node, TComponent* parent_owner) {
       img->Name = child.name;
       img->ApplyLayout(child);
       Bind(img->OnClick, child, "OnClick");
+      Bind(img->OnDblClick, child, "OnDblClick");
       Bind(img->OnMouseMove, child, "OnMouseMove");
       Bind(img->OnMouseDown, child, "OnMouseDown");
       Bind(img->OnMouseUp, child, "OnMouseUp");
@@ -425,6 +445,7 @@ void TForm::BuildControls(const layout::Node& node, TComponent* parent_owner) {
       c->Name = child.name;
       c->ApplyLayout(child);
       Bind(c->OnClick, child, "OnClick");
+      Bind(c->OnDblClick, child, "OnDblClick");
       Bind(c->OnKeyDown, child, "OnKeyDown");
       Bind(c->OnKeyUp, child, "OnKeyUp");
       Bind(c->OnKeyPress, child, "OnKeyPress");
@@ -522,6 +543,7 @@ void TForm::Show() {
       KeepOnDesktop();
     }
     visible_ = true;
+    if (Application) shown_at_click_ = Application->clicks_;
     ShowWindow(hwnd_, WindowState == wsMaximized   ? SW_SHOWMAXIMIZED
                       : WindowState == wsMinimized ? SW_SHOWMINNOACTIVE
                                                    : SW_SHOW);
@@ -583,6 +605,7 @@ int TForm::ShowModal() {
   }
   modal_ = true;
   ModalResult = mrNone;
+  Application->modal_forms_.push_back(this);
   HWND self = hwnd_;
   // The window active before is active again afterwards, as when a dialog
   // closes; otherwise the system activates the application's own window,
@@ -611,8 +634,12 @@ int TForm::ShowModal() {
     }
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
-    if (!IsWindow(self)) return mrCancel;  // deleted by a handler
+    if (!IsWindow(self)) {  // deleted by a handler
+      std::erase(Application->modal_forms_, this);
+      return mrCancel;
+    }
   }
+  std::erase(Application->modal_forms_, this);
   for (HWND h : disabled) EnableWindow(h, TRUE);
   for (HWND h : topmost) SetWindowPos(h, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   Hide();
@@ -641,6 +668,12 @@ void TForm::Close() {
 void TForm::Refresh() {
   if (hwnd_)
     RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+void TForm::Refresh(std::span<const RECT> areas) {
+  if (!hwnd_) return;
+  for (const RECT& r : areas) InvalidateRect(hwnd_, &r, FALSE);
+  UpdateWindow(hwnd_);
 }
 
 TImage* TForm::ImageAt(int x, int y) const {
@@ -685,17 +718,22 @@ void TForm::MouseEvent(UINT msg, WPARAM wp, LPARAM lp) {
       if (target->OnMouseMove) target->OnMouseMove(target, shift, cx, cy);
       break;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONDBLCLK: {
+      POINT at{x, y};
+      ClientToScreen(hwnd_, &at);
+      const bool second = press_.Down(this, at, msg == WM_LBUTTONDBLCLK);
       pressed_ = img;
       SetCapture(hwnd_);
-      if (target->OnMouseDown) target->OnMouseDown(target, mbLeft, shift, cx, cy);
+      if (second) target->DblClick();
+      if (target->OnMouseDown) target->OnMouseDown(target, mbLeft, second ? shift | ssDouble : shift, cx, cy);
       break;
+    }
     case WM_LBUTTONUP: {
       ReleaseCapture();
-      TImage* pressed = std::exchange(pressed_, nullptr);
-      if (target->OnMouseUp) target->OnMouseUp(target, mbLeft, shift, cx, cy);
       // A click is a press and a release over the same control.
-      if (img == pressed) target->Click();
+      const bool click = press_.Up(img == std::exchange(pressed_, nullptr));
+      if (target->OnMouseUp) target->OnMouseUp(target, mbLeft, shift, cx, cy);
+      if (click) target->Click();
       break;
     }
   }
@@ -915,6 +953,21 @@ void TApplication::Restore() {
   if (OnRestore) OnRestore(this);
 }
 
+void TApplication::NoteClick(DWORD press_time, POINT press_at) {
+  ++clicks_;
+  click_pending_ = true;
+  click_time_ = press_time;
+  click_at_ = press_at;
+}
+
+bool TApplication::SecondPressOnShownForm(const TForm& form, DWORD time, POINT at) {
+  // Whatever it is, a press ends the wait for a second one.
+  if (!std::exchange(click_pending_, false)) return false;
+  return form.shown_at_click_ == clicks_ && time - click_time_ <= GetDoubleClickTime() &&
+         std::abs(at.x - click_at_.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+         std::abs(at.y - click_at_.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+}
+
 void TApplication::ShowException(const std::exception& e) {
   std::string text = e.what();
   if (!text.empty() && text.back() != '.') text += '.';
@@ -926,7 +979,10 @@ LRESULT CALLBACK TApplication::AppProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp
   if (self && msg == WM_SYSCOMMAND) {
     switch (wp & 0xFFF0) {
       case SC_MINIMIZE:
-        self->Minimize();
+        if (self->OnMinimizeRequest && !self->minimized_)
+          self->OnMinimizeRequest(self);
+        else
+          self->Minimize();
         return 0;
       case SC_RESTORE:
         self->Restore();

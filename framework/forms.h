@@ -21,6 +21,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -30,6 +31,24 @@ struct Node;
 }
 
 class TForm;
+
+// A left press on a control and the release that makes it a click. The
+// second press of a double click (the system's, or one on a form that the
+// first click showed, see TApplication::NoteClick) starts no click.
+class MousePress {
+ public:
+  // A press on `form` at screen point `at`; `system_double` when the system
+  // made it the second of a double click. True when it is a second press.
+  bool Down(const TForm* form, POINT at, bool system_double);
+  // The release, over the control pressed or not: true when it ends a
+  // click, which the application then notes.
+  bool Up(bool over_pressed);
+
+ private:
+  bool pressing_ = false;
+  DWORD time_ = 0;
+  POINT at_{};
+};
 
 enum TCursor { crDefault = 0, crArrow = -2, crHandPoint = -21, crIBeam = -4, crHourGlass = -11 };
 
@@ -47,7 +66,9 @@ class TControl : public TComponent {
                        [this](int v) { SetBounds(bounds_.left, bounds_.top, Width, v); }};
   Property<bool> Visible{[this] { return visible_; }, [this](bool v) { SetVisible(v); }};
   TCursor Cursor = crDefault;
-  TNotifyEvent OnClick;
+  // A press and a release over the control; the second press of a double
+  // click is OnDblClick instead, and its release clicks nothing.
+  TNotifyEvent OnClick, OnDblClick;
   TMouseMoveEvent OnMouseMove;
   TMouseEvent OnMouseDown, OnMouseUp;
 
@@ -56,6 +77,9 @@ class TControl : public TComponent {
   virtual void SetBounds(int left, int top, int width, int height);
   void Click() {
     if (OnClick) OnClick(this);
+  }
+  void DblClick() {
+    if (OnDblClick) OnDblClick(this);
   }
   // Reads the properties of its layout item; controls add their own.
   virtual void ApplyLayout(const layout::Node& node);
@@ -200,6 +224,9 @@ class TForm : public TWinControl {
   // Repaints background, pictures and controls at once, wiping whatever was
   // drawn on the canvas.
   void Refresh();
+  // Repaints these parts of the form at once, wiping what was drawn on the
+  // canvas inside them; what was drawn elsewhere stays.
+  void Refresh(std::span<const RECT> areas);
   bool Showing() const { return hwnd_ && IsWindowVisible(hwnd_); }
   // How many times the window has been painted: what was drawn on the
   // canvas before the count last changed may be gone.
@@ -266,7 +293,11 @@ class TForm : public TWinControl {
   HDC own_dc_ = nullptr;
   unsigned paints_ = 0;
   bool modal_ = false;
+  // The press that a release over the same image (or the form) makes a click.
+  MousePress press_;
   TImage* pressed_ = nullptr;
+  // The application's click count when the form was last shown.
+  unsigned shown_at_click_ = 0;
   friend class TApplication;
   friend class TImage;
 };
@@ -298,6 +329,22 @@ class TApplication : public TComponent {
   void Restore();
   bool Minimized() const { return minimized_; }
   TNotifyEvent OnRestore;
+  // A minimise asked for from outside the program: its task-bar button, the
+  // system's keys. Unbound, the application minimises; a program that has a
+  // way of its own to minimise binds it here, and it calls Minimize itself.
+  TNotifyEvent OnMinimizeRequest;
+  // The form whose modal showing runs innermost, or null.
+  TForm* ModalForm() const { return modal_forms_.empty() ? nullptr : modal_forms_.back(); }
+
+  // The mouse routing notes each click as it fires it (its press's time and
+  // screen point). A form that the click shows takes a press within the
+  // system's double-click time and rectangle of that press for the second
+  // press of a double click: the user pressed twice, and the first click
+  // put the form under the second.
+  void NoteClick(DWORD press_time, POINT press_at);
+  // True, once, when a press on `form` at that time and screen point is
+  // such a second press.
+  bool SecondPressOnShownForm(const TForm& form, DWORD time, POINT at);
   // The standard message box for an exception that reached the entry.
   void ShowException(const std::exception& e);
   HWND Handle() const { return hwnd_; }
@@ -315,6 +362,11 @@ class TApplication : public TComponent {
   bool terminated_ = false;
   bool minimized_ = false;
   std::vector<HWND> hidden_by_minimize_;
+  std::vector<TForm*> modal_forms_;
+  unsigned clicks_ = 0;
+  DWORD click_time_ = 0;
+  POINT click_at_{};
+  bool click_pending_ = false;
   friend class TForm;
 };
 

@@ -190,6 +190,7 @@ void TPanel::ApplyLayout(const layout::Node& node) {
                                      {{"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}});
   static const bool registered = [] {
     WNDCLASSA wc{};
+    wc.style = CS_DBLCLKS;
     wc.lpfnWndProc = DefWindowProcA;
     wc.hInstance = HInstance();
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
@@ -204,17 +205,20 @@ bool TPanel::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
   if (HandlePaint(msg, result)) return true;
   switch (msg) {
     case WM_LBUTTONDOWN:
-      pressed_ = true;
+    case WM_LBUTTONDBLCLK: {
+      POINT at{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+      ClientToScreen(hwnd_, &at);
       SetCapture(hwnd_);
+      if (press_.Down(form_, at, msg == WM_LBUTTONDBLCLK)) DblClick();
       break;
+    }
     case WM_LBUTTONUP: {
       // A click is a press and a release over the panel.
-      const bool was_pressed = std::exchange(pressed_, false);
       ReleaseCapture();
       RECT r;
       GetClientRect(hwnd_, &r);
       const POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
-      if (was_pressed && PtInRect(&r, p)) Click();
+      if (press_.Up(PtInRect(&r, p))) Click();
       break;
     }
   }

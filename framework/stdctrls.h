@@ -112,7 +112,7 @@ class TPanel : public TStdControl {
 
  private:
   void Paint(HDC dc) override;
-  bool pressed_ = false;
+  MousePress press_;
 };
 
 // Text on the form's colour, its own colour, or (transparent) over what the

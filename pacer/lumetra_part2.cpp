@@ -19,6 +19,8 @@ using namespace pacer_layout;
 
 TLumetra::TLumetra(TComponent* AOwner) : TForm(AOwner, "TLumetra") {
   Application->OnRestore = [this](TObject* s) { OnRestore(s); };
+  // A minimise from outside is the minimise button's, desktop mode included.
+  Application->OnMinimizeRequest = [this](TObject* s) { MinimalizujClick(s); };
   Publish("FormCreate", &TLumetra::FormCreate);
   Publish("FormActivate", &TLumetra::FormActivate);
   Publish("FormKeyDown", &TLumetra::FormKeyDown);

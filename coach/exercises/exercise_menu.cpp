@@ -55,6 +55,8 @@ void TExerciseMenu::Image1MouseMove(TObject*, TShiftState, int, int) {
 }
 
 void TExerciseMenu::DrawExerciseInfo(int k) {
+  const RECT panel[] = {TitleRect, AimRect, InstructionsRect};
+  Refresh(panel);
   HDC dc = Canvas()->Handle();
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(0, 0, 0));

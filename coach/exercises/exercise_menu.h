@@ -44,7 +44,8 @@ class TExerciseMenu : public TCoachScreen {
   virtual void ExerciseClick(int k) = 0;
   // The pointer over the icon or the label of position k.
   void ExerciseMouseMove(int k);
-  // The info panel of position k, drawn over whatever the screen shows.
+  // The info panel of position k, over the panel's area as the background
+  // picture shows it: no text of the position before stays under it.
   void DrawExerciseInfo(int k);
 
  protected:

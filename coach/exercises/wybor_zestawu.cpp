@@ -65,6 +65,11 @@ void TWybor_zestawu_screen::Image1MouseMove(TObject*, TShiftState, int, int) {
 }
 
 void TWybor_zestawu_screen::DrawSetInfo(int set) {
+  RECT panel[14];
+  for (int i = 0; i < 8; ++i) panel[i] = set_chooser::NameRect(i);
+  for (int j = 0; j < 5; ++j) panel[8 + j] = set_chooser::LineRect(j);
+  panel[13] = set_chooser::NumberRect;
+  Refresh(panel);
   HDC dc = Canvas()->Handle();
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(0, 0, 0));

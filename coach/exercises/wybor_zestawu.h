@@ -37,7 +37,8 @@ class TWybor_zestawu_screen : public TCoachScreen {
   void SetClick(int set);
   // The pointer over set s's icon or label.
   void SetMouseMove(int set);
-  // The panel of set s, drawn over whatever the screen shows.
+  // The panel of set s, over the panel's area as the background picture
+  // shows it: no text of the other set stays under it.
   void DrawSetInfo(int set);
 
  protected:

@@ -81,6 +81,8 @@ void TWybor_sprawdzianu_screen::Image1MouseMove(TObject*, TShiftState, int, int)
 }
 
 void TWybor_sprawdzianu_screen::DrawTestInfo(int k) {
+  const RECT panel[] = {TestInfoTitleRect, TestInfoPartsRect, TestInfoCountRect};
+  Refresh(panel);
   HDC dc = Canvas()->Handle();
   SetBkColor(dc, RGB(243, 239, 167));
   SelectObject(dc, TestInfoFont);

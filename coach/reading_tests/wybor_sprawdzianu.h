@@ -19,5 +19,7 @@ class TWybor_sprawdzianu_screen : public TCoachScreen {
   // A click on test k's icon or label, and the pointer over it.
   void TestClick(int k);
   void TestMouseMove(int k);
+  // Test k's panel, over the panel's area as the background picture shows
+  // it: a shorter text never stands beside the tail of the one before.
   void DrawTestInfo(int k);
 };

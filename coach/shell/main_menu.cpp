@@ -52,6 +52,7 @@ TMain_menu_screen::TMain_menu_screen(TComponent* AOwner) : TForm(AOwner, "TMain_
   // interface that FormCreate made).
   Main_menu_screen = this;
   Application->OnRestore = [this](TObject* s) { OnRestoreHandler(s); };
+  Application->OnMinimizeRequest = [this](TObject* s) { OnMinimizeRequestHandler(s); };
   Publish("FormCreate", &TMain_menu_screen::FormCreate);
   Publish("FormShow", &TMain_menu_screen::FormShow);
   Publish("FormActivate", &TMain_menu_screen::FormActivate);
@@ -181,6 +182,13 @@ void TMain_menu_screen::Image5Click(TObject* Sender) {
 void TMain_menu_screen::ZamknijClick(TObject*) {
   CloseProgram(this);
   std::exit(0);
+}
+
+void TMain_menu_screen::OnMinimizeRequestHandler(TObject*) {
+  if (auto* screen = dynamic_cast<TCoachScreen*>(Application->ModalForm()))
+    screen->MinimalizujClick(screen);
+  else
+    MinimalizujClick(this);
 }
 
 void TMain_menu_screen::OnRestoreHandler(TObject*) {

@@ -46,6 +46,12 @@ class TMain_menu_screen : public TForm {
   void ZamknijClick(TObject* Sender);
   void Timer1Timer(TObject* Sender) { ClockTick(*this); }
   void OnRestoreHandler(TObject* Sender);
+  // A minimise from outside the course (its task-bar button, the system's
+  // keys) does what the shown screen's Minimalizuj does: that of the screen
+  // whose modal showing runs innermost, or the menu's own outside a section.
+  // The section loop ends as it does for the button, so that the restore
+  // finds no screen still shown.
+  void OnMinimizeRequestHandler(TObject* Sender);
 
   Control<TImage> Main_menu_screen_image{this, "Main_menu_screen"};
   Control<TTimer> Timer1{this, "Timer1"};

@@ -1,5 +1,8 @@
 #include "teoria_spis.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "coach_texts.h"
 #include "main_menu.h"
 #include "teoria_nauka.h"
@@ -62,10 +65,15 @@ void TTeoria_spis_screen::Image1MouseMove(TObject*, TShiftState, int, int) {
   DrawClock(Canvas()->Handle());
 }
 
-// Transparent, not erased first: the texts go over what the canvas shows,
-// and with prefix processing, so that the "&" of the last title of group 3
-// underlines the blank after it instead of being drawn.
+// Transparent, over the texts' area as the background picture shows it (no
+// title of another group stays under them), and with prefix processing, so
+// that the "&" of the last title of group 3 underlines the blank after it
+// instead of being drawn.
 void TTeoria_spis_screen::DrawChapterGroup(int g) {
+  RECT panel[7];
+  panel[0] = GroupNumberRect;
+  std::copy(std::begin(GroupTitleRects), std::end(GroupTitleRects), panel + 1);
+  Refresh(panel);
   HDC dc = Canvas()->Handle();
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(0, 0, 0));

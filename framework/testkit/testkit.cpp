@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -45,7 +46,8 @@ void RunFor(DWORD ms) {
 
 namespace {
 
-void SendMouse(DWORD flags, int screen_x, int screen_y) {
+// `time`: the event's time stamp, or 0 for the system's own.
+void SendMouse(DWORD flags, int screen_x, int screen_y, DWORD time = 0) {
   // The X pointer is put there too: events that the X server makes later
   // (windows mapped under the pointer) then report the same place instead
   // of an old one.
@@ -55,8 +57,18 @@ void SendMouse(DWORD flags, int screen_x, int screen_y) {
   in.mi.dx = MulDiv(screen_x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
   in.mi.dy = MulDiv(screen_y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
   in.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
+  in.mi.time = time;
   SendInput(1, &in, sizeof in);
 }
+
+// The last press sent by a click: its time stamp (for one that the system
+// stamped, the count just after it was sent, no earlier than its stamp)
+// and its screen point.
+struct {
+  bool sent = false;
+  DWORD time = 0;
+  POINT at{};
+} last_press;
 
 POINT ToScreen(HWND window, int x, int y) {
   POINT p{x, y};
@@ -85,17 +97,39 @@ void MoveMouse(HWND window, int x, int y) {
   PumpUntilIdle();
 }
 
-void Click(HWND window, int x, int y) {
-  const POINT p = ToScreen(window, x, y);
+namespace {
+
+void ClickAt(POINT p, DWORD press_time) {
   SendMouse(MOUSEEVENTF_MOVE, p.x, p.y);
   WaitForPointer(p);
   PumpUntilIdle();
   // The buttons carry the position too: a button event alone takes the
   // cursor position, which may not have caught up with the move yet.
-  SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTDOWN, p.x, p.y);
+  SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTDOWN, p.x, p.y, press_time);
+  last_press = {true, press_time ? press_time : GetTickCount(), p};
   PumpUntilIdle();
-  SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTUP, p.x, p.y);
+  SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTUP, p.x, p.y, press_time ? press_time + 10 : 0);
   PumpUntilIdle();
+}
+
+}  // namespace
+
+void AwaitDoubleClickTime() {
+  const LONG apart = static_cast<LONG>(GetDoubleClickTime()) + 50;
+  while (last_press.sent && static_cast<LONG>(GetTickCount() - last_press.time) <= apart) RunFor(10);
+}
+
+void Click(HWND window, int x, int y) {
+  const POINT p = ToScreen(window, x, y);
+  // Near the last press, the press could be the second of a double click.
+  if (std::abs(p.x - last_press.at.x) <= GetSystemMetrics(SM_CXDOUBLECLK) &&
+      std::abs(p.y - last_press.at.y) <= GetSystemMetrics(SM_CYDOUBLECLK))
+    AwaitDoubleClickTime();
+  ClickAt(p, 0);
+}
+
+void ClickStamped(HWND window, int x, int y, DWORD press_time) {
+  ClickAt(ToScreen(window, x, y), press_time);
 }
 
 void PressKey(WORD vk) {

@@ -33,9 +33,21 @@ bool RunUntil(F condition, DWORD timeout_ms = 5000) {
 }
 
 // Real input through the system's input queue, at client coordinates of a
-// window; each call pumps until the input has been handled.
+// window; each call pumps until the input has been handled. A click is a
+// single click: one near the click before it waits until the system's
+// double-click time has passed since that one's press.
 void MoveMouse(HWND window, int x, int y);
 void Click(HWND window, int x, int y);
+// A click whose press bears the time stamp `press_time` (the system's
+// millisecond count, as GetTickCount gives it) and its release one 10 ms
+// later, sent at once: two such clicks whose stamps lie within the
+// double-click time are a double click to the program, however long the
+// test took between them, and two stamped further apart are two clicks.
+void ClickStamped(HWND window, int x, int y, DWORD press_time);
+// Waits until the double-click time has passed since the last press that a
+// click sent (its stamp): a press sent now is no second press, wherever it
+// lands.
+void AwaitDoubleClickTime();
 void PressKey(WORD vk);
 // A key pressed while a modifier (VK_MENU, VK_CONTROL, VK_SHIFT) is held.
 void PressKeyWith(WORD modifier, WORD vk);

@@ -68,10 +68,14 @@ class Coach : public ::testing::Test {
     testkit::Click(w, x, y);
     testkit::RunFor(200);
   }
-  void Restore() {
+  // The application's task-bar button (or the system's keys) restores and
+  // minimises the course from outside.
+  void Restore() { SysCommand(SC_RESTORE); }
+  void MinimiseFromOutside() { SysCommand(SC_MINIMIZE); }
+  void SysCommand(WPARAM command) {
     HWND app = coach_->FindWindow("LumetraApplication");
     ASSERT_NE(app, nullptr);
-    PostMessageA(app, WM_SYSCOMMAND, SC_RESTORE, 0);
+    PostMessageA(app, WM_SYSCOMMAND, command, 0);
   }
   // A course that was ended from outside leaves its mode behind: the next
   // one would take it for the desktop's.

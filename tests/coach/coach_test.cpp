@@ -105,6 +105,72 @@ TEST_F(Coach, MinimisingAScreenAndRestoringReturnsToThatScreen) {
   EXPECT_EQ(ScreenWidth(), 800);
 }
 
+// A minimise from outside the course (its task-bar button, the system's
+// keys) does what the shown screen's Minimalizuj does: the desktop's mode
+// and no window of the course while minimised; the restore shows that
+// screen again at 800x600, above the menu and taking clicks, and its
+// Zamknij ends the course with exit code 0.
+TEST_F(Coach, AMinimiseFromOutsideIsTheShownScreensOwnOnEveryRoad) {
+  struct Step {
+    const char* on;  // the screen clicked
+    POINT at;
+  };
+  const struct {
+    const char* what;
+    std::vector<Step> steps;
+    const char* screen;
+    bool minimalizuj_first;  // minimised and restored with its own button before
+  } roads[] = {
+      {"the main menu", {}, "-", false},
+      {"the theory contents", {{"-", {385, 173}}}, "Teoria_spis_screen", false},
+      {"the theory contents after its own Minimalizuj", {{"-", {385, 173}}}, "Teoria_spis_screen", true},
+      {"exercise 9, shown by the menu of exercises 9-16",
+       {{"-", {308, 291}}, {"Wybor_zestawu_screen", {94, 397}}, {"Wybor_cwiczenia_2_screen", {39, 437}}},
+       "Cwiczenie_9plus_screen",
+       false},
+      {"the timed reading",
+       {{"-", {374, 426}}, {"Wybor_sprawdzianu_screen", {195, 66}}},
+       "Sprawdzian_screen",
+       false},
+      {"About", {{"-", {728, 500}}}, "About_screen", false},
+  };
+  auto no_window_shown = [&] { return coach_->FindWindow("LumetraForm") == nullptr; };
+  auto on_top = [&](const char* screen) {
+    POINT centre{400, 300};
+    HWND w = Window(screen);
+    return w && GetAncestor(WindowFromPoint(centre), GA_ROOT) == w;
+  };
+  for (const auto& road : roads) {
+    if (coach_ == nullptr) {
+      StartCourse();
+      if (HasFatalFailure()) return;
+    }
+    for (const auto& step : road.steps) {
+      ASSERT_TRUE(WaitFor(step.on)) << road.what;
+      ClickOn(Window(step.on), step.at.x, step.at.y);
+    }
+    ASSERT_TRUE(WaitFor(road.screen)) << road.what;
+    if (road.minimalizuj_first) {
+      ClickOn(Window(road.screen), 755, 18);
+      ASSERT_TRUE(testkit::RunUntil([&] { return ScreenWidth() == 1024 && no_window_shown(); })) << road.what;
+      Restore();
+      ASSERT_TRUE(WaitFor(road.screen)) << road.what;
+    }
+    MinimiseFromOutside();
+    EXPECT_TRUE(testkit::RunUntil([&] { return ScreenWidth() == 1024 && no_window_shown(); }))
+        << road.what << ": the desktop's mode while minimised, at " << ScreenWidth();
+    Restore();
+    EXPECT_TRUE(testkit::RunUntil([&] { return ScreenWidth() == 800 && on_top(road.screen); }, 10000))
+        << road.what << ": the same screen again, at " << ScreenWidth();
+    ASSERT_TRUE(WaitFor(road.screen)) << road.what;
+    testkit::Click(Window(road.screen), 781, 18);  // Zamknij
+    EXPECT_EQ(coach_->WaitForExit(10000), 0) << road.what;
+    coach_.reset();
+    ChangeDisplaySettingsExA(nullptr, nullptr, nullptr, 0, nullptr);
+    testkit::RunUntil([] { return ScreenWidth() == 1024; });
+  }
+}
+
 TEST_F(Coach, MinimisingTheMenuAndRestoringStartsNoSection) {
   ClickOn(menu_, 755, 18);
   ASSERT_TRUE(testkit::RunUntil([&] { return ScreenWidth() == 1024 && !Shows("-"); }))

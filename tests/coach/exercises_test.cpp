@@ -66,6 +66,17 @@ std::vector<COLORREF> RenderedRegion(const testkit::Pixels& before, const RECT& 
   return out;
 }
 
+// `shown` with the areas as `plain` has them: a panel's area restored from
+// the screen's background picture.
+testkit::Pixels Restored(testkit::Pixels shown, const testkit::Pixels& plain,
+                         const std::vector<RECT>& areas) {
+  for (const RECT& r : areas)
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x)
+        shown.data[static_cast<size_t>(y) * shown.width + x] = plain.at(x, y);
+  return shown;
+}
+
 // The screen as the drawing `draw` would leave it, done over `before`.
 testkit::Pixels Rendered(const testkit::Pixels& before, const std::function<void(HDC)>& draw) {
   testkit::Pixels out = before;
@@ -301,13 +312,17 @@ TEST_F(Exercises, TheChooserLightsASetOnceFromIconOrLabelAndItsPanelFollows) {
   EXPECT_TRUE(Shows(chooser, set1, kWhole, &off)) << off << " pixels differ from set 1 lit with its panel";
   testkit::SavePng(chooser, testkit::ExeDir() + "coach_set_chooser.png");
 
-  // Straight to the other set: both stay lit, its panel over the first.
-  const auto set2_over_1 = Rendered(set1, [&](HDC dc) {
+  // Straight to the other set: both stay lit, and its panel takes the
+  // place of the first's, on the background picture as set 2 alone has it.
+  std::vector<RECT> panel = {set_chooser::NumberRect};
+  for (int i = 0; i < 8; ++i) panel.push_back(set_chooser::NameRect(i));
+  for (int j = 0; j < 5; ++j) panel.push_back(set_chooser::LineRect(j));
+  const auto set2_after_1 = Rendered(Restored(set1, before, panel), [&](HDC dc) {
     DrawBitmap(dc, lit2.bitmap, set_chooser::HoverAt[1]);
     DrawSetInfo(dc, 1);
   });
-  Hover(chooser, kSetLabel[1], set2_over_1, kWhole);
-  EXPECT_TRUE(Shows(chooser, set2_over_1, kWhole, &off)) << off << " pixels differ from both sets lit";
+  Hover(chooser, kSetLabel[1], set2_after_1, kWhole);
+  EXPECT_TRUE(Shows(chooser, set2_after_1, kWhole, &off)) << off << " pixels differ from both sets lit";
 
   // The icon shares its label's flag: nothing is drawn again, panel included.
   Mark(chooser, 150, 400);
@@ -382,13 +397,16 @@ TEST_F(Exercises, TheMenuLightsAnExerciseOnceAndBackLeavesItUnlitUntilTheBackgro
   EXPECT_TRUE(Shows(menu, three, kWhole, &off)) << off << " pixels differ from exercise 3 lit with its texts";
   testkit::SavePng(menu, testkit::ExeDir() + "coach_exercise_menu.png");
 
-  // Straight on: both lit, the texts over each other.
-  const auto four_over_three = Rendered(three, [&](HDC dc) {
+  // Straight on: both lit, and exercise 4's texts in the place of 3's, on
+  // the background picture as 4 alone has them.
+  const std::vector<RECT> panel = {exercise_menu::TitleRect, exercise_menu::AimRect,
+                                   exercise_menu::InstructionsRect};
+  const auto four_after_three = Rendered(Restored(three, before, panel), [&](HDC dc) {
     DrawBitmap(dc, lit4.bitmap, exercise_menu::HoverAt[3]);
     DrawExerciseInfo(dc, 4);
   });
-  Hover(menu, kMenuIcon[3], four_over_three, kWhole);
-  EXPECT_TRUE(Shows(menu, four_over_three, kWhole, &off)) << off << " pixels differ from 3 and 4 lit";
+  Hover(menu, kMenuIcon[3], four_after_three, kWhole);
+  EXPECT_TRUE(Shows(menu, four_after_three, kWhole, &off)) << off << " pixels differ from 3 and 4 lit";
 
   Mark(menu, 265, 440);
   Move(menu, kMenuLabel[3]);
@@ -422,13 +440,18 @@ TEST_F(Exercises, TheMenuOfExercises9To16ShowsTheirScreenItselfAndTheLoopGoesOnF
   CoachBitmap lit9("Cw_9_big"), lit16("Cw_16_big");
   EXPECT_TRUE(HoverShows(menu, kMenuLabel[0], lit9.bitmap, exercise_menu::HoverAt[0]));
   const auto before = testkit::Capture(menu);
-  const auto sixteen = Rendered(before, [&](HDC dc) {
-    DrawBitmap(dc, lit16.bitmap, exercise_menu::HoverAt[7]);
-    DrawExerciseInfo(dc, 16);
-  });
+  // Exercise 16's texts take the place of exercise 9's, on the background
+  // picture.
+  const auto sixteen =
+      Rendered(Restored(before, Background("Wybor_cwiczenia_2_screen"),
+                        {exercise_menu::TitleRect, exercise_menu::AimRect, exercise_menu::InstructionsRect}),
+               [&](HDC dc) {
+                 DrawBitmap(dc, lit16.bitmap, exercise_menu::HoverAt[7]);
+                 DrawExerciseInfo(dc, 16);
+               });
   Hover(menu, kMenuIcon[7], sixteen, kWhole);
   int off = 0;
-  EXPECT_TRUE(Shows(menu, sixteen, kWhole, &off)) << off << ": exercise 16's texts over exercise 9's";
+  EXPECT_TRUE(Shows(menu, sixteen, kWhole, &off)) << off << ": exercise 16's texts in the place of 9's";
 
   for (POINT p : {kMenuIcon[0], kMenuLabel[7]}) {
     ClickAt(menu, p);

@@ -16,6 +16,14 @@
 
 namespace {
 
+// The pixels of a rectangle of a capture, row after row.
+std::vector<COLORREF> Region(const testkit::Pixels& px, const RECT& r) {
+  std::vector<COLORREF> out;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x) out.push_back(px.at(x, y));
+  return out;
+}
+
 // The tests section up to the timed reading of test k.
 class Reading : public Coach {
  protected:
@@ -32,6 +40,13 @@ class Reading : public Coach {
     const auto before = Passage(reading);
     ClickOn(reading, 150, 462);
     if (!ends) testkit::RunUntil([&] { return Passage(reading) != before; });
+  }
+  // The pointer over the background: the caption under it goes out, after
+  // whatever the input sent before has been handled. True once the caption
+  // of that state shows.
+  bool CaptionOut(HWND reading, TBitmap& caption) {
+    testkit::MoveMouse(reading, 400, 40);
+    return testkit::RunUntil([&] { return testkit::RegionShows(reading, 182, 450, caption); });
   }
   // The region of the passage, to tell one part from another.
   static std::vector<COLORREF> Passage(HWND w) {
@@ -72,6 +87,106 @@ TEST_F(Reading, ATestOfNPartsTakesNPlusOneClicks) {
     ClickOn(Window("Wybor_sprawdzianu_screen"), 30, 590);  // and to the menu
     ASSERT_TRUE(testkit::RunUntil([&] { return !Shows("Wybor_sprawdzianu_screen"); }));
   }
+}
+
+// The pointer from test 6 straight on to test 7: the panel shows exactly
+// what it shows for test 7 alone, and no digit of test 6's "1105" beside
+// test 7's "628".
+TEST_F(Reading, ThePanelOfTheChoosersNextTestIsThatTestsAlone) {
+  ClickOn(menu_, 336 + 38, 388 + 38);
+  ASSERT_TRUE(WaitFor("Wybor_sprawdzianu_screen"));
+  HWND chooser = Window("Wybor_sprawdzianu_screen");
+  CoachBitmap lit6("Spr_big_7"), lit7("Spr_big_8");
+  const RECT panel{493, 152, 770, 260};
+  auto panel_of = [&](POINT icon, TBitmap& lit, POINT lit_at) {
+    // The lit label is drawn after the panel: once it shows, so does the panel.
+    for (int attempt = 0; attempt < 4 && !testkit::RegionShows(chooser, lit_at.x, lit_at.y, lit); ++attempt) {
+      testkit::MoveMouse(chooser, icon.x + attempt % 2, icon.y);
+      testkit::RunUntil([&] { return testkit::RegionShows(chooser, lit_at.x, lit_at.y, lit); }, 1500);
+    }
+    EXPECT_TRUE(testkit::Settled(chooser));
+    return Region(testkit::Capture(chooser), panel);
+  };
+  const auto plain = Region(testkit::Capture(chooser), panel);
+  const POINT test6{93, 472}, test7{92, 543};
+  const auto six = panel_of(test6, lit6.bitmap, {129, 454});
+  EXPECT_TRUE(six != plain) << "test 6's panel";
+  const auto seven_after_six = panel_of(test7, lit7.bitmap, {128, 524});
+  // Over the background, and test 7 alone.
+  testkit::MoveMouse(chooser, 400, 40);
+  ASSERT_TRUE(testkit::RunUntil([&] { return !testkit::RegionShows(chooser, 128, 524, lit7.bitmap); }));
+  const auto seven = panel_of(test7, lit7.bitmap, {128, 524});
+  EXPECT_TRUE(seven_after_six == seven) << "test 7 straight after test 6 shows what test 7 alone shows";
+  testkit::SavePng(chooser, testkit::ExeDir() + "coach_test_chooser_panel.png");
+}
+
+// A double click is one click. On the label of "Test 7" in the chooser (test
+// 6) it opens the timed reading, and its second press, on the Start button
+// now under the pointer, starts nothing. On Start it shows part 0 alone: the
+// five parts still take five clicks more.
+TEST_F(Reading, ADoubleClickIsOneClickOnTheChooserAndOnStart) {
+  CoachBitmap start("Start"), start_lit("Start_big"), dalej("dalej"), stop_lit("Stop_big");
+  ClickOn(menu_, 336 + 38, 388 + 38);
+  ASSERT_TRUE(WaitFor("Wybor_sprawdzianu_screen"));
+  const POINT p{158, 472};  // on test 6's label (128,448 89x49) and on Start (120,432 60x60)
+  testkit::AwaitDoubleClickTime();
+  const DWORD first = GetTickCount();
+  testkit::ClickStamped(Window("Wybor_sprawdzianu_screen"), p.x, p.y, first);
+  ASSERT_TRUE(WaitFor("Sprawdzian_screen"));
+  HWND reading = Window("Sprawdzian_screen");
+  const auto empty = Passage(reading);
+  // The pointer lights Start first, so that what the press did shows once
+  // the pointer leaves: the plain caption of the state it left.
+  testkit::MoveMouse(reading, p.x + 1, p.y);
+  ASSERT_TRUE(testkit::RunUntil([&] { return testkit::RegionShows(reading, 182, 450, start_lit.bitmap); }));
+  testkit::ClickStamped(reading, p.x + 1, p.y, first + 150);
+  EXPECT_TRUE(CaptionOut(reading, start.bitmap)) << "the reading waits for its Start";
+  EXPECT_TRUE(Passage(reading) == empty) << "no part shown";
+
+  testkit::AwaitDoubleClickTime();
+  const DWORD second = GetTickCount();
+  testkit::ClickStamped(reading, p.x, p.y, second);
+  ASSERT_TRUE(testkit::RunUntil([&] { return Passage(reading) != empty; })) << "part 0";
+  ASSERT_TRUE(testkit::Settled(reading));
+  const auto part0 = Passage(reading);
+  testkit::ClickStamped(reading, p.x + 1, p.y, second + 150);
+  EXPECT_TRUE(CaptionOut(reading, dalej.bitmap));
+  EXPECT_TRUE(Passage(reading) == part0) << "the double click showed part 0 and no more";
+
+  // Single clicks: parts 1 to 4, the last with Stop, and then the quiz.
+  for (int part = 1; part <= 4; ++part) {
+    Start(reading);
+    EXPECT_EQ(testkit::RegionShows(reading, 182, 450, stop_lit.bitmap), part == 4) << "part " << part;
+  }
+  EXPECT_TRUE(Shows("Sprawdzian_screen"));
+  Start(reading, true);
+  EXPECT_TRUE(WaitFor("Sprawdzian_zrozumienie_screen"));
+}
+
+// Twenty minimises from outside on the summary, each restored: the summary
+// comes back every time, and its Zamknij ends the course with exit code 0.
+TEST_F(Reading, TwentyMinimisesFromOutsideOnTheSummaryEachComeBackToIt) {
+  HWND reading = OpenTest(0);
+  ASSERT_NE(reading, nullptr);
+  for (int part = 0; part < 3; ++part) Start(reading);
+  Start(reading, true);
+  ASSERT_TRUE(WaitFor("Sprawdzian_zrozumienie_screen"));
+  ClickOn(Window("Sprawdzian_zrozumienie_screen"), 150, 462);  // "Sprawdź"
+  ASSERT_TRUE(WaitFor("Podsumowanie_sprawdzianu_screen"));
+  for (int pair = 1; pair <= 20; ++pair) {
+    MinimiseFromOutside();
+    ASSERT_TRUE(testkit::RunUntil([&] {
+      return ScreenWidth() == 1024 && coach_->FindWindow("LumetraForm") == nullptr;
+    })) << "minimise "
+        << pair << ": " << coach_->Messages();
+    Restore();
+    ASSERT_TRUE(WaitFor("Podsumowanie_sprawdzianu_screen"))
+        << "restore " << pair << ": " << coach_->Messages();
+    ASSERT_EQ(ScreenWidth(), 800) << "restore " << pair;
+  }
+  EXPECT_TRUE(coach_->Messages().empty()) << coach_->Messages();
+  testkit::Click(Window("Podsumowanie_sprawdzianu_screen"), 781, 18);  // Zamknij
+  EXPECT_EQ(coach_->WaitForExit(10000), 0);
 }
 
 TEST_F(Reading, MinimisingDuringAReadingAndRestoringKeepsThePart) {

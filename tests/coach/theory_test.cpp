@@ -140,10 +140,13 @@ TEST_F(Theory, ContentsLightTheGroupUnderThePointerAndWriteItsTitles) {
   testkit::RunFor(200);
   EXPECT_EQ(testkit::PixelAt(contents, 145, 180), RGB(0, 0, 0)) << "drawn again inside the same group";
 
-  // Straight on to group 3 without crossing the background: both lit, the
-  // texts written over each other.
+  // Straight on to group 3 without crossing the background: both lit, and
+  // group 3's texts in the place of group 1's (compared below with group 3
+  // alone).
   ASSERT_TRUE(MoveUntil(contents, 180, 435, [&] { return lit_shown(2); }));  // group 3's label
   EXPECT_TRUE(lit_shown(0)) << "group 1 stays lit";
+  ASSERT_TRUE(testkit::Settled(contents));
+  const auto group3_after_1 = testkit::Capture(contents);
 
   // The background wipes highlights and texts; then group 3 alone shows its
   // number and titles exactly as the system draws them, the "&" of the last
@@ -153,7 +156,9 @@ TEST_F(Theory, ContentsLightTheGroupUnderThePointerAndWriteItsTitles) {
   EXPECT_FALSE(lit_shown(0));
   EXPECT_FALSE(lit_shown(2));
   ASSERT_TRUE(MoveUntil(contents, 75, 424, [&] { return lit_shown(2); }));  // group 3's icon
+  ASSERT_TRUE(testkit::Settled(contents));
   const auto group3 = testkit::Capture(contents);
+  EXPECT_TRUE(SameRegion(group3_after_1, group3, titles)) << "no title of group 1 under group 3's";
   DrawOn(contents, group_font_, kGroupNumberRect, "3", DT_WORDBREAK, false);
   for (int k = 0; k < 6; ++k)
     DrawOn(contents, group_font_, GroupTitleRect(k), content::GroupTitles[12 + k], DT_WORDBREAK, false);
@@ -236,6 +241,28 @@ TEST_F(Theory, ReaderPagesThroughAChapterAndChoosesChapters) {
   ASSERT_TRUE(WaitForPage(reader, 11, 1));
   EXPECT_FALSE(DALEJShown(reader));
   EXPECT_FALSE(WSTECZShown(reader));
+}
+
+// A double click on DALEJ turns one page, and a click after it one more.
+TEST_F(Theory, ADoubleClickOnDALEJTurnsOnePage) {
+  HWND reader = OpenGroup(OpenContents(), 0);
+  ASSERT_NE(reader, nullptr);
+  ClickOn(reader, kButton[2].x, kButton[2].y);
+  ASSERT_TRUE(WaitForPage(reader, 2, 1));
+  CoachBitmap lit4("4_big");
+  const POINT dalej{719 + 35, 541 + 15};
+  testkit::AwaitDoubleClickTime();
+  const DWORD first = GetTickCount();
+  testkit::ClickStamped(reader, dalej.x, dalej.y, first);
+  ASSERT_TRUE(WaitForPage(reader, 2, 2));
+  testkit::ClickStamped(reader, dalej.x + 1, dalej.y, first + 150);
+  // A label lit afterwards: the press before it has been handled.
+  ASSERT_TRUE(MoveUntil(reader, kLabelSpot[4].x, kLabelSpot[4].y, [&] {
+    return testkit::RegionShows(reader, kLabelAt[4].x, kLabelAt[4].y, lit4.bitmap);
+  }));
+  EXPECT_TRUE(ShowsPage(reader, 2, 2)) << "one page turned, not two";
+  ClickDALEJ(reader);
+  EXPECT_TRUE(WaitForPage(reader, 2, 3));
 }
 
 TEST_F(Theory, ReaderLabelsLightUnderThePointerEveryTime) {

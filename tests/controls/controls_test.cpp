@@ -29,6 +29,7 @@ class TControlsTestForm : public TForm {
     Publish("TrackChange", &TControlsTestForm::TrackChange);
     Publish("TrackKeyDown", &TControlsTestForm::TrackKeyDown);
     Publish("PanelClick", &TControlsTestForm::PanelClick);
+    Publish("PanelDblClick", &TControlsTestForm::PanelDblClick);
     Publish("PanelMouseMove", &TControlsTestForm::PanelMouseMove);
     Load();
   }
@@ -37,6 +38,7 @@ class TControlsTestForm : public TForm {
   void TrackChange(TObject*) { changes.push_back(Track->Position); }
   void TrackKeyDown(TObject*, WORD& key, TShiftState) { keys.push_back(key); }
   void PanelClick(TObject*) { ++panel_clicks; }
+  void PanelDblClick(TObject*) { ++panel_double_clicks; }
   void PanelMouseMove(TObject*, TShiftState, int x, int y) { panel_moves.push_back({x, y}); }
 
   Control<TPanel> Panel1{this, "Panel1"};
@@ -48,7 +50,7 @@ class TControlsTestForm : public TForm {
   Control<TOpenDialog> OpenDialog1{this, "OpenDialog1"};
 
   std::vector<std::string> radio_clicks;
-  int button_clicks = 0, panel_clicks = 0;
+  int button_clicks = 0, panel_clicks = 0, panel_double_clicks = 0;
   std::vector<std::pair<int, int>> panel_moves;
   std::vector<int> changes;
   std::vector<WORD> keys;
@@ -292,6 +294,13 @@ TEST_F(Controls, PanelReportsMouseMovesAndClicks) {
   EXPECT_EQ(form_->panel_moves.back(), std::make_pair(30, 20));
   testkit::Click(form_->Panel1->Handle(), 40, 10);
   EXPECT_EQ(form_->panel_clicks, 1);
+  // A double click: one click more, and one double click.
+  testkit::AwaitDoubleClickTime();
+  const DWORD start = GetTickCount();
+  testkit::ClickStamped(form_->Panel1->Handle(), 40, 10, start);
+  testkit::ClickStamped(form_->Panel1->Handle(), 40, 10, start + 100);
+  EXPECT_TRUE(testkit::RunUntil([&] { return form_->panel_double_clicks == 1; }, 2000));
+  EXPECT_EQ(form_->panel_clicks, 2);
 }
 
 // The file dialog of this process, answered from a thread timer that also

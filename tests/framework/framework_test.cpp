@@ -29,6 +29,7 @@ class TTestForm : public TForm {
     Publish("FormClose", &TTestForm::FormClose);
     Publish("BackgroundMouseMove", &TTestForm::BackgroundMouseMove);
     Publish("LowerClick", &TTestForm::LowerClick);
+    Publish("LowerDblClick", &TTestForm::LowerDblClick);
     Publish("LowerMouseMove", &TTestForm::LowerMouseMove);
     Publish("UpperClick", &TTestForm::UpperClick);
     Publish("HiddenClick", &TTestForm::HiddenClick);
@@ -43,7 +44,11 @@ class TTestForm : public TForm {
   void FormActivate(TObject*) { ++activated; }
   void FormClose(TObject*, TCloseAction&) { ++closed; }
   void BackgroundMouseMove(TObject*, TShiftState, int, int) { events.push_back("background move"); }
-  void LowerClick(TObject*) { events.push_back("Lower click"); }
+  void LowerClick(TObject*) {
+    events.push_back("Lower click");
+    if (on_click) on_click();
+  }
+  void LowerDblClick(TObject*) { events.push_back("Lower double click"); }
   void LowerMouseMove(TObject*, TShiftState, int x, int y) {
     events.push_back("Lower move " + std::to_string(x) + "," + std::to_string(y));
   }
@@ -66,7 +71,7 @@ class TTestForm : public TForm {
   int created = 0, activated = 0, closed = 0, ticks = 0, wm_activates = 0;
   bool route_activate = false;
   std::vector<std::string> events;
-  std::function<void()> on_tick;
+  std::function<void()> on_tick, on_click;
 };
 
 class Environment : public ::testing::Environment {
@@ -170,6 +175,75 @@ TEST(Forms, PressAndReleaseOverDifferentImagesIsNoClick) {
   send(MOUSEEVENTF_LEFTDOWN, from);
   send(MOUSEEVENTF_LEFTUP, to);
   for (const auto& e : f->events) EXPECT_EQ(e.find("click"), std::string::npos) << e;
+}
+
+// The clicks and double clicks that a form's hot spots saw.
+std::vector<std::string> Clicks(const TTestForm& f) {
+  std::vector<std::string> out;
+  for (const auto& e : f.events)
+    if (e.find("click") != std::string::npos) out.push_back(e);
+  return out;
+}
+
+// The system makes the second press of two within its double-click time and
+// rectangle a double click: one click and one double click, not two clicks.
+TEST(Forms, ADoubleClickIsOneClickAndOneDoubleClick) {
+  const int later = static_cast<int>(GetDoubleClickTime()) + 100;
+  const struct {
+    const char* what;
+    std::vector<std::pair<int, POINT>> presses;  // time after the first, point
+    std::vector<std::string> events;
+  } cases[] = {
+      {"two quick presses", {{0, {50, 50}}, {100, {50, 50}}}, {"Lower click", "Lower double click"}},
+      {"two slow presses", {{0, {50, 50}}, {later, {50, 50}}}, {"Lower click", "Lower click"}},
+      {"two quick presses apart", {{0, {50, 50}}, {100, {30, 30}}}, {"Lower click", "Lower click"}},
+      {"four quick presses",
+       {{0, {50, 50}}, {100, {50, 50}}, {200, {50, 50}}, {300, {50, 50}}},
+       {"Lower click", "Lower double click", "Lower click", "Lower double click"}},
+  };
+  for (const auto& c : cases) {
+    ShownForm f;
+    f->Show();
+    testkit::PumpUntilIdle();
+    testkit::AwaitDoubleClickTime();
+    const DWORD start = GetTickCount();
+    for (const auto& [after, at] : c.presses) testkit::ClickStamped(f->Handle(), at.x, at.y, start + after);
+    testkit::RunUntil([&] { return Clicks(*f.form).size() >= c.events.size(); });
+    testkit::RunFor(100);
+    EXPECT_EQ(Clicks(*f.form), c.events) << c.what;
+  }
+}
+
+// A click that shows a form under the pointer, and a second press on that
+// form: within the double-click time and rectangle of the click's press it
+// is the second press of that double click; otherwise a click of its own.
+TEST(Forms, APressOnTheFormThatAClickJustShowedEndsItsDoubleClick) {
+  const int later = static_cast<int>(GetDoubleClickTime()) + 100;
+  const struct {
+    const char* what;
+    int after;
+    POINT at;
+    std::vector<std::string> events;  // of the form shown
+  } cases[] = {
+      {"quick, same place", 100, {50, 50}, {"Lower double click"}},
+      {"slow, same place", later, {50, 50}, {"Lower click"}},
+      {"quick, elsewhere", 100, {30, 30}, {"Lower click"}},
+  };
+  for (const auto& c : cases) {
+    ShownForm first, shown;
+    first->Show();
+    testkit::PumpUntilIdle();
+    first->on_click = [&] { shown->Show(); };
+    testkit::AwaitDoubleClickTime();
+    const DWORD start = GetTickCount();
+    testkit::ClickStamped(first->Handle(), 50, 50, start);
+    ASSERT_TRUE(testkit::RunUntil([&] { return shown->Showing(); })) << c.what;
+    testkit::ClickStamped(shown->Handle(), c.at.x, c.at.y, start + c.after);
+    testkit::RunUntil([&] { return !Clicks(*shown.form).empty(); });
+    testkit::RunFor(100);
+    EXPECT_EQ(Clicks(*first.form), std::vector<std::string>{"Lower click"}) << c.what;
+    EXPECT_EQ(Clicks(*shown.form), c.events) << c.what;
+  }
 }
 
 TEST(Forms, RefreshWipesWhatWasDrawnOnTheCanvas) {
@@ -310,6 +384,39 @@ TEST(Forms, QuitDuringAModalLoopEndsTheOuterLoopToo) {
   ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "WM_QUIT is posted again";
   EXPECT_EQ(msg.wParam, 7u);
   EXPECT_FALSE(modal->Showing());
+}
+
+// A minimise from outside (the application's task-bar button) goes to the
+// program's own minimise while one is bound, which finds the form whose
+// modal showing runs innermost; unbound, the application minimises.
+TEST(Application, AMinimiseFromOutsideGoesToTheProgramsOwnMinimise) {
+  ShownForm outer, inner;
+  std::vector<TForm*> modal_at_request;
+  Application->OnMinimizeRequest = [&](TObject*) { modal_at_request.push_back(Application->ModalForm()); };
+  auto minimise_from_outside = [] { SendMessageA(Application->Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0); };
+  inner->on_tick = [&] {
+    inner->Timer1->Enabled = false;
+    minimise_from_outside();
+    inner->Close();
+  };
+  outer->Timer1->Enabled = true;
+  outer->on_tick = [&] {
+    outer->Timer1->Enabled = false;
+    inner->Timer1->Enabled = true;
+    inner->ShowModal();
+    minimise_from_outside();
+    outer->Close();
+  };
+  outer->ShowModal();
+  minimise_from_outside();
+  EXPECT_EQ(modal_at_request, (std::vector<TForm*>{inner.form, outer.form, nullptr}));
+  EXPECT_FALSE(Application->Minimized()) << "the program minimises in its own way, or not";
+
+  Application->OnMinimizeRequest = nullptr;
+  minimise_from_outside();
+  EXPECT_TRUE(Application->Minimized());
+  SendMessageA(Application->Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_FALSE(Application->Minimized());
 }
 
 TEST(Timers, NewIntervalRestartsThePeriodButEnablingDoesNot) {

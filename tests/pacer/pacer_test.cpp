@@ -261,6 +261,12 @@ TEST_F(Pacer, MinimisingAndTheHelpButtonLeaveTheDesktopModeUntilRestored) {
   ClickOn(754, 17);  // Minimalizuj
   EXPECT_TRUE(testkit::RunUntil([&] { return ScreenWidth() == 1024; })) << "the desktop mode while minimised";
   EXPECT_TRUE(restore());
+  // Minimised from outside (the task bar, the system's keys): the same.
+  PostMessageA(pacer_->FindWindow("LumetraApplication"), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  EXPECT_TRUE(testkit::RunUntil([&] { return ScreenWidth() == 1024 && !IsWindowVisible(w_); }))
+      << "the desktop mode while minimised from outside";
+  EXPECT_TRUE(restore());
+  EXPECT_TRUE(testkit::RunUntil([&] { return IsWindowVisible(w_) != 0; }));
 
   // No installation record: the help says so.
   ClickOn(729, 18);  // Pomoc
