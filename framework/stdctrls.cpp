@@ -11,6 +11,7 @@
 
 #include "layout/layout.h"
 #include "layout_values.h"
+#include "sysutils.h"
 
 namespace {
 
@@ -31,16 +32,10 @@ void DrawCaption(HDC dc, const std::string& caption, RECT r, UINT format) {
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, format);
 }
 
-// A function of a system library, bound at its first use: a program that
-// never makes a track bar or opens a file dialog does not load the common
-// controls and dialogs (under Wine the dialogs bring the printing system
-// with them, 4 MB resident). Null when the library or function is missing.
-template <class F>
-F LibraryFunction(const char* library, const char* name) {
-  HMODULE module = LoadLibraryA(library);
-  return module ? reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
-}
-
+// The common controls and dialogs are bound at their first use
+// (LibraryFunction): a program that never makes a track bar or opens a file
+// dialog does not load them (under Wine the dialogs bring the printing
+// system with them, 4 MB resident).
 void InitTrackBarClass() {
   static const bool done = [] {
     static const auto init =

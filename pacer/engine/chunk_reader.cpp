@@ -59,13 +59,28 @@ int ChunkReader::Percent() const {
 
 int PercentOf(uint64_t offset, uint64_t size) {
   if (size == 0 || offset >= size) return 100;
-  // Formed in 128 bits: no product of a 64-bit size overflows.
-  return static_cast<int>(static_cast<unsigned __int128>(offset) * 100 / size);
+  // 100 x offset / size without forming the product, which overflows 64
+  // bits for large sizes (and no wider integer exists in a 32-bit
+  // program): offset is added 100 times modulo size, and each wrap past
+  // size is one per cent. Both stay below size, so nothing overflows.
+  int percent = 0;
+  uint64_t rest = 0;
+  for (int i = 0; i < 100; ++i) {
+    if (rest >= size - offset) {
+      rest -= size - offset;
+      ++percent;
+    } else {
+      rest += offset;
+    }
+  }
+  return percent;
 }
 
 uint64_t OffsetOfPercent(int percent, uint64_t size) {
-  percent = std::clamp(percent, 0, 100);
-  return static_cast<uint64_t>(static_cast<unsigned __int128>(size) * static_cast<unsigned>(percent) / 100);
+  const uint64_t p = static_cast<uint64_t>(std::clamp(percent, 0, 100));
+  // size = 100 q + r, so size x p / 100 = q p + r p / 100 exactly, and
+  // q p never exceeds size.
+  return size / 100 * p + size % 100 * p / 100;
 }
 
 }  // namespace pacer

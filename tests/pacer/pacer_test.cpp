@@ -2,8 +2,12 @@
 // while playing, pause, replay, speed steps and seeking, files of every
 // kind, minimising and the help button.
 #include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
+#include "common_texts.h"
 #include "launcher_texts.h"
 #include "pacer_fixture.h"
 #include "pacer_texts.h"
@@ -29,6 +33,25 @@ std::string FiveWordLines(int lines) {
 
 const RECT kReadingArea{182, 78, 800, 523};
 
+// Makes `path` a sparse file of `size` bytes: zeros, which end a text, but
+// for each piece of text written at its offset.
+void WriteSparse(const std::string& path, uint64_t size,
+                 std::initializer_list<std::pair<uint64_t, std::string>> pieces) {
+  HANDLE f = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(f, INVALID_HANDLE_VALUE);
+  LARGE_INTEGER at;
+  for (const auto& [offset, text] : pieces) {
+    at.QuadPart = static_cast<LONGLONG>(offset);
+    SetFilePointerEx(f, at, nullptr, FILE_BEGIN);
+    DWORD io = 0;
+    WriteFile(f, text.data(), static_cast<DWORD>(text.size()), &io, nullptr);
+  }
+  at.QuadPart = static_cast<LONGLONG>(size);
+  SetFilePointerEx(f, at, nullptr, FILE_BEGIN);
+  SetEndOfFile(f);
+  CloseHandle(f);
+}
+
 }  // namespace
 
 TEST(PacerTexts, EveryCaptionAndLabelFitsItsRectangle) {
@@ -45,6 +68,23 @@ TEST(PacerTexts, EveryCaptionAndLabelFitsItsRectangle) {
     EXPECT_TRUE(fits(caption, pacer_layout::NoteRect, note, DT_WORDBREAK)) << note;
   EXPECT_TRUE(fits(label, pacer_layout::PauseRect, content::PauseLabel, DT_CENTER | DT_WORDBREAK));
   EXPECT_TRUE(fits(label, ReplayRect, content::ReplayLabel, DT_CENTER | DT_WORDBREAK));
+}
+
+// Without DirectDraw (its library missing or disabled) the pacer starts and
+// tells the user so, in a box that waits for the user, then ends with code 0.
+TEST(BrokenPacer, WithoutDirectDrawThePacerSaysSoAndEndsWithCodeZero) {
+  if (EnvIs("LUMETRA_SCREEN", "small")) GTEST_SKIP() << "needs the default desktop";
+  const testkit::ProgramWithout without_ddraw(testkit::ExeDir() + PACER_EXE, "ddraw");
+  testkit::Program pacer(without_ddraw.path());
+  HWND box = nullptr;
+  ASSERT_TRUE(
+      testkit::RunUntil([&] { return (box = testkit::FindMessageBox(pacer.id())) != nullptr; }, 30000))
+      << "running " << pacer.Running() << ", exit code " << pacer.WaitForExit(0);
+  testkit::RunFor(300);
+  EXPECT_TRUE(pacer.Running()) << "the box waits for the user";
+  EXPECT_EQ(pacer.Messages(), std::string(content::kDirectDrawFailed) + "\n");
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  EXPECT_EQ(pacer.WaitForExit(10000), 0);
 }
 
 TEST_F(Pacer, TheSettingsPanelOpensOnOption2AndClosesBackToTheBackground) {
@@ -172,20 +212,9 @@ TEST_F(Pacer, EmptyBinaryAndHugeSparseFilesOpenPlayAndSeek) {
   std::string binary;
   for (int i = 0; i < 65536; ++i) binary += static_cast<char>((i * 2654435761u) >> 13);
   TempFile empty("pacer_empty.txt"), noise("pacer_binary.txt", binary), sparse("pacer_sparse.txt");
-  {
-    // 5 GiB of which only the start and the end are written.
-    HANDLE f = CreateFileA(sparse.path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    ASSERT_NE(f, INVALID_HANDLE_VALUE);
-    DWORD io = 0;
-    const char words[] = "Ala ma kota, a kot ma Alę. ";
-    WriteFile(f, words, sizeof words - 1, &io, nullptr);
-    LARGE_INTEGER at;
-    at.QuadPart = (5ll << 30) - 64;
-    SetFilePointerEx(f, at, nullptr, FILE_BEGIN);
-    WriteFile(f, words, sizeof words - 1, &io, nullptr);
-    SetEndOfFile(f);
-    CloseHandle(f);
-  }
+  // 5 GiB of which only the start and the end are written.
+  const std::string words = "Ala ma kota, a kot ma Alę. ";
+  WriteSparse(sparse.path, 5ull << 30, {{0, words}, {(5ull << 30) - 64, words}});
   struct Case {
     const char* what;
     const std::string& path;
@@ -206,6 +235,21 @@ TEST_F(Pacer, EmptyBinaryAndHugeSparseFilesOpenPlayAndSeek) {
       EXPECT_LE(shown, 100);
     }
   }
+  EXPECT_TRUE(pacer_->Messages().empty()) << pacer_->Messages();
+}
+
+// The offsets of a file over 4 GiB are kept whole: at 99 % of 5 GiB the
+// seek finds the words written there, where an offset cut to 32 bits would
+// find zeros, the end of the text, and show nothing.
+TEST_F(Pacer, ASeekPastFourGiBPlaysTheTextWrittenThere) {
+  TempFile big("pacer_far.txt");
+  const uint64_t size = 5ull << 30;
+  WriteSparse(big.path, size, {{size / 100 * 99 - 64, FiveWordLines(100)}});
+  Open(big.path);
+  Seek(99);
+  Play();
+  EXPECT_TRUE(testkit::RunUntil([&] { return HasInk(kReadingArea); }, 15000)) << "a line from 4.95 GiB";
+  EXPECT_EQ(ShownProgress(), 99);
   EXPECT_TRUE(pacer_->Messages().empty()) << pacer_->Messages();
 }
 
