@@ -63,8 +63,10 @@ SchemePositions::Box SchemePositions::PlaceScheme3(int width, int history_slot) 
     PenX = 0;
     Row = (Row + 1) % Scheme3Rows;
   }
+  // A line wider than a whole row wraps within it rather than running past
+  // its end.
   const Box box{static_cast<int>(Scheme3Left + PenX), 130 + 30 * Row,
-                static_cast<int>(Scheme3Left + PenX + width), 450 + 30 * Row};
+                std::min(static_cast<int>(Scheme3Left + PenX + width), Scheme3Right), 450 + 30 * Row};
   const int slot = (history_slot % kHistorySlots + kHistorySlots) % kHistorySlots;
   HistoryX[slot] = static_cast<int>(PenX);
   HistoryRow[slot] = Row;

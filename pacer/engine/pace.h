@@ -44,7 +44,8 @@ struct SchemePositions {
   // Scheme 2: the top of the row of the next line; moves on a row.
   int NextScheme2Top();
   // Scheme 3: the rectangle (left, top, right, bottom) of a line `width`
-  // pixels wide, recorded for the history slot; moves the pen beyond it.
+  // pixels wide, recorded for the history slot; moves the pen beyond it. A
+  // line wider than the row gets the whole row.
   struct Box {
     int left, top, right, bottom;
   };
