@@ -141,29 +141,31 @@ bool TLumetra::WordFits(const char* word, int length) {
 }
 
 void TLumetra::DrawCurrentLine() {
-  HDC dc = Canvas()->Handle();
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, RGB(255, 255, 255));
-  ScopedSelect font(dc, TextFont);
-  // Within the reading area only: what a line covers, the next clearing
-  // wipes.
-  ScopedClip clip(dc, ReadingArea);
-  // The user's text is drawn as it is: an ampersand stays an ampersand.
-  const UINT plain = DT_NOPREFIX;
-  const char* line = Lines.LineBuffer;
-  if (SchemeChoice == 1) {
-    RECT r = Scheme1Rect;
-    DrawTextA(dc, line, -1, &r, DT_CENTER | DT_WORDBREAK | plain);
-  } else if (SchemeChoice == 2) {
-    const int top = Scheme.NextScheme2Top();
-    RECT r{Scheme2Left, top, LineRight, top + 250};
-    DrawTextA(dc, line, -1, &r, DT_WORDBREAK | plain);
-  } else {
-    SIZE size{};
-    GetTextExtentPoint32A(dc, line, static_cast<int>(std::strlen(line)), &size);
-    const auto box = Scheme.PlaceScheme3(size.cx, History.HistoryWrite);
-    RECT r{box.left, box.top, box.right, box.bottom};
-    DrawTextA(dc, line, -1, &r, DT_WORDBREAK | plain);
+  {
+    HDC dc = Canvas()->Handle();
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(255, 255, 255));
+    ScopedSelect font(dc, TextFont);
+    // Within the reading area only: what a line covers, the next clearing
+    // wipes.
+    ScopedClip clip(dc, ReadingArea);
+    // The user's text is drawn as it is: an ampersand stays an ampersand.
+    const UINT plain = DT_NOPREFIX;
+    const char* line = Lines.LineBuffer;
+    if (SchemeChoice == 1) {
+      RECT r = Scheme1Rect;
+      DrawTextA(dc, line, -1, &r, DT_CENTER | DT_WORDBREAK | plain);
+    } else if (SchemeChoice == 2) {
+      const int top = Scheme.NextScheme2Top();
+      RECT r{Scheme2Left, top, LineRight, top + 250};
+      DrawTextA(dc, line, -1, &r, DT_WORDBREAK | plain);
+    } else {
+      SIZE size{};
+      GetTextExtentPoint32A(dc, line, static_cast<int>(std::strlen(line)), &size);
+      const auto box = Scheme.PlaceScheme3(size.cx, History.HistoryWrite);
+      RECT r{box.left, box.top, box.right, box.bottom};
+      DrawTextA(dc, line, -1, &r, DT_WORDBREAK | plain);
+    }
   }
   DrawSpeed();
   DrawProgress();

@@ -34,10 +34,12 @@ double StepFactorFor(SpeedStep step, float wpm);
 struct SchemePositions {
   static constexpr int RowCount = 18;       // rows of scheme 2
   static constexpr int Scheme3Rows = 10;    // rows of scheme 3
-  static constexpr int Scheme3Left = 180;   // scheme 3 lines start here...
+  // Scheme 3 lines start inside the reading area's black (which begins at
+  // x 182, beside its frame)...
+  static constexpr int Scheme3Left = 190;
   static constexpr int Scheme3Right = 790;  // ...and end before this
   int Row = 0;
-  float PenX = 0;
+  float PenX = 0;  // from Scheme3Left
   int HistoryX[kHistorySlots] = {};
   int HistoryRow[kHistorySlots] = {};
 

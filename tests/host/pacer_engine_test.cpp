@@ -542,14 +542,14 @@ TEST(SchemePositions, RowsAndPenPositionsOfSchemes2And3) {
 
   s.Reset();
   auto b1 = s.PlaceScheme3(300, 0), b2 = s.PlaceScheme3(300, 1), b3 = s.PlaceScheme3(300, 2);
-  EXPECT_EQ(b1.left, 180);
-  EXPECT_EQ(b2.left, 480);
+  EXPECT_EQ(b1.left, 190);
+  EXPECT_EQ(b2.left, 490) << "490 + 300 ends at 790: it fits";
   EXPECT_EQ(b2.top, 130);
-  EXPECT_EQ(b3.left, 180) << "the third would end at 1080: the next row";
+  EXPECT_EQ(b3.left, 190) << "the third would end at 1090: the next row";
   EXPECT_EQ(b3.top, 160);
   auto wide = s.PlaceScheme3(700, 3);
-  EXPECT_EQ(wide.left, 180);
-  EXPECT_EQ(wide.right, 880) << "as wide as itself";
+  EXPECT_EQ(wide.left, 190);
+  EXPECT_EQ(wide.right, 790) << "the whole row, where it wraps";
   EXPECT_EQ(s.PlaceScheme3(10, 4).top, 220) << "after a line wider than 610 a new row again";
   s.RewindScheme3(1);
   EXPECT_EQ(s.Row, 0);
