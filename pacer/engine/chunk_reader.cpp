@@ -168,21 +168,27 @@ int ChunkReader::ReadChunk(uint8_t (&window)[kWindowSize]) {
   std::memset(window, 0, sizeof window);
   stopped_in_run_ = false;
   uint64_t skipped = 0;
+  const auto started = std::chrono::steady_clock::now();
+  // The time is looked at once a buffer of the file, or once every 64 Ki
+  // separators.
+  auto time_spent = [&] { return std::chrono::steady_clock::now() - started > run_time_budget_; };
   // In code page 1250 and UTF-8 every separator is one byte of its own, so
   // a run is skipped straight in the buffer.
   const bool byte_separators = encoding_ == TextEncoding::Cp1250 || encoding_ == TextEncoding::Utf8;
   int n = 0;
   while (n < kWindowSize) {
     if (after_separator_ && byte_separators && !resync_) {
-      while (skipped < kRunBudget && Peek() >= 0) {
+      bool spent = false;
+      while (Peek() >= 0) {
         const size_t start = raw_pos_;
         const size_t end = std::min<size_t>(raw_len_, raw_pos_ + (kRunBudget - skipped));
         while (raw_pos_ < end && IsSeparator(raw_[raw_pos_])) ++raw_pos_;
         position_ += raw_pos_ - start;
         skipped += raw_pos_ - start;
-        if (raw_pos_ < raw_len_) break;  // a character ends the run
+        if (raw_pos_ < end) break;  // a character ends the run
+        if ((spent = skipped >= kRunBudget || time_spent())) break;
       }
-      if (skipped >= kRunBudget) {
+      if (spent) {
         stopped_in_run_ = Peek() >= 0;
         break;
       }
@@ -191,7 +197,7 @@ int ChunkReader::ReadChunk(uint8_t (&window)[kWindowSize]) {
     if (c < 0) break;
     if (IsSeparator(c)) {
       if (after_separator_) {
-        if (++skipped >= kRunBudget) {
+        if (++skipped >= kRunBudget || (skipped % 65536 == 0 && time_spent())) {
           stopped_in_run_ = Peek() >= 0;
           break;
         }

@@ -18,6 +18,7 @@
 // encoding, any line ends and any size.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -25,9 +26,11 @@
 namespace pacer {
 
 inline constexpr int kWindowSize = 200;
-// Bytes of the file that one chunk skips at most inside a run of
-// separators; the rest of a longer run follows with the next chunk.
+// What one chunk skips at most inside a run of separators, in bytes of the
+// file and in time (reading a sparse file's zeros takes a while); the rest
+// of a longer run follows with the next chunk.
 inline constexpr uint64_t kRunBudget = 16u << 20;
+inline constexpr std::chrono::milliseconds kRunTimeBudget{8};
 
 enum class TextEncoding { Cp1250, Utf8, Utf16Le, Utf16Be };
 
@@ -58,6 +61,8 @@ class ChunkReader {
   // True when the last chunk stopped inside a long run of separators
   // before the end of the file: its zeros are not the end of the text.
   bool StoppedInRun() const { return stopped_in_run_; }
+  // The time budget of a run (tests of the byte budget lift it).
+  void SetRunTimeBudget(std::chrono::steady_clock::duration budget) { run_time_budget_ = budget; }
   // Reading goes on from the character at or after `offset` of the file;
   // false when nothing is open or the source refuses.
   bool SeekTo(uint64_t offset);
@@ -93,6 +98,7 @@ class ChunkReader {
   bool after_separator_ = false;  // the last character given was a separator
   bool stopped_in_run_ = false;
   bool resync_ = false;  // after a seek: skip the rest of a cut character
+  std::chrono::steady_clock::duration run_time_budget_ = kRunTimeBudget;
 };
 
 // The share of `offset` in `size`, in per cent (integer division), clamped

@@ -231,25 +231,39 @@ TEST(LineBuilder, ALongWordIsBrokenByTheWidthThatFits) {
 TEST(LineBuilder, ARunOfSeparatorsOfAnyLengthIsOneBlank) {
   // 50 MB of blanks, and of the zeros of a sparse file: the word after the
   // run follows within a few lines, and no line reads more than one long
-  // stretch of the run.
-  for (char blank : {' ', '\0'}) {
-    auto source = std::make_unique<RunSource>(50u << 20, blank);
+  // stretch of the run: its bytes, or its time (none at all here: then a
+  // stretch is one buffer of the file).
+  const uint64_t run = 50u << 20;
+  struct Case {
+    char blank;
+    std::chrono::milliseconds time;
+    size_t most_lines;
+  } cases[] = {{' ', std::chrono::hours(1), run / kRunBudget + 3},
+               {'\0', std::chrono::hours(1), run / kRunBudget + 3},
+               {' ', std::chrono::milliseconds(0), run / 65536 + 3}};
+  for (const auto& c : cases) {
+    auto source = std::make_unique<RunSource>(run, c.blank);
     const uint64_t size = source->Size();
-    Pacing p(std::move(source), size, 28);
+    ChunkReader reader;
+    reader.SetRunTimeBudget(c.time);  // before its first chunk
+    reader.Open(std::move(source), size);
+    LineBuilder builder;
+    builder.LineThreshold = 28;
+    builder.Refill(reader);
     std::vector<std::string> lines;
-    uint64_t before = p.reader.Position();
-    for (std::string line = p.Next(); line != "<end>"; line = p.Next()) {
-      lines.push_back(line);
-      ASSERT_LE(p.reader.Position() - before, kRunBudget + 2 * kWindowSize);
-      before = p.reader.Position();
-      ASSERT_LT(lines.size(), 100u);
+    uint64_t before = reader.Position();
+    for (;;) {
+      if (builder.BuildNextLine([&] { builder.Refill(reader); })) break;
+      lines.push_back(builder.LineBuffer);
+      ASSERT_LE(reader.Position() - before, kRunBudget + 2 * kWindowSize);
+      before = reader.Position();
+      ASSERT_LE(lines.size(), c.most_lines);
     }
     ASSERT_FALSE(lines.empty());
     std::string joined;
     for (const auto& line : lines) joined += line;
     EXPECT_EQ(joined, "przed po ") << "one blank for the whole run";
     EXPECT_EQ(lines.back(), "po ");
-    EXPECT_LE(lines.size(), (50u << 20) / kRunBudget + 3);
   }
 }
 
