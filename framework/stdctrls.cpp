@@ -504,8 +504,10 @@ bool TypedPathTooLong(HWND dialog) {
   const bool absolute = name.rfind(L"\\\\", 0) == 0 || (name.size() > 1 && name[1] == L':');
   size_t length = name.size();
   if (!absolute) {
-    const LRESULT folder = SendMessageW(dialog, CDM_GETFOLDERPATH, 0, 0);  // its length, with the zero
-    length += folder > 0 ? static_cast<size_t>(folder) : 0;  // a backslash where the zero was
+    // The folder's length with its terminating zero: one more for the
+    // backslash before the name.
+    const LRESULT folder = SendMessageW(dialog, CDM_GETFOLDERPATH, 0, 0);
+    length += folder > 0 ? static_cast<size_t>(folder) : 0;
   }
   return length >= MAX_PATH;
 }

@@ -68,8 +68,8 @@ void TLumetra::Timer1Timer(TObject*) {
 
 void TLumetra::ClearReadingArea() {
   const RECT& r = ReadingArea;
-  BitBlt(Canvas()->Handle(), r.left, r.top, r.right - r.left, r.bottom - r.top, BlackBitmap->Canvas()->Handle(), 0,
-         0, SRCCOPY);
+  BitBlt(Canvas()->Handle(), r.left, r.top, r.right - r.left, r.bottom - r.top,
+         BlackBitmap->Canvas()->Handle(), 0, 0, SRCCOPY);
 }
 
 void TLumetra::DrawLabel(const RECT& rect, const char* text) {

@@ -32,8 +32,8 @@ double StepFactorFor(SpeedStep step, float wpm);
 
 // Where the display schemes put the lines.
 struct SchemePositions {
-  static constexpr int RowCount = 18;       // rows of scheme 2
-  static constexpr int Scheme3Rows = 10;    // rows of scheme 3
+  static constexpr int RowCount = 18;     // rows of scheme 2
+  static constexpr int Scheme3Rows = 10;  // rows of scheme 3
   // Scheme 3 lines start inside the reading area's black (which begins at
   // x 182, beside its frame)...
   static constexpr int Scheme3Left = 190;

@@ -318,8 +318,9 @@ HWND FindDialog(bool file_dialog) {
         char cls[16];
         DWORD pid = 0;
         GetWindowThreadProcessId(hwnd, &pid);
-        if (pid == GetCurrentProcessId() && GetClassNameA(hwnd, cls, sizeof cls) && std::string(cls) == "#32770" &&
-            IsWindowVisible(hwnd) && (GetDlgItem(hwnd, cmb13) != nullptr) == s->file_dialog) {
+        if (pid == GetCurrentProcessId() && GetClassNameA(hwnd, cls, sizeof cls) &&
+            std::string(cls) == "#32770" && IsWindowVisible(hwnd) &&
+            (GetDlgItem(hwnd, cmb13) != nullptr) == s->file_dialog) {
           s->found = hwnd;
           return FALSE;
         }

@@ -62,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (steer & 0x40) {
     const int widest = steer & 0x80 ? 3 : 30;
     builder.WordFits = [widest](const char* word, int length) {
-      Check(length >= 2 && length <= pacer::kLineCapacity && std::strlen(word) == static_cast<size_t>(length));
+      Check(length >= 2 && length <= pacer::kLineCapacity &&
+            std::strlen(word) == static_cast<size_t>(length));
       return length <= widest;
     };
   }

@@ -169,7 +169,10 @@ TEST(LineBuilder, TheLastWordOfALongTextIsShownBeforeTheEnd) {
     last = line;
     ASSERT_LT(++lines, 1000);
   }
-  EXPECT_NE(last.find("zaj\xea" "cia."), std::string::npos) << "in code page 1250: " << last;
+  EXPECT_NE(last.find("zaj\xea"
+                      "cia."),
+            std::string::npos)
+      << "in code page 1250: " << last;
   EXPECT_FLOAT_EQ(p.builder.WordCount, 72);
   EXPECT_EQ(p.Next(), "<end>") << "and it stays ended";
 }
@@ -291,20 +294,28 @@ TEST(ChunkReader, RecognisesTheEncodingAndGivesCodePage1250) {
       {"UTF-16 BE", utf16(u"Zażółć gęślą jaźń", false), TextEncoding::Utf16Be, cp1250},
       {"UTF-16 mark alone", "\xff\xfe", TextEncoding::Utf16Le, ""},
       {"UTF-16 of an odd length", utf16(u"ab", true) + "c", TextEncoding::Utf16Le, "ab?"},
-      {"UTF-16 line ends and zeros", utf16(std::u16string(u"a\r\n\r\nb\0\0c", 9), true), TextEncoding::Utf16Le,
-       "a b c"},
+      {"UTF-16 line ends and zeros", utf16(std::u16string(u"a\r\n\r\nb\0\0c", 9), true),
+       TextEncoding::Utf16Le, "a b c"},
       {"beyond the code page", "Жук € 😀 ok", TextEncoding::Utf8, "??? \x80 ? ok"},
-      {"a surrogate pair and lone halves", utf16(u"a\U0001F600b\xDC00" u"c\xD800", true), TextEncoding::Utf16Le,
-       "a?b?c?"},
+      {"a surrogate pair and lone halves",
+       utf16(u"a\U0001F600b\xDC00"
+             u"c\xD800",
+             true),
+       TextEncoding::Utf16Le, "a?b?c?"},
       // Invalid bytes of a marked UTF-8 file: each character cut or spoilt is
-  // one "?".
-      {"invalid bytes in UTF-8", "\xef\xbb\xbf" "łza \xff\xc5 \xe2\x82 \xc0\xaf koniec", TextEncoding::Utf8,
-       "\xb3za ?? ? ? koniec"},
+      // one "?".
+      {"invalid bytes in UTF-8",
+       "\xef\xbb\xbf"
+       "łza \xff\xc5 \xe2\x82 \xc0\xaf koniec",
+       TextEncoding::Utf8, "\xb3za ?? ? ? koniec"},
       // Opening bytes that are no UTF-8, or hold no multi-byte sequence.
       {"code page 1250", cp1250, TextEncoding::Cp1250, cp1250},
       {"UTF-8, then a byte that is none", "łza \xff", TextEncoding::Cp1250, "\xc5\x82za \xff"},
       {"plain ASCII", "Ala ma kota", TextEncoding::Cp1250, "Ala ma kota"},
-      {"a mark inside the text", "a\xef\xbb\xbf" "b ł", TextEncoding::Utf8, "ab \xb3"},
+      {"a mark inside the text",
+       "a\xef\xbb\xbf"
+       "b ł",
+       TextEncoding::Utf8, "ab \xb3"},
   };
   for (const auto& c : cases)
     for (size_t most : {SIZE_MAX, size_t{1}, size_t{3}}) {
@@ -344,10 +355,11 @@ TEST(ChunkReader, ASeekLandsOnTheNextWholeCharacter) {
     const std::string& file;
     uint64_t offset;
     std::string text;
-  } cases[] = {{utf8, 0, "\xbf\xf3\xb3w"}, {utf8, 1, "\xbf\xf3\xb3w"}, {utf8, 4, "\xf3\xb3w"},
-               {utf8, 5, "\xf3\xb3w"},     {utf16, 0, "ab?cd"},         {utf16, 3, "ab?cd"},
-               {utf16, 5, "b?cd"},         {utf16, 6, "?cd"},           {utf16, 8, "cd"},
-               {utf16, 9, "cd"}};
+  } cases[] = {{utf8, 0, "\xbf\xf3\xb3w"}, {utf8, 1, "\xbf\xf3\xb3w"},
+               {utf8, 4, "\xf3\xb3w"},     {utf8, 5, "\xf3\xb3w"},
+               {utf16, 0, "ab?cd"},        {utf16, 3, "ab?cd"},
+               {utf16, 5, "b?cd"},         {utf16, 6, "?cd"},
+               {utf16, 8, "cd"},           {utf16, 9, "cd"}};
   for (const auto& c : cases) {
     ChunkReader reader;
     reader.Open(std::make_unique<MemorySource>(c.file), c.file.size());
@@ -489,9 +501,14 @@ TEST(SpeedSteps, BeforeAnySpeedIsMeasuredAStepIsTheStepAtTheStartingPace) {
     std::vector<S> steps;
     unsigned interval;  // from 750 ms
   } cases[] = {
-      {{S::Plus}, 699},        {{S::PlusPlus}, 547},          {{S::Minus}, 804},
-      {{S::MinusMinus}, 1029}, {{S::Minus, S::Plus}, 750},    {{S::MinusMinus, S::PlusPlus}, 750},
-      {{S::Plus, S::Minus}, 750}, {{S::Minus, S::Minus, S::Plus, S::Plus}, 750},
+      {{S::Plus}, 699},
+      {{S::PlusPlus}, 547},
+      {{S::Minus}, 804},
+      {{S::MinusMinus}, 1029},
+      {{S::Minus, S::Plus}, 750},
+      {{S::MinusMinus, S::PlusPlus}, 750},
+      {{S::Plus, S::Minus}, 750},
+      {{S::Minus, S::Minus, S::Plus, S::Plus}, 750},
       {{S::MinusMinus, S::MinusMinus}, 1411},
   };
   for (const auto& c : cases) {

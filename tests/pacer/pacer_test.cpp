@@ -117,7 +117,8 @@ TEST_F(Pacer, PlaysTheThreeSchemesWithPauseReplayStepsAndSeeking) {
   CloseSettings();
   testkit::RunFor(1600);
   const RECT one = Ink(pacer_layout::Scheme1Rect);
-  EXPECT_NEAR((one.left + one.right) / 2, (pacer_layout::Scheme1Rect.left + pacer_layout::Scheme1Rect.right) / 2, 4);
+  EXPECT_NEAR((one.left + one.right) / 2,
+              (pacer_layout::Scheme1Rect.left + pacer_layout::Scheme1Rect.right) / 2, 4);
   EXPECT_LT(one.top, 195 + 12);
   Save("pacer_scheme1.png");
 
@@ -315,7 +316,9 @@ TEST_F(Pacer, TheLastPartialLineIsShownBeforeTheEnd) {
   // "zajęcia." is the last word, on a line of its own that is shorter than
   // the threshold. Slowed down before play, each line stands for over two
   // seconds.
-  TempFile text("pacer_last_line.txt", "jeden dwa trzy cztery zaj\xea" "cia.");
+  TempFile text("pacer_last_line.txt",
+                "jeden dwa trzy cztery zaj\xea"
+                "cia.");
   ChooseOption(PanelTab::Schemat, 1);
   Open(text.path);
   Pause();
@@ -324,7 +327,13 @@ TEST_F(Pacer, TheLastPartialLineIsShownBeforeTheEnd) {
   HFONT font = CreateScreenFont(22, 400, "Arial");
   const UINT format = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
   EXPECT_TRUE(testkit::RunUntil(
-      [&] { return Shows(pacer_layout::Scheme1Rect, font, "zaj\xea" "cia. ", format); }, 15000));
+      [&] {
+        return Shows(pacer_layout::Scheme1Rect, font,
+                     "zaj\xea"
+                     "cia. ",
+                     format);
+      },
+      15000));
   EXPECT_TRUE(testkit::RunUntil([&] { return !HasInk(pacer_layout::ReadingArea); }, 15000)) << "then the end";
   EXPECT_EQ(ShownProgress(), 100);
 }
