@@ -131,6 +131,8 @@ int TLumetra::SchemeLineWidth() const {
 }
 
 bool TLumetra::WordFits(const char* word, int length) {
+  // Most words are too short to need measuring.
+  if ((length + 1) * WidestCharacter[FontChoice - 1] <= SchemeLineWidth()) return true;
   HDC dc = Canvas()->Handle();
   ScopedSelect font(dc, TextFont);
   SIZE size{};

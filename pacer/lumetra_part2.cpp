@@ -88,7 +88,14 @@ void TLumetra::FormCreate(TObject*) {
   // The three sizes of the FONT tab are made here, once: an option only
   // chooses one of them.
   const int text_heights[3] = {18, 22, 26};
-  for (int i = 0; i < 3; ++i) TextFonts[i] = CreateScreenFont(text_heights[i], 400, "Arial");
+  for (int i = 0; i < 3; ++i) {
+    TextFonts[i] = CreateScreenFont(text_heights[i], 400, "Arial");
+    HDC dc = Canvas()->Handle();
+    ScopedSelect font(dc, TextFonts[i]);
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    WidestCharacter[i] = metrics.tmMaxCharWidth;
+  }
   TextFont = TextFonts[1];
   LabelFont = CreateScreenFont(18, 700, "Arial");
   ProgressFont = CreateScreenFont(16, 700, "Arial");

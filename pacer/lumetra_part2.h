@@ -99,7 +99,8 @@ class TLumetra : public TForm {
   // Pictures and fonts, made once.
   TBitmap *SchematTab = nullptr, *TekstTab = nullptr, *KolorTab = nullptr, *SettingsStrip = nullptr,
           *BlackBitmap = nullptr;
-  HFONT TextFonts[3] = {};  // the FONT options: small, medium, large
+  HFONT TextFonts[3] = {};      // the FONT options: small, medium, large
+  int WidestCharacter[3] = {};  // of each, in pixels
   HFONT TextFont = nullptr, LabelFont = nullptr, ProgressFont = nullptr, ClockFont = nullptr,
         CaptionFont = nullptr;
 
