@@ -60,21 +60,3 @@ class ScopedSelect {
   HDC dc_;
   HGDIOBJ old_;
 };
-
-// Limits drawing on a DC to a rectangle for one scope; the DC's clipping
-// (and all else of its state) is restored after.
-class ScopedClip {
- public:
-  ScopedClip(HDC dc, const RECT& r) : dc_(dc), saved_(SaveDC(dc)) {
-    IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
-  }
-  ~ScopedClip() {
-    if (saved_) RestoreDC(dc_, saved_);
-  }
-  ScopedClip(const ScopedClip&) = delete;
-  ScopedClip& operator=(const ScopedClip&) = delete;
-
- private:
-  HDC dc_;
-  int saved_;
-};

@@ -148,9 +148,8 @@ void TLumetra::DrawCurrentLine() {
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(255, 255, 255));
     ScopedSelect font(dc, TextFont);
-    // Within the reading area only: what a line covers, the next clearing
-    // wipes.
-    ScopedClip clip(dc, ReadingArea);
+    // Every scheme's rectangle lies in the reading area, and a line is
+    // clipped to its rectangle: what a line covers, the next clearing wipes.
     // The user's text is drawn as it is: an ampersand stays an ampersand.
     const UINT plain = DT_NOPREFIX;
     const char* line = Lines.LineBuffer;
