@@ -11,6 +11,7 @@
 
 #include "layout/layout.h"
 #include "layout_values.h"
+#include "sysutils.h"
 
 namespace {
 
@@ -31,16 +32,10 @@ void DrawCaption(HDC dc, const std::string& caption, RECT r, UINT format) {
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, format);
 }
 
-// A function of a system library, bound at its first use: a program that
-// never makes a track bar or opens a file dialog does not load the common
-// controls and dialogs (under Wine the dialogs bring the printing system
-// with them, 4 MB resident). Null when the library or function is missing.
-template <class F>
-F LibraryFunction(const char* library, const char* name) {
-  HMODULE module = LoadLibraryA(library);
-  return module ? reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
-}
-
+// The common controls and dialogs are bound at their first use
+// (LibraryFunction): a program that never makes a track bar or opens a file
+// dialog does not load them (under Wine the dialogs bring the printing
+// system with them, 4 MB resident).
 void InitTrackBarClass() {
   static const bool done = [] {
     static const auto init =
@@ -471,19 +466,96 @@ TOpenDialog::TOpenDialog(TComponent* AOwner) : TComponent(AOwner) {}
 
 void TOpenDialog::ApplyLayout(const layout::Node& node) {
   Filter = node.GetString("Filter", Filter);
-  FileName = node.GetString("FileName", FileName);
+  FileName = Wide(node.GetString("FileName", {}));
   InitialDir = node.GetString("InitialDir", InitialDir);
   Title = node.GetString("Title", Title);
 }
 
+std::string TOpenDialog::ShownFileName() const {
+  if (FileName.empty()) return {};
+  const int length = static_cast<int>(FileName.size());
+  const int n = WideCharToMultiByte(1250, 0, FileName.data(), length, nullptr, 0, "?", nullptr);
+  std::string out(n, '\0');
+  WideCharToMultiByte(1250, 0, FileName.data(), length, out.data(), n, "?", nullptr);
+  return out;
+}
+
+namespace {
+
+constexpr int kFileNameBox = 0x47C;  // the dialog's file name box (cmb13)
+constexpr wchar_t kGuardProp[] = L"LumetraOpenGuard";
+
+// What the guard of one dialog needs: the window procedure it replaced and
+// the message to show.
+struct OpenGuard {
+  WNDPROC previous = nullptr;
+  std::string message;
+};
+
+// Whether the name typed into the dialog, taken as a full path from its
+// current folder, is longer than a path may be.
+bool TypedPathTooLong(HWND dialog) {
+  const int typed = GetWindowTextLengthW(GetDlgItem(dialog, kFileNameBox));
+  if (typed <= 0) return false;
+  std::wstring name(typed + 1, L'\0');
+  GetDlgItemTextW(dialog, kFileNameBox, name.data(), typed + 1);
+  name.resize(wcslen(name.c_str()));
+  const bool absolute = name.rfind(L"\\\\", 0) == 0 || (name.size() > 1 && name[1] == L':');
+  size_t length = name.size();
+  if (!absolute) {
+    // The folder's length with its terminating zero: one more for the
+    // backslash before the name.
+    const LRESULT folder = SendMessageW(dialog, CDM_GETFOLDERPATH, 0, 0);
+    length += folder > 0 ? static_cast<size_t>(folder) : 0;
+  }
+  return length >= MAX_PATH;
+}
+
+// The dialog's own procedure, watched: its OK with a typed name too long
+// for a path is answered with the message instead; the dialog's handling of
+// such a name is not safe on every system.
+LRESULT CALLBACK GuardedDialogProc(HWND dialog, UINT msg, WPARAM wp, LPARAM lp) {
+  auto* guard = static_cast<OpenGuard*>(GetPropW(dialog, kGuardProp));
+  if (!guard) return DefWindowProcW(dialog, msg, wp, lp);
+  const WNDPROC previous = guard->previous;
+  if (msg == WM_COMMAND && LOWORD(wp) == IDOK && TypedPathTooLong(dialog)) {
+    const std::string title = Application ? Application->Title() : std::string();
+    MessageBoxW(dialog, Wide(guard->message).c_str(), Wide(title).c_str(), MB_OK | MB_ICONWARNING);
+    SetFocus(GetDlgItem(dialog, kFileNameBox));
+    return 0;
+  }
+  if (msg == WM_NCDESTROY) {
+    SetWindowLongPtrW(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+    RemovePropW(dialog, kGuardProp);
+  }
+  return CallWindowProcW(previous, dialog, msg, wp, lp);
+}
+
+// The hook of the dialog: puts the guard on the dialog when it is made.
+UINT_PTR CALLBACK OpenDialogHook(HWND child, UINT msg, WPARAM, LPARAM lp) {
+  if (msg == WM_INITDIALOG) {
+    auto* guard = reinterpret_cast<OpenGuard*>(reinterpret_cast<OPENFILENAMEW*>(lp)->lCustData);
+    HWND dialog = GetParent(child);
+    SetPropW(dialog, kGuardProp, guard);
+    guard->previous = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GuardedDialogProc)));
+  }
+  return 0;
+}
+
+}  // namespace
+
 bool TOpenDialog::Execute() {
   // "desc|pattern|desc|pattern" becomes the dialog's NUL-separated pairs.
-  std::string filter = Filter;
-  std::replace(filter.begin(), filter.end(), '|', '\0');
-  filter.append(2, '\0');
-  std::vector<char> file(32768, '\0');
+  std::wstring filter = Wide(Filter);
+  std::replace(filter.begin(), filter.end(), L'|', L'\0');
+  filter.append(2, L'\0');
+  const std::wstring initial_dir = Wide(InitialDir), title = Wide(Title);
+  // Room for the longest name the system can give.
+  std::vector<wchar_t> file(32768, L'\0');
   FileName.copy(file.data(), file.size() - 1);
-  OPENFILENAMEA ofn{};
+  OpenGuard guard{nullptr, PathTooLongMessage};
+  OPENFILENAMEW ofn{};
   ofn.lStructSize = sizeof ofn;
   TForm* active = Application ? Application->ActiveForm() : nullptr;
   ofn.hwndOwner = active ? active->Handle() : nullptr;
@@ -491,10 +563,12 @@ bool TOpenDialog::Execute() {
   ofn.nFilterIndex = 1;
   ofn.lpstrFile = file.data();
   ofn.nMaxFile = static_cast<DWORD>(file.size());
-  ofn.lpstrInitialDir = InitialDir.empty() ? nullptr : InitialDir.c_str();
-  ofn.lpstrTitle = Title.empty() ? nullptr : Title.c_str();
-  ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING;
-  static const auto open = LibraryFunction<BOOL(WINAPI*)(OPENFILENAMEA*)>("comdlg32.dll", "GetOpenFileNameA");
+  ofn.lpstrInitialDir = initial_dir.empty() ? nullptr : initial_dir.c_str();
+  ofn.lpstrTitle = title.empty() ? nullptr : title.c_str();
+  ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_ENABLEHOOK;
+  ofn.lpfnHook = OpenDialogHook;
+  ofn.lCustData = reinterpret_cast<LPARAM>(&guard);
+  static const auto open = LibraryFunction<BOOL(WINAPI*)(OPENFILENAMEW*)>("comdlg32.dll", "GetOpenFileNameW");
   if (!open || !open(&ofn)) return false;
   FileName = file.data();
   return true;

@@ -203,11 +203,19 @@ class TOpenDialog : public TComponent {
   explicit TOpenDialog(TComponent* AOwner);
   // Pairs of description and pattern, all separated by '|'.
   std::string Filter;
-  // The chosen file; preselected in the next dialog.
-  std::string FileName;
+  // The chosen file as the system names it (any character); preselected in
+  // the next dialog.
+  std::wstring FileName;
   std::string InitialDir;
   std::string Title;
-  // Shows the dialog and waits; true when the user chose a file.
+  // Shown when the user types a name too long for a path.
+  std::string PathTooLongMessage;
+  // Shows the dialog and waits; true when the user chose a file. A name
+  // typed longer than a path may be is refused with a message, and the
+  // dialog stays open.
   bool Execute();
+  // FileName in code page 1250, for a message: "?" for each character the
+  // code page lacks.
+  std::string ShownFileName() const;
   void ApplyLayout(const layout::Node& node);
 };

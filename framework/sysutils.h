@@ -1,4 +1,5 @@
-// Files and time: directory entries and the current time as text.
+// Files, time and system libraries: directory entries, the current time as
+// text, and functions of libraries loaded at run time.
 #pragma once
 
 #include <windows.h>
@@ -47,3 +48,14 @@ TDateTime EncodeTime(int hour, int min, int sec, int msec);
 std::string TimeToStr(TDateTime t);
 // The current local time in the same format.
 std::string CurrentTimeText();
+
+// A function of a system library, found at run time (callers keep it in a
+// static, so the library is loaded at the first use and stays loaded): null
+// when the library or the function is missing or disabled, which the caller
+// can report to the user, where a static import would end the process
+// before it starts.
+template <class F>
+F LibraryFunction(const char* library, const char* name) {
+  HMODULE module = LoadLibraryA(library);
+  return module ? reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
+}

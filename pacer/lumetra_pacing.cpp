@@ -54,7 +54,7 @@ void TLumetra::StopClick(TObject*) {
   TrackBar1->Position = 0;
   DrawProgress();
   Lines.ClearLine();
-  ClearReadingArea(195, 585);
+  ClearReadingArea();
   TrackBar1->Position = 0;
 }
 
@@ -66,8 +66,10 @@ void TLumetra::Timer1Timer(TObject*) {
     ReplayHistoryLine();
 }
 
-void TLumetra::ClearReadingArea(int left, int width) {
-  BitBlt(Canvas()->Handle(), left, 78, width, 445, BlackBitmap->Canvas()->Handle(), 0, 0, SRCCOPY);
+void TLumetra::ClearReadingArea() {
+  const RECT& r = ReadingArea;
+  BitBlt(Canvas()->Handle(), r.left, r.top, r.right - r.left, r.bottom - r.top,
+         BlackBitmap->Canvas()->Handle(), 0, 0, SRCCOPY);
 }
 
 void TLumetra::DrawLabel(const RECT& rect, const char* text) {
@@ -87,7 +89,7 @@ void TLumetra::DrawLabel(const RECT& rect, const char* text) {
 }
 
 void TLumetra::BuildNextLine() {
-  ClearReadingArea(180, 800);
+  ClearReadingArea();
   const bool ended = Lines.BuildNextLine([this] { ReadNextChunk(); });
   if (ended) {
     PlayState = pacer::PlayState::Stopped;
@@ -100,15 +102,14 @@ void TLumetra::BuildNextLine() {
 }
 
 void TLumetra::ReadNextChunk() {
-  TextFile.ReadChunk(Lines.TextWindow);
+  Lines.Refill(TextFile);
   TrackBarGuard = true;
   TrackBar1->Position = TextFile.Percent();
   TrackBarGuard = false;
-  Lines.WindowPos = 0;
 }
 
 void TLumetra::ReplayHistoryLine() {
-  ClearReadingArea(195, 585);
+  ClearReadingArea();
   bool more = false;
   const char* line = History.NextReplayLine(more);
   std::memcpy(Lines.LineBuffer, line, sizeof Lines.LineBuffer);
@@ -118,27 +119,54 @@ void TLumetra::ReplayHistoryLine() {
 
 // -------------------------------------------------------------- displays
 
-void TLumetra::DrawCurrentLine() {
+int TLumetra::SchemeLineWidth() const {
+  switch (SchemeChoice) {
+    case 1:
+      return Scheme1Rect.right - Scheme1Rect.left;
+    case 2:
+      return LineRight - Scheme2Left;
+    default:
+      return pacer::SchemePositions::Scheme3Right - pacer::SchemePositions::Scheme3Left;
+  }
+}
+
+bool TLumetra::WordFits(const char* word, int length) {
+  // Most words are too short to need measuring.
+  if ((length + 1) * WidestCharacter[FontChoice - 1] <= SchemeLineWidth()) return true;
   HDC dc = Canvas()->Handle();
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, RGB(255, 255, 255));
   ScopedSelect font(dc, TextFont);
-  // The user's text is drawn as it is: an ampersand stays an ampersand.
-  const UINT plain = DT_NOPREFIX;
-  const char* line = Lines.LineBuffer;
-  if (SchemeChoice == 1) {
-    RECT r = Scheme1Rect;
-    DrawTextA(dc, line, -1, &r, DT_CENTER | DT_WORDBREAK | plain);
-  } else if (SchemeChoice == 2) {
-    const int top = Scheme.NextScheme2Top();
-    RECT r{367, top, 790, top + 250};
-    DrawTextA(dc, line, -1, &r, DT_WORDBREAK | plain);
-  } else {
-    SIZE size{};
-    GetTextExtentPoint32A(dc, line, static_cast<int>(std::strlen(line)), &size);
-    const auto box = Scheme.PlaceScheme3(size.cx, History.HistoryWrite);
-    RECT r{box.left, box.top, box.right, box.bottom};
-    DrawTextA(dc, line, -1, &r, DT_WORDBREAK | plain);
+  SIZE size{};
+  GetTextExtentPoint32A(dc, word, length, &size);
+  SIZE blank{};
+  GetTextExtentPoint32A(dc, " ", 1, &blank);
+  return size.cx + blank.cx <= SchemeLineWidth();
+}
+
+void TLumetra::DrawCurrentLine() {
+  {
+    HDC dc = Canvas()->Handle();
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(255, 255, 255));
+    ScopedSelect font(dc, TextFont);
+    // Every scheme's rectangle lies in the reading area, and a line is
+    // clipped to its rectangle: what a line covers, the next clearing wipes.
+    // The user's text is drawn as it is: an ampersand stays an ampersand.
+    const UINT plain = DT_NOPREFIX;
+    const char* line = Lines.LineBuffer;
+    if (SchemeChoice == 1) {
+      RECT r = Scheme1Rect;
+      DrawTextA(dc, line, -1, &r, DT_CENTER | DT_WORDBREAK | plain);
+    } else if (SchemeChoice == 2) {
+      const int top = Scheme.NextScheme2Top();
+      RECT r{Scheme2Left, top, LineRight, top + 250};
+      DrawTextA(dc, line, -1, &r, DT_WORDBREAK | plain);
+    } else {
+      SIZE size{};
+      GetTextExtentPoint32A(dc, line, static_cast<int>(std::strlen(line)), &size);
+      const auto box = Scheme.PlaceScheme3(size.cx, History.HistoryWrite);
+      RECT r{box.left, box.top, box.right, box.bottom};
+      DrawTextA(dc, line, -1, &r, DT_WORDBREAK | plain);
+    }
   }
   DrawSpeed();
   DrawProgress();
@@ -194,10 +222,9 @@ void TLumetra::TrackBar1Change(TObject*) {
   SeekOffset = pacer::OffsetOfPercent(TrackBar1->Position, TextFile.Size());
   if (SeekOffset + pacer::kWindowSize >= TextFile.Size()) return;
   if (!TextFile.IsOpen()) return;
-  std::memset(Lines.TextWindow, 0, sizeof Lines.TextWindow);
+  Lines.ClearWindow();
   Lines.ClearLine();
-  if (TextFile.SeekTo(SeekOffset)) TextFile.ReadChunk(Lines.TextWindow);
-  Lines.WindowPos = 0;
+  if (TextFile.SeekTo(SeekOffset)) Lines.Refill(TextFile);
 }
 
 void TLumetra::TrackBar1KeyDown(TObject*, WORD&, TShiftState) {

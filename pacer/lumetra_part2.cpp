@@ -89,7 +89,14 @@ void TLumetra::FormCreate(TObject*) {
   // The three sizes of the FONT tab are made here, once: an option only
   // chooses one of them.
   const int text_heights[3] = {18, 22, 26};
-  for (int i = 0; i < 3; ++i) TextFonts[i] = CreateScreenFont(text_heights[i], 400, "Arial");
+  for (int i = 0; i < 3; ++i) {
+    TextFonts[i] = CreateScreenFont(text_heights[i], 400, "Arial");
+    HDC dc = Canvas()->Handle();
+    ScopedSelect font(dc, TextFonts[i]);
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    WidestCharacter[i] = metrics.tmMaxCharWidth;
+  }
   TextFont = TextFonts[1];
   LabelFont = CreateScreenFont(18, 700, "Arial");
   ProgressFont = CreateScreenFont(16, 700, "Arial");
@@ -122,6 +129,9 @@ void TLumetra::FormCreate(TObject*) {
                       static_cast<TControl*>(Tekst.get()), static_cast<TControl*>(Kolor.get())})
     c->Visible = false;
   Timer1->Interval = pacer::kInitialInterval;
+  // A word wider than the scheme's line is broken where it stops fitting.
+  Lines.WordFits = [this](const char* word, int length) { return WordFits(word, length); };
+  OpenDialog1->PathTooLongMessage = content::kPathTooLong;
   DoubleBuffered = true;
 }
 
@@ -164,7 +174,7 @@ void TLumetra::ResetReplay() {
   History.Reset();
 }
 
-bool TLumetra::OpenTextFile(const std::string& path) {
+bool TLumetra::OpenTextFile(const std::wstring& path) {
   uint64_t size = 0;
   auto source = TextFileSource::Open(path, size);
   if (!source) return false;
@@ -173,7 +183,7 @@ bool TLumetra::OpenTextFile(const std::string& path) {
 }
 
 void TLumetra::LoadFirstChunk() {
-  TextFile.ReadChunk(Lines.TextWindow);
+  Lines.Refill(TextFile);
   Panel4->Visible = false;
   Panel5->Visible = false;
   Panel1->Visible = true;
@@ -183,13 +193,13 @@ void TLumetra::OtworzClick(TObject*) {
   TextFile.Close();
   ResetReplay();
   StopClick(this);
-  std::memset(Lines.TextWindow, 0, sizeof Lines.TextWindow);
+  Lines.ClearWindow();
   TrackBar1->Position = 0;
   if (!OpenDialog1->Execute()) return;
   if (OpenTextFile(OpenDialog1->FileName))
     LoadFirstChunk();
   else
-    ShowMessage(std::string(content::kCannotOpen) + OpenDialog1->FileName);
+    ShowMessage(std::string(content::kCannotOpen) + OpenDialog1->ShownFileName());
 }
 
 void TLumetra::UstawieniaMouseMove(TObject*, TShiftState, int, int) {
@@ -288,7 +298,7 @@ void TLumetra::SchowekClick(TObject*) {
   StopClick(this);
   RichEdit1->Clear();
   RichEdit1->PasteFromClipboard();
-  std::memset(Lines.TextWindow, 0, sizeof Lines.TextWindow);
+  Lines.ClearWindow();
   TrackBar1->Position = 0;
   const std::string& text = RichEdit1->Text();
   FILE* out = std::fopen("temp.txt", "wb");
@@ -301,7 +311,7 @@ void TLumetra::SchowekClick(TObject*) {
     std::fclose(out);
   }
   TextFile.Close();
-  if (OpenTextFile("temp.txt")) TextFile.ReadChunk(Lines.TextWindow);
+  if (OpenTextFile(L"temp.txt")) Lines.Refill(TextFile);
   Panel1->Visible = true;
 }
 

@@ -80,7 +80,12 @@ class TLumetra : public TForm {
   void ShowTab(Tab tab, int choice, TBitmap* picture);
   void ApplyOption(int option);
   void ResetReplay();
-  void ClearReadingArea(int left, int width);
+  // Wipes the reading area: every line drawn there.
+  void ClearReadingArea();
+  // The widest line the current scheme shows, in pixels, and whether a
+  // word with its blank fits it in the current font.
+  int SchemeLineWidth() const;
+  bool WordFits(const char* word, int length);
   // Draws a label white on black, or erases it (null).
   void DrawLabel(const RECT& r, const char* text);
   void ReadNextChunk();
@@ -88,13 +93,14 @@ class TLumetra : public TForm {
   void ReplayHistoryLine();
   void Step(pacer::SpeedStep step);
   // Opens a file for pacing; false when it cannot be opened.
-  bool OpenTextFile(const std::string& path);
+  bool OpenTextFile(const std::wstring& path);
   void LoadFirstChunk();
 
   // Pictures and fonts, made once.
   TBitmap *SchematTab = nullptr, *TekstTab = nullptr, *KolorTab = nullptr, *SettingsStrip = nullptr,
           *BlackBitmap = nullptr;
-  HFONT TextFonts[3] = {};  // the FONT options: small, medium, large
+  HFONT TextFonts[3] = {};      // the FONT options: small, medium, large
+  int WidestCharacter[3] = {};  // of each, in pixels
   HFONT TextFont = nullptr, LabelFont = nullptr, ProgressFont = nullptr, ClockFont = nullptr,
         CaptionFont = nullptr;
 

@@ -8,7 +8,13 @@
 namespace pacer_layout {
 inline constexpr RECT PauseRect{680, 510, 800, 530};
 inline constexpr RECT ReplayRect{680, 531, 800, 555};
-inline constexpr RECT Scheme1Rect{156, 195, 790, 351};
+// The black reading area, inside its frame (y 78 to 523 of it): every line
+// is drawn within it, and clearing it wipes any line.
+inline constexpr RECT ReadingArea{182, 78, 800, 523};
+// Scheme 1's line, centred in the reading area; scheme 2's lines from x 367.
+// Lines of every scheme end at x 790.
+inline constexpr RECT Scheme1Rect{192, 195, 790, 351};
+inline constexpr int Scheme2Left = 367, LineRight = 790;
 inline constexpr RECT SpeedRect{54, 483, 161, 515};
 inline constexpr RECT ProgressRect{453, 536, 547, 565};
 inline constexpr RECT ClockRect{710, 577, 799, 600};

@@ -1,7 +1,7 @@
 #include "text_file.h"
 
-std::unique_ptr<TextFileSource> TextFileSource::Open(const std::string& path, uint64_t& size) {
-  HANDLE f = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+std::unique_ptr<TextFileSource> TextFileSource::Open(const std::wstring& path, uint64_t& size) {
+  HANDLE f = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                          nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (f == INVALID_HANDLE_VALUE) return nullptr;
   LARGE_INTEGER s{};

@@ -14,7 +14,8 @@ class TextFileSource : public pacer::ByteSource {
  public:
   // The file opened for reading (others may read and write it meanwhile),
   // or null when it cannot be opened; `size` receives its size in bytes.
-  static std::unique_ptr<TextFileSource> Open(const std::string& path, uint64_t& size);
+  // Any name the system accepts opens, whatever its characters.
+  static std::unique_ptr<TextFileSource> Open(const std::wstring& path, uint64_t& size);
   ~TextFileSource() override;
   size_t Read(uint8_t* buffer, size_t n) override;
   bool Seek(uint64_t offset) override;

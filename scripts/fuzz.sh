@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Fuzzes the pacer's line builder and file reader natively with clang's
+# Fuzzes the pacer's line builder and file reader (with its decoder) natively with clang's
 # libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer.
 #
 #   scripts/fuzz.sh [SECONDS]        default 30
@@ -16,10 +16,11 @@ seconds=${1:-30}
 out=$build/fuzz
 mkdir -p "$out"
 exe=$out/pacer_fuzz
-sources=("$root"/pacer/engine/*.cpp "$root/tests/fuzz/pacer_fuzz.cpp")
-if [ ! -x "$exe" ] || [ -n "$(find "${sources[@]}" "$root"/pacer/engine/*.h -newer "$exe" 2>/dev/null)" ]; then
+sources=("$root"/pacer/engine/*.cpp "$root/framework/text/cp1250.cpp" "$root/tests/fuzz/pacer_fuzz.cpp")
+headers=("$root"/pacer/engine/*.h "$root/framework/text/cp1250.h")
+if [ ! -x "$exe" ] || [ -n "$(find "${sources[@]}" "${headers[@]}" -newer "$exe" 2>/dev/null)" ]; then
   clang++ -std=c++20 -O2 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-    -I"$root/pacer/engine" "${sources[@]}" -o "$exe"
+    -I"$root/pacer/engine" -I"$root/framework/text" "${sources[@]}" -o "$exe"
 fi
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

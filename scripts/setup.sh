@@ -2,26 +2,49 @@
 # Installs what the build and the tests need on a Debian machine, then
 # cross-builds libjpeg-turbo for Windows into the build tree. Quick and
 # silent when everything is already there.
+#
+#   LUMETRA_TARGET  the Windows programs' architecture: x86_64 (default) or
+#                   i686, 32-bit programs that start on 32-bit Windows too.
+#                   Testing those runs Wine's 32-bit loader (wine32), a
+#                   Linux program of the i386 architecture: it needs a
+#                   kernel that runs 32-bit programs, which is checked
+#                   before wine32 is installed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${LUMETRA_BUILD:-$root/build}
+target=${LUMETRA_TARGET:-x86_64}
+case $target in
+  x86_64) mingw=x86-64 ;;  # the architecture in Debian's package names
+  i686) mingw=i686 ;;
+  *)
+    echo "setup: LUMETRA_TARGET is x86_64 or i686, not $target" >&2
+    exit 2
+    ;;
+esac
+triple=$target-w64-mingw32
 
-# Nothing to do when this script last ran to its end after the system's
-# packages and locales last changed, after it was itself last changed, and
-# libjpeg-turbo is still built: the stamp says so without asking the
-# package system, which takes most of a build that has nothing to do.
-done_stamp=$build/deps/.setup-done
+# Nothing to do when this script last ran to its end for this target after
+# the system's packages and locales last changed, after it was itself last
+# changed, and libjpeg-turbo is still built: the stamp says so without
+# asking the package system, which takes most of a build that has nothing
+# to do.
+jpeg_prefix=$build/deps/mingw
+[ "$target" = x86_64 ] || jpeg_prefix=$build/deps/mingw-$target
+done_stamp=$build/deps/.setup-done-$target
 if [ -f "$done_stamp" ] && [ "$done_stamp" -nt "$0" ] && [ "$done_stamp" -nt /var/lib/dpkg/status ] &&
   { [ ! -e /usr/lib/locale/locale-archive ] || [ "$done_stamp" -nt /usr/lib/locale/locale-archive ]; } &&
-  [ -f "$build/deps/mingw/lib/libjpeg.a" ]; then
+  [ -f "$jpeg_prefix/lib/libjpeg.a" ]; then
   exit 0
 fi
 
+# fonts-wine holds Wine's own fonts (Marlett draws the caption buttons of
+# the standard windows, Tahoma their texts): a recommended package, which
+# the installation below skips unless named.
 packages=(
-  cmake ninja-build pkg-config dpkg-dev
-  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+  cmake ninja-build pkg-config dpkg-dev binutils
+  "g++-mingw-w64-$mingw-posix" "gcc-mingw-w64-$mingw-posix" "binutils-mingw-w64-$mingw" "mingw-w64-$mingw-dev"
   googletest
-  wine wine64 xvfb xauth x11-utils x11-apps imagemagick
+  wine wine64 fonts-wine xvfb xauth x11-utils x11-apps imagemagick
   fonts-liberation fonts-comic-neue fonts-dejavu-core
   libcairo2-dev libjpeg62-turbo-dev locales
   libxext-dev libxtst-dev nasm
@@ -33,7 +56,7 @@ packages=(
 # Every command the scripts call, with the package that brings it.
 commands=(
   cmake:cmake ctest:cmake ninja:ninja-build pkg-config:pkg-config
-  x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64-posix x86_64-w64-mingw32-windres:binutils-mingw-w64-x86-64
+  "$triple-g++-posix:g++-mingw-w64-$mingw-posix" "$triple-windres:binutils-mingw-w64-$mingw" ld:binutils
   wine:wine wineboot:wine winepath:wine wineserver:wine regedit:wine
   Xvfb:xvfb xwd:x11-apps convert:imagemagick localedef:locales hunspell:hunspell nasm:nasm
   clang++:clang clang-format:clang-format cc:gcc python3:python3-minimal
@@ -54,6 +77,33 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo_ apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
+# i686: Wine's 32-bit loader, of the i386 architecture. Debian's wine starts
+# it for every program once it is installed, so it is installed only where
+# the kernel runs 32-bit programs (a tiny one, assembled here, must run):
+# elsewhere no Windows program would start at all.
+if [ "$target" = i686 ]; then
+  commands+=(/usr/lib/wine/wine:wine32:i386)
+  if ! dpkg-query -W -f='${Status}\n' wine32:i386 2>/dev/null | grep -q ' installed$'; then
+    probe=$(mktemp -d)
+    printf 'global _start\n_start:\n  mov eax, 1\n  xor ebx, ebx\n  int 0x80\n' >"$probe/exit.asm"
+    if ! { nasm -f elf32 -o "$probe/exit.o" "$probe/exit.asm" && ld -m elf_i386 -o "$probe/exit" "$probe/exit.o" &&
+      "$probe/exit"; } >/dev/null 2>&1; then
+      rm -rf "$probe"
+      echo "setup: this machine's kernel does not run 32-bit programs, so Wine cannot run the" >&2
+      echo "setup: 32-bit (i686) Windows programs here; build the x86_64 ones (LUMETRA_TARGET unset)" >&2
+      exit 1
+    fi
+    rm -rf "$probe"
+    if [ "$(dpkg --print-architecture)" != i386 ] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+      echo "setup: adding the i386 architecture"
+      $sudo_ dpkg --add-architecture i386
+    fi
+    echo "setup: installing wine32:i386"
+    $sudo_ apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo_ apt-get install -y -qq --no-install-recommends wine32:i386 >/dev/null
+  fi
+fi
+
 not_found=()
 for entry in "${commands[@]}"; do
   command -v "${entry%%:*}" >/dev/null 2>&1 || not_found+=("${entry%%:*} (package ${entry#*:})")
@@ -69,12 +119,12 @@ if ! locale -a 2>/dev/null | grep -qi '^pl_PL\.utf-\?8$'; then
   $sudo_ localedef -i pl_PL -c -f UTF-8 pl_PL.UTF-8
 fi
 
-# libjpeg-turbo for MinGW-w64: built from Debian's source package, static,
-# with its SIMD code (assembled by nasm). Built again when the build's
-# options here change (the stamp holds them).
-jpeg_prefix=$build/deps/mingw
-jpeg_options=(-DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=ON -DREQUIRE_SIMD=ON -DWITH_TURBOJPEG=OFF
-  -DWITH_JPEG8=OFF)
+# libjpeg-turbo for MinGW-w64, one for each target: built from Debian's
+# source package, static, with its SIMD code (assembled by nasm). Built
+# again when the toolchain or the build's options here change (the stamp
+# holds them).
+jpeg_options=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-$target.cmake"
+  -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=ON -DREQUIRE_SIMD=ON -DWITH_TURBOJPEG=OFF -DWITH_JPEG8=OFF)
 jpeg_stamp=$jpeg_prefix/.lumetra-options
 if [ ! -f "$jpeg_prefix/lib/libjpeg.a" ] || [ "$(cat "$jpeg_stamp" 2>/dev/null)" != "${jpeg_options[*]}" ]; then
   src_dir=$build/deps/src
@@ -96,12 +146,11 @@ SRC
     (cd "$src_dir" && apt-get source -qq libjpeg-turbo >/dev/null 2>&1)
   fi
   jsrc=$(ls -d "$src_dir"/libjpeg-turbo-*/ | head -n 1)
-  echo "setup: cross-building libjpeg-turbo from $(basename "$jsrc")"
-  rm -rf "$build/deps/jpeg-build" "$jpeg_prefix"
-  cmake -S "$jsrc" -B "$build/deps/jpeg-build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+  echo "setup: cross-building libjpeg-turbo ($target) from $(basename "$jsrc")"
+  rm -rf "$build/deps/jpeg-build-$target" "$jpeg_prefix"
+  cmake -S "$jsrc" -B "$build/deps/jpeg-build-$target" -G Ninja \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$jpeg_prefix" "${jpeg_options[@]}" -Wno-dev >/dev/null
-  cmake --build "$build/deps/jpeg-build" -j "${LUMETRA_JOBS:-$(nproc)}" --target install >/dev/null
+  cmake --build "$build/deps/jpeg-build-$target" -j "${LUMETRA_JOBS:-$(nproc)}" --target install >/dev/null
   echo "${jpeg_options[*]}" >"$jpeg_stamp"
 fi
 

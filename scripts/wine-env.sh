@@ -9,6 +9,9 @@
 lumetra_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 lumetra_build=${LUMETRA_BUILD:-$lumetra_root/build}
 export WINEPREFIX=$lumetra_build/wineprefix
+# A 64-bit prefix, as most users' Windows: it runs the 64-bit programs, and
+# the 32-bit ones (LUMETRA_TARGET=i686) in its 32-bit half where wine32 is
+# installed, with the registry's two views kept apart as on Windows.
 export WINEARCH=win64
 export WINEDEBUG=${WINEDEBUG:--all}
 # A 64-bit prefix is run by Wine's 64-bit loader itself. Debian's wine
@@ -46,35 +49,46 @@ lumetra_small_size=640x480
 lumetra_xvfb_pids=()
 lumetra_lanes=()
 
-# The Wine installation that runs the programs: its packages and versions
-# and the prefix's architecture. A prefix works only with the Wine that made
-# it (one made before the 32-bit loader was installed fails to start).
-lumetra_wine_id() {
+# What a prefix is made with: its architecture, Wine's version and the
+# loaders and servers installed (path, size, time), so that a prefix made by
+# another Wine installation (a 64-bit-only one cannot start 32-bit
+# programs) or for another architecture is noticed.
+lumetra_wine_made_with() {
+  local f
   echo "WINEARCH=$WINEARCH"
-  dpkg-query -W -f='${binary:Package} ${Version} ${db:Status-Abbrev}\n' 'wine*' 'libwine*' 2>/dev/null |
-    awk '$3 ~ /^ii/ { print $1, $2 }' | sort
+  wine --version 2>/dev/null || echo "no wine"
+  for f in "$(command -v wine)" "$(command -v wineserver)" /usr/lib/wine/wine /usr/lib/wine/wine64 \
+    /usr/lib/wine/wineserver32 /usr/lib/wine/wineserver64; do
+    [ -e "$f" ] && stat -L -c '%n %s %Y' "$f"
+  done
+  return 0
 }
 
-# Creates the prefix (again when the Wine installation changed since it was
-# made) and writes its settings (desktop size, font replacements, renderer)
-# whenever they differ from what the prefix holds.
+# Creates the prefix (anew when it was made with another Wine or
+# architecture) and writes its settings (desktop size, font replacements,
+# renderer) whenever they differ from what the prefix holds.
 wine_env_prepare() {
-  local size=${LUMETRA_DESKTOP:-1024x768}
+  local size=${LUMETRA_DESKTOP:-1024x768} made_with
   mkdir -p "$lumetra_build"
   (
     flock 9
-    local wine_id
-    wine_id=$(lumetra_wine_id)
-    if [ "$(cat "$WINEPREFIX/.lumetra-ready" 2>/dev/null)" != "$wine_id" ]; then
+    made_with=$(lumetra_wine_made_with)
+    if [ -f "$WINEPREFIX/.lumetra-ready" ] && [ "$(cat "$WINEPREFIX/.lumetra-ready")" != "$made_with" ]; then
+      echo "wine-env: the Wine prefix was made with another Wine installation; making it anew" >&2
       wineserver -k >/dev/null 2>&1 || true
       wineserver -w >/dev/null 2>&1 || true
       rm -rf "$WINEPREFIX"
+    fi
+    if [ ! -f "$WINEPREFIX/.lumetra-ready" ]; then
       wineboot -i >/dev/null 2>&1
       wineserver -w
-      echo "$wine_id" >"$WINEPREFIX/.lumetra-ready"
+      echo "$made_with" >"$WINEPREFIX/.lumetra-ready"
     fi
     # The settings of the prefix, written again whenever they differ from
-    # those it was given last. Direct3D's renderer "no3d": the programs use
+    # those it was given last. The fonts' path names the folder of Wine's
+    # own fonts (Debian's fonts-wine: Marlett draws the caption buttons of
+    # the standard windows, Tahoma is their face), where this Wine does not
+    # look by itself. Direct3D's renderer "no3d": the programs use
     # DirectDraw only to switch the display mode, which works the same
     # without it, and Wine then sets up no OpenGL context on software
     # rendering (most of a second at start and tens of MB).
@@ -88,6 +102,9 @@ REGEDIT4
 [HKEY_CURRENT_USER\\Software\\Wine\\Explorer\\Desktops]
 "Default"="$size"
 "Small"="$lumetra_small_size"
+
+[HKEY_CURRENT_USER\\Software\\Wine\\Fonts]
+"Path"="Z:\\\\usr\\\\share\\\\wine\\\\fonts"
 
 [HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]
 "Arial"="Liberation Sans"

@@ -30,9 +30,14 @@ void SaveDesktopMode() {
 namespace {
 
 bool CreateDirectDraw(IDirectDraw2*& DirectDrawObject) {
+  // ddraw.dll is reached at run time: without it (missing, or disabled) the
+  // user is told so, where an import of it would end the process before
+  // the program starts.
+  static const auto create = LibraryFunction<decltype(&DirectDrawCreate)>("ddraw.dll", "DirectDrawCreate");
+  if (!create) return false;
   // The first two steps only prove that DirectDraw is there.
   IDirectDraw* probe = nullptr;
-  if (FAILED(DirectDrawCreate(nullptr, &probe, nullptr))) return false;
+  if (FAILED(create(nullptr, &probe, nullptr))) return false;
   HRESULT hr = probe->QueryInterface(kIID_IDirectDraw2, reinterpret_cast<void**>(&DirectDrawObject));
   probe->Release();
   if (FAILED(hr)) return false;

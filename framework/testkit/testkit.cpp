@@ -191,11 +191,17 @@ Pixels Capture(HWND window) {
   return px;
 }
 
-Pixels CaptureScreenOf(HWND window) {
+Pixels CaptureScreenOf(HWND window, bool frame) {
   RECT r;
-  GetClientRect(window, &r);
   POINT origin{0, 0};
-  ClientToScreen(window, &origin);
+  if (frame) {
+    GetWindowRect(window, &r);
+    origin = {r.left, r.top};
+    OffsetRect(&r, -r.left, -r.top);
+  } else {
+    GetClientRect(window, &r);
+    ClientToScreen(window, &origin);
+  }
   HDC screen = GetDC(nullptr);
   // A DC whose origin is the window's, so that the copy starts there.
   SetViewportOrgEx(screen, origin.x, origin.y, nullptr);
@@ -371,6 +377,24 @@ HDESK OnDesktop(const std::string& desktop) {
 }
 
 }  // namespace
+
+ProgramWithout::ProgramWithout(const std::string& exe, const std::string& library) {
+  const size_t dot = exe.find_last_of('.');
+  path_ = exe.substr(0, dot) + "_without_" + library + exe.substr(dot);
+  CopyFileA(exe.c_str(), path_.c_str(), FALSE);
+  key_ = "Software\\Wine\\AppDefaults\\" + path_.substr(path_.find_last_of("\\/") + 1);
+  HKEY overrides = nullptr;
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, (key_ + "\\DllOverrides").c_str(), 0, nullptr, 0, KEY_WRITE, nullptr,
+                      &overrides, nullptr) == ERROR_SUCCESS) {
+    RegSetValueExA(overrides, library.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(""), 1);  // disabled
+    RegCloseKey(overrides);
+  }
+}
+
+ProgramWithout::~ProgramWithout() {
+  RegDeleteTreeA(HKEY_CURRENT_USER, key_.c_str());
+  DeleteFileA(path_.c_str());
+}
 
 Program::Program(const std::string& exe, const std::string& desktop, const std::string& directory)
     : desktop_(desktop) {

@@ -62,9 +62,11 @@ struct Pixels {
 };
 Pixels Capture(HWND window);
 Pixels Capture(TBitmap& bitmap);
-// What the screen shows of a window's client area: the desktop's pixels
-// there, read through the screen's own device context.
-Pixels CaptureScreenOf(HWND window);
+// What the screen shows of a window's client area (or, with `frame`, of the
+// whole window with its caption and border): the desktop's pixels there,
+// read through the screen's own device context. The window may belong to
+// another process.
+Pixels CaptureScreenOf(HWND window, bool frame = false);
 COLORREF PixelAt(HWND window, int x, int y);
 // True when the window's region at (x, y) shows exactly the bitmap.
 bool RegionShows(HWND window, int x, int y, TBitmap& bitmap);
@@ -137,6 +139,22 @@ class Program {
   mutable std::vector<HWND> seen_boxes_;
   std::atomic<bool> stop_{false};
   std::thread watcher_;
+};
+
+// A copy of a program, beside it under a name of its own, that runs without
+// a system library ("ddraw"): Wine's overrides for that program's name
+// disable the library, as on a system that lacks it. The copy and its
+// overrides go with the holder.
+class ProgramWithout {
+ public:
+  ProgramWithout(const std::string& exe, const std::string& library);
+  ~ProgramWithout();
+  ProgramWithout(const ProgramWithout&) = delete;
+  ProgramWithout& operator=(const ProgramWithout&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_, key_;
 };
 
 // The rectangle that the system's text drawing gives `text` in `font` when

@@ -2,8 +2,39 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
+#include <utility>
+
+#include "cp1250.h"
 
 namespace pacer {
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;  // a byte that is no character
+constexpr char32_t kByteOrderMark = 0xFEFF;
+
+bool IsSeparator(int c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0;
+}
+
+// Whether the opening bytes read as UTF-8 with at least one multi-byte
+// sequence. A sequence cut by the end of a full buffer counts as valid: the
+// file goes on beyond it.
+bool LooksLikeUtf8(const uint8_t* bytes, size_t n, bool more_follows) {
+  const std::string_view s(reinterpret_cast<const char*>(bytes), n);
+  bool multi_byte = false;
+  for (size_t at = 0; at < n;) {
+    char32_t c;
+    const int length = texts::DecodeUtf8(s, at, c);
+    if (length == 0) return more_follows && n - at < 4 && multi_byte;
+    multi_byte |= length > 1;
+    at += length;
+  }
+  return multi_byte;
+}
+
+}  // namespace
 
 void ChunkReader::Open(std::unique_ptr<ByteSource> source, uint64_t size) {
   source_ = std::move(source);
@@ -11,12 +42,41 @@ void ChunkReader::Open(std::unique_ptr<ByteSource> source, uint64_t size) {
   position_ = 0;
   raw_len_ = raw_pos_ = 0;
   at_end_ = false;
+  after_separator_ = stopped_in_run_ = resync_ = false;
+  Detect();
+}
+
+void ChunkReader::Detect() {
+  encoding_ = TextEncoding::Cp1250;
+  mark_length_ = 0;
+  // The opening bytes: as many as the buffer holds.
+  while (!at_end_ && raw_len_ < sizeof raw_) {
+    const size_t got = source_ ? source_->Read(raw_ + raw_len_, sizeof raw_ - raw_len_) : 0;
+    if (got == 0) at_end_ = true;
+    raw_len_ += got;
+  }
+  const uint8_t* b = raw_;
+  const size_t n = raw_len_;
+  if (n >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) {
+    encoding_ = TextEncoding::Utf8;
+    mark_length_ = 3;
+  } else if (n >= 2 && b[0] == 0xFF && b[1] == 0xFE) {
+    encoding_ = TextEncoding::Utf16Le;
+    mark_length_ = 2;
+  } else if (n >= 2 && b[0] == 0xFE && b[1] == 0xFF) {
+    encoding_ = TextEncoding::Utf16Be;
+    mark_length_ = 2;
+  } else if (LooksLikeUtf8(b, n, !at_end_)) {
+    encoding_ = TextEncoding::Utf8;
+  }
+  for (int i = 0; i < mark_length_; ++i) Take();
 }
 
 void ChunkReader::Close() {
   source_.reset();
   raw_len_ = raw_pos_ = 0;
   at_end_ = false;
+  stopped_in_run_ = false;
 }
 
 int ChunkReader::Peek() {
@@ -32,24 +92,138 @@ int ChunkReader::Peek() {
   return raw_[raw_pos_];
 }
 
+int ChunkReader::NextUtf8() {
+  if (resync_) {
+    // A seek may land inside a character: its continuation bytes are
+    // skipped.
+    resync_ = false;
+    for (int i = 0; i < 3 && Peek() >= 0 && (Peek() & 0xC0) == 0x80; ++i) Take();
+  }
+  const int lead = TakeByte();
+  if (lead < 0x80) return lead;  // also -1 at the end
+  int length;
+  char32_t c, min;
+  if ((lead & 0xE0) == 0xC0) {
+    length = 2, min = 0x80, c = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3, min = 0x800, c = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4, min = 0x10000, c = lead & 0x07;
+  } else {
+    return kReplacement;  // a continuation byte without its lead, or no UTF-8 byte at all
+  }
+  for (int i = 1; i < length; ++i) {
+    // A sequence cut short: the byte that cut it starts the next character.
+    const int next = Peek();
+    if (next < 0 || (next & 0xC0) != 0x80) return kReplacement;
+    Take();
+    c = (c << 6) | (next & 0x3F);
+  }
+  if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return kReplacement;
+  return static_cast<int>(c);
+}
+
+int ChunkReader::NextUtf16() {
+  for (;;) {
+    const int first = TakeByte();
+    if (first < 0) return -1;
+    const int second = TakeByte();
+    if (second < 0) return kReplacement;  // the odd last byte of the file
+    const int unit = encoding_ == TextEncoding::Utf16Le ? first | second << 8 : first << 8 | second;
+    const bool low = unit >= 0xDC00 && unit <= 0xDFFF;
+    const bool after_seek = std::exchange(resync_, false);
+    if (unit >= 0xD800 && unit <= 0xDBFF) {
+      // A character beyond the basic plane, which the code page cannot
+      // hold: one "?", and its low half is skipped.
+      resync_ = true;
+      return kReplacement;
+    }
+    if (low && after_seek) continue;  // the second half of such a character
+    if (low) return kReplacement;
+    return unit;
+  }
+}
+
+int ChunkReader::NextChar() {
+  for (;;) {
+    int c;
+    switch (encoding_) {
+      case TextEncoding::Cp1250:
+        return TakeByte();
+      case TextEncoding::Utf8:
+        c = NextUtf8();
+        break;
+      default:
+        c = NextUtf16();
+        break;
+    }
+    if (c < 0) return -1;
+    if (c == static_cast<int>(kByteOrderMark)) continue;  // an invisible mark inside the text
+    const auto byte = texts::ToCp1250(static_cast<char32_t>(c));
+    return byte ? *byte : '?';
+  }
+}
+
 int ChunkReader::ReadChunk(uint8_t (&window)[kWindowSize]) {
   std::memset(window, 0, sizeof window);
+  stopped_in_run_ = false;
+  uint64_t skipped = 0;
+  const auto started = std::chrono::steady_clock::now();
+  // The time is looked at once a buffer of the file, or once every 64 Ki
+  // separators.
+  auto time_spent = [&] { return std::chrono::steady_clock::now() - started > run_time_budget_; };
+  // In code page 1250 and UTF-8 every separator is one byte of its own, so
+  // a run is skipped straight in the buffer.
+  const bool byte_separators = encoding_ == TextEncoding::Cp1250 || encoding_ == TextEncoding::Utf8;
   int n = 0;
   while (n < kWindowSize) {
-    int c = Peek();
+    if (after_separator_ && byte_separators && !resync_) {
+      bool spent = false;
+      while (Peek() >= 0) {
+        const size_t start = raw_pos_;
+        const size_t end = std::min<size_t>(raw_len_, raw_pos_ + (kRunBudget - skipped));
+        while (raw_pos_ < end && IsSeparator(raw_[raw_pos_])) ++raw_pos_;
+        position_ += raw_pos_ - start;
+        skipped += raw_pos_ - start;
+        if (raw_pos_ < end) break;  // a character ends the run
+        if ((spent = skipped >= kRunBudget || time_spent())) break;
+      }
+      if (spent) {
+        stopped_in_run_ = Peek() >= 0;
+        break;
+      }
+    }
+    const int c = NextChar();
     if (c < 0) break;
-    Take();
-    if (c == '\r' && Peek() == '\n') continue;  // the LF that follows stands for the pair
-    window[n++] = c == 0 ? ' ' : static_cast<uint8_t>(c);
+    if (IsSeparator(c)) {
+      if (after_separator_) {
+        if (++skipped >= kRunBudget || (skipped % 65536 == 0 && time_spent())) {
+          stopped_in_run_ = Peek() >= 0;
+          break;
+        }
+        continue;
+      }
+      after_separator_ = true;
+      window[n++] = ' ';
+      continue;
+    }
+    after_separator_ = false;
+    window[n++] = static_cast<uint8_t>(c);
   }
   return n;
 }
 
 bool ChunkReader::SeekTo(uint64_t offset) {
-  if (!source_ || !source_->Seek(offset)) return false;
+  if (!source_) return false;
+  // Never into the byte-order mark; in UTF-16 to the start of a code unit.
+  offset = std::max<uint64_t>(offset, mark_length_);
+  if (encoding_ == TextEncoding::Utf16Le || encoding_ == TextEncoding::Utf16Be) offset &= ~uint64_t{1};
+  if (!source_->Seek(offset)) return false;
   position_ = offset;
   raw_len_ = raw_pos_ = 0;
   at_end_ = false;
+  after_separator_ = stopped_in_run_ = false;
+  resync_ = encoding_ != TextEncoding::Cp1250;
   return true;
 }
 
@@ -59,13 +233,28 @@ int ChunkReader::Percent() const {
 
 int PercentOf(uint64_t offset, uint64_t size) {
   if (size == 0 || offset >= size) return 100;
-  // Formed in 128 bits: no product of a 64-bit size overflows.
-  return static_cast<int>(static_cast<unsigned __int128>(offset) * 100 / size);
+  // 100 x offset / size without forming the product, which overflows 64
+  // bits for large sizes (and no wider integer exists in a 32-bit
+  // program): offset is added 100 times modulo size, and each wrap past
+  // size is one per cent. Both stay below size, so nothing overflows.
+  int percent = 0;
+  uint64_t rest = 0;
+  for (int i = 0; i < 100; ++i) {
+    if (rest >= size - offset) {
+      rest -= size - offset;
+      ++percent;
+    } else {
+      rest += offset;
+    }
+  }
+  return percent;
 }
 
 uint64_t OffsetOfPercent(int percent, uint64_t size) {
-  percent = std::clamp(percent, 0, 100);
-  return static_cast<uint64_t>(static_cast<unsigned __int128>(size) * static_cast<unsigned>(percent) / 100);
+  const uint64_t p = static_cast<uint64_t>(std::clamp(percent, 0, 100));
+  // size = 100 q + r, so size x p / 100 = q p + r p / 100 exactly, and
+  // q p never exceeds size.
+  return size / 100 * p + size % 100 * p / 100;
 }
 
 }  // namespace pacer

@@ -2,15 +2,23 @@
 // the pacer takes its lines from. Plain C++, no platform headers, so that it
 // is tested and fuzzed natively.
 //
-// The file is read as raw bytes. A carriage return directly followed by a
-// line feed is dropped (CR LF reads as LF, also across two reads); a lone
-// carriage return stays an ordinary character. A zero byte in the file
-// becomes a blank: in the window a zero byte means the end of the text, and
-// a stray zero (a binary file, a text saved as UTF-16) must not end a text
-// whose bytes go on. Sizes and offsets are 64-bit and counted in bytes of
-// the file, so the progress is right for any line ends and any size.
+// The file's encoding is recognised when it is opened: a UTF-8 or UTF-16
+// (little or big endian) byte-order mark decides; without one, opening bytes
+// that are valid UTF-8 and hold at least one multi-byte sequence make it
+// UTF-8; anything else is code page 1250. Every character becomes one byte
+// of code page 1250 in the window ("?" for a character the code page lacks
+// and for bytes that are no character of the encoding), so a character is
+// never split between two windows.
+//
+// In the window every run of separators (blanks, tabs, line feeds, carriage
+// returns, zero characters) is one blank: a zero byte in the window means
+// the end of the text, and a long blank run (a sparse file's zeros) is
+// crossed at once instead of one blank a window. Sizes and offsets are 64-bit
+// and counted in bytes of the file, so the progress is right for any
+// encoding, any line ends and any size.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -18,6 +26,13 @@
 namespace pacer {
 
 inline constexpr int kWindowSize = 200;
+// What one chunk skips at most inside a run of separators, in bytes of the
+// file and in time (reading a sparse file's zeros takes a while); the rest
+// of a longer run follows with the next chunk.
+inline constexpr uint64_t kRunBudget = 16u << 20;
+inline constexpr std::chrono::milliseconds kRunTimeBudget{8};
+
+enum class TextEncoding { Cp1250, Utf8, Utf16Le, Utf16Be };
 
 // Where the bytes come from: the opened file on Windows, memory in tests.
 class ByteSource {
@@ -31,19 +46,25 @@ class ByteSource {
 
 class ChunkReader {
  public:
-  // Takes the source of a file of `size` bytes; reading starts at offset 0.
+  // Takes the source of a file of `size` bytes, recognises its encoding
+  // from its opening bytes; reading starts at its first character.
   void Open(std::unique_ptr<ByteSource> source, uint64_t size);
   void Close();
   bool IsOpen() const { return source_ != nullptr; }
   uint64_t Size() const { return size_; }
+  TextEncoding Encoding() const { return encoding_; }
   // Offset of the next byte of the file that has not been taken.
   uint64_t Position() const { return position_; }
-  // Fills the window with the next text bytes and zero behind the last;
-  // returns how many text bytes it holds. Nothing (all zero) when no file
-  // is open.
+  // Fills the window with the next characters and zero behind the last;
+  // returns how many it holds. Nothing (all zero) when no file is open.
   int ReadChunk(uint8_t (&window)[kWindowSize]);
-  // Reading goes on from `offset` of the file; false when nothing is open
-  // or the source refuses.
+  // True when the last chunk stopped inside a long run of separators
+  // before the end of the file: its zeros are not the end of the text.
+  bool StoppedInRun() const { return stopped_in_run_; }
+  // The time budget of a run (tests of the byte budget lift it).
+  void SetRunTimeBudget(std::chrono::steady_clock::duration budget) { run_time_budget_ = budget; }
+  // Reading goes on from the character at or after `offset` of the file;
+  // false when nothing is open or the source refuses.
   bool SeekTo(uint64_t offset);
   // The file offset as a share of the file size, 0..100; 100 for an empty
   // file.
@@ -56,11 +77,28 @@ class ChunkReader {
     ++raw_pos_;
     ++position_;
   }
+  int TakeByte() {
+    const int b = Peek();
+    if (b >= 0) Take();
+    return b;
+  }
+  // The next character as a code page 1250 byte, or -1 at the end.
+  int NextChar();
+  int NextUtf8();
+  int NextUtf16();
+  void Detect();
+
   std::unique_ptr<ByteSource> source_;
   uint64_t size_ = 0, position_ = 0;
-  uint8_t raw_[4096] = {};
+  TextEncoding encoding_ = TextEncoding::Cp1250;
+  int mark_length_ = 0;  // bytes of the byte-order mark
+  uint8_t raw_[65536] = {};
   size_t raw_len_ = 0, raw_pos_ = 0;
   bool at_end_ = false;
+  bool after_separator_ = false;  // the last character given was a separator
+  bool stopped_in_run_ = false;
+  bool resync_ = false;  // after a seek: skip the rest of a cut character
+  std::chrono::steady_clock::duration run_time_budget_ = kRunTimeBudget;
 };
 
 // The share of `offset` in `size`, in per cent (integer division), clamped

@@ -8,7 +8,7 @@ namespace pacer {
 namespace {
 
 bool IsSeparator(uint8_t c) {
-  return c == ' ' || c == '\n' || c == '\t' || c == 0;
+  return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == 0;
 }
 
 }  // namespace
@@ -16,6 +16,19 @@ bool IsSeparator(uint8_t c) {
 void LineBuilder::ClearLine() {
   std::memset(LineBuffer, 0, sizeof LineBuffer);
   std::memset(WordBuffer, 0, sizeof WordBuffer);
+  WordLength = 0;
+}
+
+void LineBuilder::Refill(ChunkReader& reader) {
+  reader.ReadChunk(TextWindow);
+  MoreText = reader.StoppedInRun();
+  WindowPos = 0;
+}
+
+void LineBuilder::ClearWindow() {
+  std::memset(TextWindow, 0, sizeof TextWindow);
+  MoreText = false;
+  WindowPos = 0;
 }
 
 void LineBuilder::FinishWord() {
@@ -28,14 +41,44 @@ void LineBuilder::FinishWord() {
   WordLength = 0;
 }
 
+bool LineBuilder::LineHasText() const {
+  for (int i = 0; i < LineLength; ++i)
+    if (LineBuffer[i] != ' ') return true;
+  return false;
+}
+
 bool LineBuilder::BuildNextLine(const std::function<void()>& next_chunk) {
-  ClearLine();
+  // The line starts empty; a word begun by the line before (the rest of a
+  // broken word) stays.
+  std::memset(LineBuffer, 0, sizeof LineBuffer);
   LineLength = 0;
   // Every threshold leaves room for the line's last word.
   const int threshold = std::clamp(LineThreshold, 1, kLineCapacity);
-  bool ended = false;
-  while (LineLength < threshold) {
+  // Whether a chunk of this line stopped inside a long run of separators:
+  // one such chunk a line, so that no tick reads more than one.
+  bool long_read = false;
+  auto refill = [&] {
+    if (next_chunk) next_chunk();
+    WindowPos = 0;
+    long_read |= MoreText;
+  };
+  bool broken = false;  // a word was broken by the width: the line is closed
+  while (LineLength < threshold && !broken) {
     uint8_t c = TextWindow[WindowPos];
+    if (c == 0) {
+      if (MoreText) {
+        // Not yet the end: the run goes on in the next chunk.
+        if (long_read) break;
+        refill();
+        continue;
+      }
+      // The end of the text: the words gathered are its last line, and the
+      // next call meets the end with nothing left.
+      if (WordLength > 0) FinishWord();
+      if (LineHasText()) break;
+      ClearLine();
+      return true;
+    }
     if (!IsSeparator(c)) {
       // A comma, full stop, '#' or ';' that would begin a word becomes a blank.
       if ((c == ',' || c == '.' || c == '#' || c == ';') && WordLength == 0) {
@@ -43,33 +86,37 @@ bool LineBuilder::BuildNextLine(const std::function<void()>& next_chunk) {
         c = ' ';
       }
       WordBuffer[WordLength++] = static_cast<char>(c);
-      // A word that fills the rest of the line (a web address, a file
-      // without blanks) ends the line here; the rest of it follows on the
-      // next line.
-      if (LineLength + WordLength + 1 >= kLineCapacity) FinishWord();
+      if (WordLength > 1 && WordFits && !WordFits(WordBuffer, WordLength)) {
+        // Wider than a line can show: the piece before this character closes
+        // the line, and the character begins the next.
+        WordBuffer[--WordLength] = 0;
+        FinishWord();
+        WordBuffer[0] = static_cast<char>(c);
+        WordLength = 1;
+        broken = true;
+      } else if (LineLength + WordLength + 1 >= kLineCapacity) {
+        // A word that fills the rest of the line (a web address, a file
+        // without blanks) ends the line here; the rest of it follows on the
+        // next line.
+        FinishWord();
+      }
     } else {
       // Beyond the window the next byte is not known yet: it counts as
       // different, so the separator finishes the word.
       const bool last = WindowPos == kWindowSize - 1;
       const uint8_t next = last ? static_cast<uint8_t>(~c) : TextWindow[WindowPos + 1];
+      const bool line_end = c == '\n' || c == '\r';
+      const bool next_line_end = next == '\n' || next == '\r';
       if (c == '\t' && next != '\t') FinishWord();
-      if (c == 0) {
-        ended = true;
-        ClearLine();
-        WordLength = 0;
-        LineLength = threshold;
-      }
-      if (c == '\n' && next != '\n') FinishWord();
+      if (line_end && !next_line_end) FinishWord();
       if (c == ' ' && next != ' ') FinishWord();
     }
-    if (WindowPos == kWindowSize - 1) {
-      if (next_chunk) next_chunk();
-      WindowPos = 0;
-    } else {
+    if (WindowPos == kWindowSize - 1)
+      refill();
+    else
       ++WindowPos;
-    }
   }
-  return ended;
+  return false;
 }
 
 void SpeedMeter::LineBuilt(float& WordCount, unsigned interval_ms) {

@@ -19,11 +19,16 @@ enum class PlayState { Playing = 1, Paused = 2, Stopped = 3 };
 enum class ReplayMode { Normal, Repeat };
 
 // One line per tick: words are finished at separators (blank, line feed,
-// tab, zero; a run of equal separators finishes a word once), and the line
-// is closed after the word that brings it to `LineThreshold` characters.
+// carriage return, tab, zero; a run of equal separators finishes a word
+// once), and the line is closed after the word that brings it to
+// `LineThreshold` characters.
 struct LineBuilder {
   uint8_t TextWindow[kWindowSize] = {};
   int WindowPos = 0;
+  // The zeros behind the window's last byte are not the end of the text:
+  // the reader stopped inside a long run of separators and goes on with
+  // the next chunk (set by Refill).
+  bool MoreText = false;
   char LineBuffer[kLineCapacity + 1] = {};
   char WordBuffer[kLineCapacity + 1] = {};
   int WordLength = 0;
@@ -31,17 +36,27 @@ struct LineBuilder {
   // Words of more than one character, since the measurement's last reset.
   float WordCount = 0;
   int LineThreshold = 18;
+  // Whether a word of `length` characters, with its blank, fits the widest
+  // line the display can show; unset, only the capacity limits a word. A
+  // word that would grow beyond it is broken: the piece that fits closes
+  // the line and the rest begins the next.
+  std::function<bool(const char* word, int length)> WordFits;
 
   // Builds the next line into LineBuffer. `next_chunk` is called when the
-  // window is used up and refills TextWindow. True when the end of the text
-  // (a zero byte) was met: the line is then empty and the words gathered
-  // for it are dropped.
+  // window is used up and refills it (through Refill). The words gathered
+  // when the end of the text is met are the last line; the call after it
+  // returns true with an empty line: the end of the text.
   bool BuildNextLine(const std::function<void()>& next_chunk);
+  // The next chunk of `reader` into the window, taken from its start.
+  void Refill(ChunkReader& reader);
+  // An empty window: the end of the text at once.
+  void ClearWindow();
   // Empties the line and the word being built.
   void ClearLine();
 
  private:
   void FinishWord();
+  bool LineHasText() const;
 };
 
 // Words per minute from the lines built: recomputed on every line while

@@ -18,7 +18,15 @@ bool SpeedsUp(SpeedStep step) {
 }  // namespace
 
 double StepFactorFor(SpeedStep step, float wpm) {
-  const long double k = StepSize(step), w = std::max(0.0f, wpm);
+  const long double k = StepSize(step);
+  if (wpm <= 0) {
+    // No speed measured yet (right after play or a stop): the step of the
+    // pace the pacer starts with, as a speed-up there and its inverse as a
+    // slow-down, so that one step undoes the other.
+    const long double up = (kNominalWpm + k) / (kNominalWpm + 1);
+    return static_cast<double>(SpeedsUp(step) ? up : 1 / up);
+  }
+  const long double w = wpm;
   if (SpeedsUp(step)) return static_cast<double>((w + k) / (w + 1));
   // Above 160 words per minute a slow-down takes k (plus one) from the
   // speed. At lower speeds that would reach zero or below, so there it
@@ -32,9 +40,13 @@ double StepFactorFor(SpeedStep step, float wpm) {
 bool ApplySpeedStep(SpeedStep step, PlayState state, float& Wpm, unsigned& interval_ms, double& StepFactor) {
   if (state == PlayState::Stopped) return false;
   if (SpeedsUp(step) ? interval_ms <= kSpeedUpLimit : interval_ms >= kSlowDownLimit) return false;
+  const bool measured = Wpm > 0;
   StepFactor = StepFactorFor(step, Wpm);
   Wpm = static_cast<float>(Wpm * StepFactor);
-  const double next = std::trunc(static_cast<double>(interval_ms) / StepFactor);
+  // Without a measured speed the interval is rounded, so that a step and
+  // the step back meet the same pace again.
+  const double exact = static_cast<double>(interval_ms) / StepFactor;
+  const double next = measured ? std::trunc(exact) : std::round(exact);
   interval_ms = static_cast<unsigned>(
       std::clamp(next, static_cast<double>(kShortestInterval), static_cast<double>(kLongestInterval)));
   return true;
@@ -51,8 +63,10 @@ SchemePositions::Box SchemePositions::PlaceScheme3(int width, int history_slot) 
     PenX = 0;
     Row = (Row + 1) % Scheme3Rows;
   }
+  // A line wider than a whole row wraps within it rather than running past
+  // its end.
   const Box box{static_cast<int>(Scheme3Left + PenX), 130 + 30 * Row,
-                static_cast<int>(Scheme3Left + PenX + width), 450 + 30 * Row};
+                std::min(static_cast<int>(Scheme3Left + PenX + width), Scheme3Right), 450 + 30 * Row};
   const int slot = (history_slot % kHistorySlots + kHistorySlots) % kHistorySlots;
   HistoryX[slot] = static_cast<int>(PenX);
   HistoryRow[slot] = Row;

@@ -32,19 +32,22 @@ double StepFactorFor(SpeedStep step, float wpm);
 
 // Where the display schemes put the lines.
 struct SchemePositions {
-  static constexpr int RowCount = 18;       // rows of scheme 2
-  static constexpr int Scheme3Rows = 10;    // rows of scheme 3
-  static constexpr int Scheme3Left = 180;   // scheme 3 lines start here...
+  static constexpr int RowCount = 18;     // rows of scheme 2
+  static constexpr int Scheme3Rows = 10;  // rows of scheme 3
+  // Scheme 3 lines start inside the reading area's black (which begins at
+  // x 182, beside its frame)...
+  static constexpr int Scheme3Left = 190;
   static constexpr int Scheme3Right = 790;  // ...and end before this
   int Row = 0;
-  float PenX = 0;
+  float PenX = 0;  // from Scheme3Left
   int HistoryX[kHistorySlots] = {};
   int HistoryRow[kHistorySlots] = {};
 
   // Scheme 2: the top of the row of the next line; moves on a row.
   int NextScheme2Top();
   // Scheme 3: the rectangle (left, top, right, bottom) of a line `width`
-  // pixels wide, recorded for the history slot; moves the pen beyond it.
+  // pixels wide, recorded for the history slot; moves the pen beyond it. A
+  // line wider than the row gets the whole row.
   struct Box {
     int left, top, right, bottom;
   };

@@ -339,6 +339,25 @@ TEST(BrokenCourse, AMissingPictureEndsTheCourseWithItsMessageAndCodeZero) {
   }
 }
 
+// Without DirectDraw (its library missing or disabled) the course starts
+// and tells the user so, in a box that waits for the user, then ends with
+// code 0. The box is saved for a look at its caption.
+TEST(BrokenCourse, WithoutDirectDrawTheCourseSaysSoAndEndsWithCodeZero) {
+  if (EnvIs("LUMETRA_SCREEN", "small")) GTEST_SKIP() << "needs the default desktop";
+  const testkit::ProgramWithout without_ddraw(CoachPath(), "ddraw");
+  testkit::Program coach(without_ddraw.path());
+  HWND box = nullptr;
+  ASSERT_TRUE(
+      testkit::RunUntil([&] { return (box = testkit::FindMessageBox(coach.id())) != nullptr; }, 30000))
+      << "running " << coach.Running() << ", exit code " << coach.WaitForExit(0);
+  testkit::Settled(box);
+  testkit::SavePng(testkit::CaptureScreenOf(box, true), testkit::ExeDir() + "coach_without_directdraw.png");
+  EXPECT_TRUE(coach.Running()) << "the box waits for the user";
+  EXPECT_EQ(coach.Messages(), std::string(content::kDirectDrawFailed) + "\n");
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  EXPECT_EQ(coach.WaitForExit(10000), 0);
+}
+
 // On a desktop that cannot show 800x600 the course ends with its message.
 TEST(SmallDesktop, RefusedModeEndsTheCourseWithItsMessageAndCodeZero) {
   if (!EnvIs("LUMETRA_SCREEN", "small")) GTEST_SKIP() << "runs on the small X screen only";

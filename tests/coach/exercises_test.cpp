@@ -269,22 +269,30 @@ void DrawBitmap(HDC dc, TBitmap& b, POINT at) {
 
 constexpr RECT kWhole{0, 0, 800, 580};  // the screen above the bottom bar and its clock
 
-// The longest time within `watch_ms` in which the thread of a window of the
-// course answered no message: a pause of the course's one thread. (A wait
-// for one answer alone can end early: the course looks at its messages
-// just before it pauses.)
-DWORD LongestPause(HWND w, DWORD watch_ms) {
-  const DWORD start = GetTickCount();
-  DWORD last_answer = start, longest = 0;
-  while (GetTickCount() - start < watch_ms) {
-    DWORD_PTR result = 0;
-    if (SendMessageTimeoutA(w, WM_NULL, 0, 0, SMTO_NORMAL, 20, &result)) {
-      last_answer = GetTickCount();
-      Sleep(5);
-    } else {
-      longest = std::max(longest, GetTickCount() - last_answer);
+// The longest time in which the thread of the course's window `w` answered no
+// message from before `show` (the click that leads to a pause) on: a pause of
+// the course's one thread. A second thread watches from before the click,
+// so that a loaded machine cannot let the pause pass before the watch
+// begins, until one pause has lasted `enough_ms` or for 15 seconds at most.
+// (A wait for one answer alone can end early: the course looks at its
+// messages just before it pauses.)
+DWORD LongestPause(HWND w, DWORD enough_ms, const std::function<void()>& show) {
+  DWORD longest = 0;
+  std::thread watcher([&] {
+    const DWORD start = GetTickCount();
+    DWORD last_answer = start;
+    while (longest < enough_ms && GetTickCount() - start < 15000) {
+      DWORD_PTR result = 0;
+      if (SendMessageTimeoutA(w, WM_NULL, 0, 0, SMTO_NORMAL, 20, &result)) {
+        last_answer = GetTickCount();
+        Sleep(5);
+      } else {
+        longest = std::max(longest, GetTickCount() - last_answer);
+      }
     }
-  }
+  });
+  show();
+  watcher.join();
   return longest;
 }
 
@@ -345,8 +353,8 @@ TEST_F(Exercises, SetsAndExercisesOpenFromIconAndLabelAndBackReturnsWithTheChoos
     ASSERT_NE(menu, nullptr) << c.opens;
     EXPECT_FALSE(Shows("Wybor_zestawu_screen"));
     // Back to the chooser, which holds still for half a second.
-    testkit::Click(menu, kBack.x, kBack.y);
-    EXPECT_GE(LongestPause(chooser, 1500), 400u) << "the chooser holds still after Back";
+    EXPECT_GE(LongestPause(chooser, 400, [&] { testkit::Click(menu, kBack.x, kBack.y); }), 400u)
+        << "the chooser holds still after Back";
     ASSERT_TRUE(testkit::RunUntil([&] { return Shows("Wybor_zestawu_screen"); }, 10000));
     chooser = Window("Wybor_zestawu_screen");
     ASSERT_TRUE(testkit::Settled(chooser));
@@ -452,8 +460,8 @@ TEST_F(Exercises, TheMenuOfExercises9To16ShowsTheirScreenItselfAndTheLoopGoesOnF
     ASSERT_NE(exercise, nullptr);
     EXPECT_TRUE(Shows("Wybor_cwiczenia_2_screen")) << "the menu stays open beneath";
     // Back: the loop shows the menu again, with its half-second pause.
-    testkit::Click(exercise, kBack.x, kBack.y);
-    EXPECT_GE(LongestPause(menu, 1500), 400u) << "the menu of exercises 9-16 holds still";
+    EXPECT_GE(LongestPause(menu, 400, [&] { testkit::Click(exercise, kBack.x, kBack.y); }), 400u)
+        << "the menu of exercises 9-16 holds still";
     ASSERT_TRUE(testkit::RunUntil([&] { return !Shows("Cwiczenie_9plus_screen"); }));
     ASSERT_TRUE(testkit::RunUntil([&] { return Shows("Wybor_cwiczenia_2_screen"); }, 10000));
     menu = Window("Wybor_cwiczenia_2_screen");

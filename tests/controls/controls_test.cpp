@@ -314,36 +314,59 @@ TEST_F(Controls, PanelReportsMouseMovesAndClicks) {
 // The file dialog of this process, answered from a thread timer that also
 // runs inside the dialog's own message loop.
 struct DialogAnswer {
-  std::string file_name;  // typed into the dialog; empty: cancel
-  std::string shown;      // the file name the dialog showed at first
+  std::vector<std::wstring> names;  // typed into the dialog in turn, each with OK; then cancel
+  size_t typed = 0;
+  std::string shown;                  // the file name the dialog showed at first
+  std::vector<std::string> messages;  // message boxes shown over the dialog
   bool answered = false;
 };
 DialogAnswer* g_answer = nullptr;
 
-BOOL CALLBACK FindDialog(HWND hwnd, LPARAM lp) {
-  char cls[16];
-  DWORD pid = 0;
-  GetWindowThreadProcessId(hwnd, &pid);
-  if (pid == GetCurrentProcessId() && GetClassNameA(hwnd, cls, sizeof cls) && std::string(cls) == "#32770" &&
-      IsWindowVisible(hwnd)) {
-    *reinterpret_cast<HWND*>(lp) = hwnd;
-    return FALSE;
-  }
-  return TRUE;
+// A visible dialog window of this process: the file dialog (with its name
+// box) or a message box over it.
+HWND FindDialog(bool file_dialog) {
+  struct Search {
+    bool file_dialog;
+    HWND found = nullptr;
+  } search{file_dialog};
+  EnumWindows(
+      [](HWND hwnd, LPARAM lp) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(lp);
+        char cls[16];
+        DWORD pid = 0;
+        GetWindowThreadProcessId(hwnd, &pid);
+        if (pid == GetCurrentProcessId() && GetClassNameA(hwnd, cls, sizeof cls) &&
+            std::string(cls) == "#32770" && IsWindowVisible(hwnd) &&
+            (GetDlgItem(hwnd, cmb13) != nullptr) == s->file_dialog) {
+          s->found = hwnd;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
 }
 
 void CALLBACK AnswerDialog(HWND, UINT, UINT_PTR id, DWORD) {
-  HWND dlg = nullptr;
-  EnumWindows(FindDialog, reinterpret_cast<LPARAM>(&dlg));
-  if (!dlg || g_answer->answered) return;
-  g_answer->answered = true;
-  char buf[MAX_PATH] = {};
-  SendMessageA(dlg, CDM_GETSPEC, sizeof buf, reinterpret_cast<LPARAM>(buf));
-  g_answer->shown = buf;
-  if (g_answer->file_name.empty()) {
+  if (!g_answer) return;
+  if (HWND box = FindDialog(false)) {
+    g_answer->messages.push_back(testkit::MessageBoxText(box));
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    return;
+  }
+  HWND dlg = FindDialog(true);
+  if (!dlg) return;
+  if (!g_answer->answered) {
+    wchar_t buf[MAX_PATH] = {};
+    SendMessageW(dlg, CDM_GETSPEC, MAX_PATH, reinterpret_cast<LPARAM>(buf));
+    g_answer->shown = std::string(buf, buf + wcslen(buf));  // the test's names are ASCII
+    g_answer->answered = true;
+  }
+  if (g_answer->typed == g_answer->names.size()) {
     PostMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
   } else {
-    SendMessageA(dlg, CDM_SETCONTROLTEXT, cmb13, reinterpret_cast<LPARAM>(g_answer->file_name.c_str()));
+    const std::wstring& name = g_answer->names[g_answer->typed++];
+    SendMessageW(dlg, CDM_SETCONTROLTEXT, cmb13, reinterpret_cast<LPARAM>(name.c_str()));
     PostMessageA(dlg, WM_COMMAND, IDOK, 0);
   }
 }
@@ -357,25 +380,61 @@ bool ExecuteAnswered(TOpenDialog* d, DialogAnswer& answer) {
   return ok;
 }
 
+std::wstring TempFolder() {
+  wchar_t tmp[MAX_PATH];
+  GetTempPathW(MAX_PATH, tmp);
+  return tmp;
+}
+
+void WriteText(const std::wstring& path) {
+  HANDLE f = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD written = 0;
+  WriteFile(f, "tekst", 5, &written, nullptr);
+  CloseHandle(f);
+}
+
 TEST_F(Controls, OpenDialogReturnsTheChosenFileAndPreselectsItNextTime) {
-  char tmp[MAX_PATH];
-  GetTempPathA(MAX_PATH, tmp);
-  const std::string path = std::string(tmp) + "lumetra_dialog.txt";
-  std::ofstream(path) << "tekst";
+  const std::wstring path = TempFolder() + L"lumetra_dialog.txt";
+  WriteText(path);
   TOpenDialog* d = form_->OpenDialog1;
   EXPECT_EQ(d->Filter, "Pliki tekstowe (*.txt)|*.txt");
 
-  DialogAnswer choose{path};
+  DialogAnswer choose{{path}};
   ASSERT_TRUE(ExecuteAnswered(d, choose));
   ASSERT_TRUE(choose.answered);
-  EXPECT_STRCASEEQ(d->FileName.c_str(), path.c_str());
+  EXPECT_EQ(_wcsicmp(d->FileName.c_str(), path.c_str()), 0);
 
   DialogAnswer cancel;
   EXPECT_FALSE(ExecuteAnswered(d, cancel));
   ASSERT_TRUE(cancel.answered);
   EXPECT_NE(cancel.shown.find("lumetra_dialog.txt"), std::string::npos) << cancel.shown;
-  EXPECT_STRCASEEQ(d->FileName.c_str(), path.c_str()) << "a cancel keeps the previous choice";
-  DeleteFileA(path.c_str());
+  EXPECT_EQ(_wcsicmp(d->FileName.c_str(), path.c_str()), 0) << "a cancel keeps the previous choice";
+  DeleteFileW(path.c_str());
+}
+
+TEST_F(Controls, OpenDialogGivesNamesBeyondTheCodePageAndRefusesOverLongPaths) {
+  TOpenDialog* d = form_->OpenDialog1;
+  // A name the code page cannot write comes back whole; a message shows it
+  // as far as the code page can.
+  const std::wstring beetle = TempFolder() + L"\u0416\u0443\u043a.txt";
+  WriteText(beetle);
+  DialogAnswer choose{{beetle}};
+  ASSERT_TRUE(ExecuteAnswered(d, choose));
+  EXPECT_EQ(_wcsicmp(d->FileName.c_str(), beetle.c_str()), 0);
+  const std::string shown = d->ShownFileName();
+  EXPECT_EQ(shown.substr(shown.size() - 7), "???.txt") << shown;
+  DeleteFileW(beetle.c_str());
+
+  // Typed names that are longer than a path may be, whole or with the
+  // dialog's folder: each is refused with the message, and the dialog stays.
+  d->PathTooLongMessage = "Sciezka za dluga";
+  const std::wstring previous = d->FileName;
+  DialogAnswer too_long{{L"C:\\" + std::wstring(300, L'x') + L".txt", std::wstring(255, L'y') + L".txt"}};
+  EXPECT_FALSE(ExecuteAnswered(d, too_long)) << "cancelled after the refusals";
+  EXPECT_EQ(too_long.typed, 2u);
+  ASSERT_EQ(too_long.messages.size(), 2u);
+  for (const auto& m : too_long.messages) EXPECT_EQ(m, "Sciezka za dluga");
+  EXPECT_EQ(d->FileName, previous);
 }
 
 // ---------------------------------------------------------------- registry

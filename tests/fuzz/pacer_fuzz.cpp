@@ -1,11 +1,14 @@
-// Fuzz target of the pacer's line builder and file reader (libFuzzer, with
-// AddressSanitizer and UndefinedBehaviorSanitizer; scripts/fuzz.sh).
+// Fuzz target of the pacer's line builder and file reader with its decoder
+// (libFuzzer, with AddressSanitizer and UndefinedBehaviorSanitizer;
+// scripts/fuzz.sh).
 //
-// The input is a file as the user might open it. Its first byte also
-// steers the run: the line threshold, how often the track bar seeks and how
-// often the Left arrow asks for a replay. The pacer then reads it line by
-// line to the end, as playing it would; every line must fit its buffer, the
-// progress must stay within 0..100 and the text must end.
+// The input is a file as the user might open it, in any encoding. Its first
+// byte also steers the run: the line threshold, how often the track bar
+// seeks, how often the Left arrow asks for a replay and how wide a word may
+// be. The pacer then reads it line by line to the end, as playing it would;
+// every window must hold whole characters with one blank for a run of
+// separators, every line must fit its buffer, the progress must stay within
+// 0..100 and the text must end.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -56,11 +59,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   builder.LineThreshold = kThresholds[steer & 3];
   const int seek_every = 1 + (steer >> 2 & 7) * 5;
   const bool replays = steer & 0x20;
-  reader.Open(std::make_unique<FuzzSource>(data, size), size);
-  reader.ReadChunk(builder.TextWindow);
-  auto next_chunk = [&] {
-    reader.ReadChunk(builder.TextWindow);
+  if (steer & 0x40) {
+    const int widest = steer & 0x80 ? 3 : 30;
+    builder.WordFits = [widest](const char* word, int length) {
+      Check(length >= 2 && length <= pacer::kLineCapacity &&
+            std::strlen(word) == static_cast<size_t>(length));
+      return length <= widest;
+    };
+  }
+  // The window: text bytes, then zeros to its end; never two blanks in a
+  // row, and the reader's position within the file.
+  auto check_window = [&] {
+    const uint8_t* w = builder.TextWindow;
+    int n = 0;
+    while (n < pacer::kWindowSize && w[n] != 0) ++n;
+    for (int i = n; i < pacer::kWindowSize; ++i) Check(w[i] == 0);
+    for (int i = 1; i < n; ++i) Check(!(w[i] == ' ' && w[i - 1] == ' '));
+    for (int i = 0; i < n; ++i) Check(w[i] != '\n' && w[i] != '\r' && w[i] != '\t');
+    Check(reader.Position() <= size);
     Check(reader.Percent() >= 0 && reader.Percent() <= 100);
+  };
+  reader.Open(std::make_unique<FuzzSource>(data, size), size);
+  builder.Refill(reader);
+  check_window();
+  auto next_chunk = [&] {
+    builder.Refill(reader);
+    check_window();
   };
   // Every line takes at least one byte of the window, so a text of n bytes
   // ends within a bounded number of lines (seeks may go back once each).
@@ -96,8 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         seeked_back |= offset <= reader.Position();
         Check(reader.SeekTo(offset));
         builder.ClearLine();
-        reader.ReadChunk(builder.TextWindow);
-        builder.WindowPos = 0;
+        builder.Refill(reader);
+        check_window();
       }
     }
   }

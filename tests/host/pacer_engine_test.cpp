@@ -14,12 +14,13 @@ using namespace pacer;
 
 namespace {
 
-// A file in memory.
+// A file in memory; `most` bytes a read at most, so that reads can cut a
+// character anywhere.
 class MemorySource : public ByteSource {
  public:
-  explicit MemorySource(std::string bytes) : bytes_(std::move(bytes)) {}
+  explicit MemorySource(std::string bytes, size_t most = SIZE_MAX) : bytes_(std::move(bytes)), most_(most) {}
   size_t Read(uint8_t* buffer, size_t n) override {
-    n = std::min(n, bytes_.size() - std::min<size_t>(pos_, bytes_.size()));
+    n = std::min({n, most_, bytes_.size() - std::min<size_t>(pos_, bytes_.size())});
     std::memcpy(buffer, bytes_.data() + pos_, n);
     pos_ += n;
     return n;
@@ -31,7 +32,7 @@ class MemorySource : public ByteSource {
 
  private:
   std::string bytes_;
-  size_t pos_ = 0;
+  size_t most_, pos_ = 0;
 };
 
 // A file of any size whose byte at offset i is 'a' + i % 7, a blank every
@@ -53,29 +54,68 @@ class LargeSource : public ByteSource {
   uint64_t size_, pos_ = 0;
 };
 
+// A word, a run of `length` equal separators and a word: long runs
+// without the memory.
+class RunSource : public ByteSource {
+ public:
+  RunSource(uint64_t length, char blank) : length_(length), blank_(blank) {}
+  uint64_t Size() const { return 5 + length_ + 3; }
+  size_t Read(uint8_t* buffer, size_t n) override {
+    size_t i = 0;
+    while (i < n && pos_ < Size()) {
+      if (pos_ >= 5 && pos_ < 5 + length_) {
+        const size_t run = static_cast<size_t>(std::min<uint64_t>(n - i, 5 + length_ - pos_));
+        std::memset(buffer + i, blank_, run);
+        i += run, pos_ += run;
+      } else {
+        buffer[i++] = pos_ < 5 ? "przed"[pos_] : "po "[pos_ - 5 - length_];
+        ++pos_;
+      }
+    }
+    return i;
+  }
+  bool Seek(uint64_t offset) override {
+    pos_ = offset;
+    return offset <= Size();
+  }
+
+ private:
+  uint64_t length_, pos_ = 0;
+  char blank_;
+};
+
 // The pacer's reading of a file: the reader fills the builder's window
 // and refills it when a line uses it up.
 struct Pacing {
-  explicit Pacing(const std::string& text, int threshold = 18) {
-    reader.Open(std::make_unique<MemorySource>(text), text.size());
-    reader.ReadChunk(builder.TextWindow);
+  explicit Pacing(const std::string& text, int threshold = 18)
+      : Pacing(std::make_unique<MemorySource>(text), text.size(), threshold) {}
+  Pacing(std::unique_ptr<ByteSource> source, uint64_t size, int threshold) {
+    reader.Open(std::move(source), size);
+    builder.Refill(reader);
     builder.LineThreshold = threshold;
   }
   // The next line; "<end>" when the end of the text was met.
   std::string Next() {
-    const bool ended = builder.BuildNextLine([&] { reader.ReadChunk(builder.TextWindow); });
+    const bool ended = builder.BuildNextLine([&] { builder.Refill(reader); });
     return ended ? "<end>" : std::string(builder.LineBuffer);
   }
   ChunkReader reader;
   LineBuilder builder;
 };
 
-std::string ReadAll(const std::string& file) {
+// The whole text as the reader gives it to the line builder, read through
+// a source that returns `most` bytes a read.
+std::string ReadAll(const std::string& file, size_t most = SIZE_MAX, TextEncoding* encoding = nullptr) {
   ChunkReader reader;
-  reader.Open(std::make_unique<MemorySource>(file), file.size());
+  reader.Open(std::make_unique<MemorySource>(file, most), file.size());
+  if (encoding) *encoding = reader.Encoding();
   std::string out;
   uint8_t window[kWindowSize];
-  while (int n = reader.ReadChunk(window)) out.append(reinterpret_cast<char*>(window), n);
+  for (;;) {
+    const int n = reader.ReadChunk(window);
+    out.append(reinterpret_cast<char*>(window), n);
+    if (n == 0 && !reader.StoppedInRun()) break;
+  }
   return out;
 }
 
@@ -88,24 +128,27 @@ TEST(LineBuilder, BuildsTheLinesOfTheExamples) {
     std::vector<std::string> lines;
     float words;  // counted over all the lines
   } cases[] = {
-      // The last partial line and the word in progress are dropped.
-      {"Ala ma kota.  To jest\n\ntest", 12, {"Ala ma kota. ", "<end>"}, 5},
+      // The words left when the text ends are its last line.
+      {"Ala ma kota.  To jest\n\ntest", 12, {"Ala ma kota. ", "To jest test ", "<end>"}, 6},
+      {"zajecia.", 18, {"zajecia. ", "<end>"}, 1},
+      {"Koniec tekstu \n\n  ", 18, {"Koniec tekstu ", "<end>"}, 2},
       // One-letter words are shown but not counted.
       {"a w domu ", 8, {"a w domu ", "<end>"}, 1},
       // A comma that would begin a word becomes a blank, a word of its own.
-      {"kot , ale dom i las ", 12, {"kot   ale dom ", "<end>"}, 4},
+      {"kot , ale dom i las ", 12, {"kot   ale dom ", "i las ", "<end>"}, 4},
       // A word whose first character was replaced counts that blank.
-      {"kot ,a dom i las ", 6, {"kot  a ", "dom i ", "<end>"}, 4},
+      {"kot ,a dom i las ", 6, {"kot  a ", "dom i ", "las ", "<end>"}, 4},
       // A leading "..." keeps two full stops.
-      {"...no i co dalej tu ", 8, {" ..no i ", "co dalej ", "<end>"}, 4},
-      // A tab, a run of tabs and a run of blanks give one blank each.
+      {"...no i co dalej tu ", 8, {" ..no i ", "co dalej ", "tu ", "<end>"}, 4},
+      // Any run of separators, of one kind or of several, gives one blank.
       {"raz\tdwa\t\t\ttrzy     cztery ", 20, {"raz dwa trzy cztery ", "<end>"}, 4},
-      // A blank before a line feed gives two; runs of kinds add lone blanks.
-      {"raz \ndwa\n \ntrzy cztery ", 16, {"raz  dwa   trzy ", "<end>"}, 4},
-      // CR LF line ends read as LF; a lone CR belongs to its word.
-      {"raz\r\ndwa\r\n\r\ntrzy\rpięć ", 16, {"raz dwa trzy\rpięć ", "<end>"}, 3},
+      {"raz \ndwa\n \ntrzy cztery ", 16, {"raz dwa trzy cztery ", "<end>"}, 4},
+      // CR LF and a lone CR end a line like LF.
+      {"raz\r\ndwa\r\n\r\ntrzy\rpiec ", 16, {"raz dwa trzy piec ", "<end>"}, 4},
+      {"codziennie.\rWiele", 18, {"codziennie. Wiele ", "<end>"}, 2},
       // No file content at all: the end at once.
       {"", 18, {"<end>"}, 0},
+      {" \r\n\t", 18, {"<end>"}, 0},
   };
   for (const auto& c : cases) {
     Pacing p(c.text, c.threshold);
@@ -114,12 +157,36 @@ TEST(LineBuilder, BuildsTheLinesOfTheExamples) {
   }
 }
 
+TEST(LineBuilder, TheLastWordOfALongTextIsShownBeforeTheEnd) {
+  // 72 words: the last line is a partial one, after full windows.
+  std::string text;
+  for (int i = 0; i < 71; ++i) text += "słowo" + std::to_string(i) + (i % 9 == 8 ? ".\r\n" : " ");
+  text += "zajęcia.";
+  Pacing p(text, 18);
+  std::string line, last;
+  int lines = 0;
+  while ((line = p.Next()) != "<end>") {
+    last = line;
+    ASSERT_LT(++lines, 1000);
+  }
+  EXPECT_NE(last.find("zaj\xea"
+                      "cia."),
+            std::string::npos)
+      << "in code page 1250: " << last;
+  EXPECT_FLOAT_EQ(p.builder.WordCount, 72);
+  EXPECT_EQ(p.Next(), "<end>") << "and it stays ended";
+}
+
 TEST(LineBuilder, ALineHasAtLeastTheThresholdAndClosesAfterItsLastWord) {
   const std::string text = "jeden dwa trzy cztery pięć sześć siedem osiem dziewięć dziesięć jedenaście ";
   for (int threshold : {12, 18, 20, 28}) {
     Pacing p(text, threshold);
-    for (std::string line = p.Next(); line != "<end>"; line = p.Next()) {
-      EXPECT_GE(static_cast<int>(line.size()), threshold) << line;
+    // Every line but the last, which holds what the text has left.
+    for (std::string line = p.Next(), next; line != "<end>"; line = next) {
+      next = p.Next();
+      if (next != "<end>") {
+        EXPECT_GE(static_cast<int>(line.size()), threshold) << line;
+      }
       const std::string without_last = line.substr(0, line.rfind(' ', line.size() - 2) + 1);
       EXPECT_LT(static_cast<int>(without_last.size()), threshold) << line;
     }
@@ -148,44 +215,159 @@ TEST(LineBuilder, ALongWordOrABinaryFileIsBrokenIntoLinesThatFit) {
   EXPECT_EQ(p.Next(), std::string(98, 'x') + " ");
 }
 
-TEST(LineBuilder, ALongRunOfOneSeparatorIsReadAPieceAtATime) {
-  // The zeros of a sparse file read as blanks: the end of each window
-  // finishes an (empty) word, so a line never takes more than the
-  // threshold's number of windows and the pacer never stalls on it.
-  const std::string text = "przed" + std::string(1 << 20, '\0') + "po ";
-  Pacing p(text, 28);
-  std::string first = p.Next(), line;
-  EXPECT_EQ(first.find("przed "), 0u) << "the word before the run is shown";
-  uint64_t before = p.reader.Position();
-  int lines = 1;
-  for (line = p.Next(); line != "<end>"; line = p.Next(), ++lines) {
-    ASSERT_LE(p.reader.Position() - before, static_cast<uint64_t>(28 * kWindowSize));
-    before = p.reader.Position();
+TEST(LineBuilder, ALongWordIsBrokenByTheWidthThatFits) {
+  // Ten pixels a character, a line of 100 pixels: a piece holds nine
+  // characters and its blank.
+  for (const std::string lead : {"", "Ala "}) {
+    const std::string word = "Konstantynopolitanczykowianeczka";
+    Pacing p(lead + word + " kot", 12);
+    p.builder.WordFits = [](const char*, int length) { return (length + 1) * 10 <= 100; };
+    std::string joined;
+    for (std::string line = p.Next(); line != "<end>"; line = p.Next()) {
+      EXPECT_LE(line.size(), lead.size() + 10) << line;
+      joined += line;
+    }
+    EXPECT_EQ(joined, lead + "Konstanty nopolitan czykowian eczka kot ") << "nothing lost, nothing doubled";
   }
-  EXPECT_GE(lines, (1 << 20) / (28 * kWindowSize));
 }
 
-TEST(ChunkReader, FoldsCrLfAcrossReadsKeepsLoneCrAndCountsFileBytes) {
-  // CR LF pairs that straddle the 200-byte windows and the reader's buffer.
-  std::string file, want;
-  for (int i = 0; i < 3000; ++i) {
-    file += "abc\r\n";
-    want += "abc\n";
+TEST(LineBuilder, ARunOfSeparatorsOfAnyLengthIsOneBlank) {
+  // 50 MB of blanks, and of the zeros of a sparse file: the word after the
+  // run follows within a few lines, and no line reads more than one long
+  // stretch of the run: its bytes, or its time (none at all here: then a
+  // stretch is one buffer of the file).
+  const uint64_t run = 50u << 20;
+  struct Case {
+    char blank;
+    std::chrono::milliseconds time;
+    size_t most_lines;
+  } cases[] = {{' ', std::chrono::hours(1), run / kRunBudget + 3},
+               {'\0', std::chrono::hours(1), run / kRunBudget + 3},
+               {' ', std::chrono::milliseconds(0), run / 65536 + 3}};
+  for (const auto& c : cases) {
+    auto source = std::make_unique<RunSource>(run, c.blank);
+    const uint64_t size = source->Size();
+    ChunkReader reader;
+    reader.SetRunTimeBudget(c.time);  // before its first chunk
+    reader.Open(std::move(source), size);
+    LineBuilder builder;
+    builder.LineThreshold = 28;
+    builder.Refill(reader);
+    std::vector<std::string> lines;
+    uint64_t before = reader.Position();
+    for (;;) {
+      if (builder.BuildNextLine([&] { builder.Refill(reader); })) break;
+      lines.push_back(builder.LineBuffer);
+      ASSERT_LE(reader.Position() - before, kRunBudget + 2 * kWindowSize);
+      before = reader.Position();
+      ASSERT_LE(lines.size(), c.most_lines);
+    }
+    ASSERT_FALSE(lines.empty());
+    std::string joined;
+    for (const auto& line : lines) joined += line;
+    EXPECT_EQ(joined, "przed po ") << "one blank for the whole run";
+    EXPECT_EQ(lines.back(), "po ");
   }
-  file += std::string("x\ry\0z\r", 6);
-  want += "x\ry z\r";
-  EXPECT_EQ(ReadAll(file), want);
+}
 
+TEST(ChunkReader, RecognisesTheEncodingAndGivesCodePage1250) {
+  const std::string polish = "Zażółć gęślą jaźń";  // UTF-8 here
+  const std::string cp1250 = "Za\xbf\xf3\xb3\xe6 g\xea\x9cl\xb9 ja\x9f\xf1";
+  auto utf16 = [](const std::u16string& text, bool little) {
+    std::string out = little ? "\xff\xfe" : "\xfe\xff";
+    for (char16_t u : text) {
+      const char lo = static_cast<char>(u & 0xFF), hi = static_cast<char>(u >> 8);
+      out += little ? std::string{lo, hi} : std::string{hi, lo};
+    }
+    return out;
+  };
+  struct Case {
+    const char* what;
+    std::string file;
+    TextEncoding encoding;
+    std::string text;
+  } cases[] = {
+      {"UTF-8 with its mark", "\xef\xbb\xbf" + polish, TextEncoding::Utf8, cp1250},
+      {"UTF-8 without a mark", polish, TextEncoding::Utf8, cp1250},
+      {"the mark alone", "\xef\xbb\xbf", TextEncoding::Utf8, ""},
+      {"UTF-16 LE", utf16(u"Zażółć gęślą jaźń", true), TextEncoding::Utf16Le, cp1250},
+      {"UTF-16 BE", utf16(u"Zażółć gęślą jaźń", false), TextEncoding::Utf16Be, cp1250},
+      {"UTF-16 mark alone", "\xff\xfe", TextEncoding::Utf16Le, ""},
+      {"UTF-16 of an odd length", utf16(u"ab", true) + "c", TextEncoding::Utf16Le, "ab?"},
+      {"UTF-16 line ends and zeros", utf16(std::u16string(u"a\r\n\r\nb\0\0c", 9), true),
+       TextEncoding::Utf16Le, "a b c"},
+      {"beyond the code page", "Жук € 😀 ok", TextEncoding::Utf8, "??? \x80 ? ok"},
+      {"a surrogate pair and lone halves",
+       utf16(u"a\U0001F600b\xDC00"
+             u"c\xD800",
+             true),
+       TextEncoding::Utf16Le, "a?b?c?"},
+      // Invalid bytes of a marked UTF-8 file: each character cut or spoilt is
+      // one "?".
+      {"invalid bytes in UTF-8",
+       "\xef\xbb\xbf"
+       "łza \xff\xc5 \xe2\x82 \xc0\xaf koniec",
+       TextEncoding::Utf8, "\xb3za ?? ? ? koniec"},
+      // Opening bytes that are no UTF-8, or hold no multi-byte sequence.
+      {"code page 1250", cp1250, TextEncoding::Cp1250, cp1250},
+      {"UTF-8, then a byte that is none", "łza \xff", TextEncoding::Cp1250, "\xc5\x82za \xff"},
+      {"plain ASCII", "Ala ma kota", TextEncoding::Cp1250, "Ala ma kota"},
+      {"a mark inside the text",
+       "a\xef\xbb\xbf"
+       "b ł",
+       TextEncoding::Utf8, "ab \xb3"},
+  };
+  for (const auto& c : cases)
+    for (size_t most : {SIZE_MAX, size_t{1}, size_t{3}}) {
+      TextEncoding encoding{};
+      EXPECT_EQ(ReadAll(c.file, most, &encoding), c.text) << c.what << ", " << most << " bytes a read";
+      EXPECT_EQ(encoding, c.encoding) << c.what << ", " << most << " bytes a read";
+    }
+}
+
+TEST(ChunkReader, AWindowHoldsWholeCharactersAndCountsFileBytes) {
+  // Two-byte letters after an odd number of one-byte ones: 200 letters of
+  // the window are more bytes of the file, and none is cut in two.
+  std::string file = "x", want = "x";
+  for (int i = 0; i < 3000; ++i) {
+    file += "ą\r\n";
+    want += "\xb9 ";
+  }
+  EXPECT_EQ(ReadAll(file), want);
   ChunkReader reader;
-  reader.Open(std::make_unique<MemorySource>(file), file.size());
+  reader.Open(std::make_unique<MemorySource>(file, 7), file.size());
   uint8_t window[kWindowSize];
-  reader.ReadChunk(window);
-  EXPECT_EQ(reader.Position(), 250u) << "200 text bytes are 250 bytes of the file";
-  EXPECT_EQ(reader.Percent(), static_cast<int>(250 * 100 / file.size()));
+  EXPECT_EQ(reader.ReadChunk(window), kWindowSize);
+  EXPECT_EQ(window[199], 0xb9);
+  EXPECT_EQ(reader.Position(), 1 + 100 * 4u - 2) << "the file bytes of 200 characters";
+  EXPECT_EQ(reader.Percent(), static_cast<int>(reader.Position() * 100 / file.size()));
   while (reader.ReadChunk(window)) {
   }
   EXPECT_EQ(reader.Position(), file.size());
   EXPECT_EQ(reader.Percent(), 100);
+}
+
+TEST(ChunkReader, ASeekLandsOnTheNextWholeCharacter) {
+  const std::string utf8 = "\xef\xbb\xbfżółw";  // a mark, then 2 bytes a letter
+  std::string utf16 = "\xff\xfe";
+  for (char16_t u : std::u16string(u"ab\U0001F600cd")) utf16 += std::string{char(u & 0xFF), char(u >> 8)};
+  struct Case {
+    const std::string& file;
+    uint64_t offset;
+    std::string text;
+  } cases[] = {{utf8, 0, "\xbf\xf3\xb3w"}, {utf8, 1, "\xbf\xf3\xb3w"},
+               {utf8, 4, "\xf3\xb3w"},     {utf8, 5, "\xf3\xb3w"},
+               {utf16, 0, "ab?cd"},        {utf16, 3, "ab?cd"},
+               {utf16, 5, "b?cd"},         {utf16, 6, "?cd"},
+               {utf16, 8, "cd"},           {utf16, 9, "cd"}};
+  for (const auto& c : cases) {
+    ChunkReader reader;
+    reader.Open(std::make_unique<MemorySource>(c.file), c.file.size());
+    ASSERT_TRUE(reader.SeekTo(c.offset));
+    uint8_t window[kWindowSize];
+    const int n = reader.ReadChunk(window);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(window), n), c.text) << "offset " << c.offset;
+  }
 }
 
 TEST(ChunkReader, SeeksAndMeasuresFilesBeyondFourGigabytes) {
@@ -302,25 +484,47 @@ TEST(SpeedSteps, RefusalsAndTheLimitsOfThePace) {
     }
     EXPECT_GE(interval, kShortestInterval);
   }
-  // Right after play the speed is 0: a speed-up divides by its size, and
-  // a slow-down then comes back instead of stopping the timer.
-  float wpm = 0;
-  unsigned interval = 750;
-  double factor = 1;
-  ASSERT_TRUE(ApplySpeedStep(SpeedStep::Plus, PlayState::Playing, wpm, interval, factor));
-  EXPECT_EQ(interval, 25u);
-  EXPECT_EQ(wpm, 0);
-  ASSERT_TRUE(ApplySpeedStep(SpeedStep::Minus, PlayState::Playing, wpm, interval, factor));
-  EXPECT_EQ(interval, 750u);
-  interval = 750;
-  ASSERT_TRUE(ApplySpeedStep(SpeedStep::PlusPlus, PlayState::Playing, wpm, interval, factor));
-  EXPECT_EQ(interval, kShortestInterval) << "750 / 150 is below the timer's floor";
   for (float w : {0.0f, 1.0f, 30.0f, 100.0f, 150.0f, 160.0f, 161.0f, 400.0f, 5000.0f})
     for (SpeedStep s : {SpeedStep::Minus, SpeedStep::MinusMinus}) {
       const double f = StepFactorFor(s, w);
       EXPECT_GT(f, 0) << w;
       EXPECT_LT(f, 1) << w;
     }
+}
+
+TEST(SpeedSteps, BeforeAnySpeedIsMeasuredAStepIsTheStepAtTheStartingPace) {
+  // Right after play, or after a stop, the speed shown is 0: each step
+  // changes the pace by the factor of that step at 400 words a minute, and
+  // the opposite step comes back to the pace before it.
+  using S = SpeedStep;
+  struct Case {
+    std::vector<S> steps;
+    unsigned interval;  // from 750 ms
+  } cases[] = {
+      {{S::Plus}, 699},
+      {{S::PlusPlus}, 547},
+      {{S::Minus}, 804},
+      {{S::MinusMinus}, 1029},
+      {{S::Minus, S::Plus}, 750},
+      {{S::MinusMinus, S::PlusPlus}, 750},
+      {{S::Plus, S::Minus}, 750},
+      {{S::Minus, S::Minus, S::Plus, S::Plus}, 750},
+      {{S::MinusMinus, S::MinusMinus}, 1411},
+  };
+  for (const auto& c : cases) {
+    float wpm = 0;
+    unsigned interval = 750;
+    double factor = 1;
+    for (S s : c.steps) ASSERT_TRUE(ApplySpeedStep(s, PlayState::Playing, wpm, interval, factor));
+    EXPECT_EQ(interval, c.interval) << c.steps.size() << " steps, the first " << static_cast<int>(c.steps[0]);
+    EXPECT_EQ(wpm, 0) << "the display stays 0 until a speed is measured";
+  }
+  // Once a speed is measured, the steps follow it again.
+  float wpm = 400;
+  unsigned interval = 804;
+  double factor = 1;
+  ASSERT_TRUE(ApplySpeedStep(S::Plus, PlayState::Playing, wpm, interval, factor));
+  EXPECT_EQ(interval, 749u) << "trunc(804 / 1.07232)";
 }
 
 TEST(LineHistory, TheLeftArrowReplaysTheLastThreeLines) {
@@ -369,14 +573,14 @@ TEST(SchemePositions, RowsAndPenPositionsOfSchemes2And3) {
 
   s.Reset();
   auto b1 = s.PlaceScheme3(300, 0), b2 = s.PlaceScheme3(300, 1), b3 = s.PlaceScheme3(300, 2);
-  EXPECT_EQ(b1.left, 180);
-  EXPECT_EQ(b2.left, 480);
+  EXPECT_EQ(b1.left, 190);
+  EXPECT_EQ(b2.left, 490) << "490 + 300 ends at 790: it fits";
   EXPECT_EQ(b2.top, 130);
-  EXPECT_EQ(b3.left, 180) << "the third would end at 1080: the next row";
+  EXPECT_EQ(b3.left, 190) << "the third would end at 1090: the next row";
   EXPECT_EQ(b3.top, 160);
   auto wide = s.PlaceScheme3(700, 3);
-  EXPECT_EQ(wide.left, 180);
-  EXPECT_EQ(wide.right, 880) << "as wide as itself";
+  EXPECT_EQ(wide.left, 190);
+  EXPECT_EQ(wide.right, 790) << "the whole row, where it wraps";
   EXPECT_EQ(s.PlaceScheme3(10, 4).top, 220) << "after a line wider than 610 a new row again";
   s.RewindScheme3(1);
   EXPECT_EQ(s.Row, 0);

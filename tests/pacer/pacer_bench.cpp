@@ -75,23 +75,20 @@ int main(int argc, char** argv) {
   PostMessageA(dialog, WM_COMMAND, IDOK, 0);
   testkit::RunUntil([&] { return pacer.FindWindow("#32770") == nullptr; });
   testkit::Settled(w);
-  const POINT play{36, 579}, pause{79, 579}, stop{121, 578}, plus{148, 510}, plus_plus{171, 506},
-      minus{61, 511}, minus_minus{37, 506};
+  const POINT play{36, 579}, pause{79, 579}, plus{148, 510}, plus_plus{171, 506};
+  if (pace == 35) {
+    // Paused before any line, so no speed is measured: each step is the
+    // step at the starting pace, 750 -> 35 ms.
+    ClickOn(pause.x, pause.y);
+    for (int i = 0; i < 3; ++i) ClickOn(plus.x, plus.y);
+    for (int i = 0; i < 9; ++i) ClickOn(plus_plus.x, plus_plus.y);
+  }
   ClickOn(play.x, play.y);
-  if (pace != 750) {
+  if (pace == 300) {
     testkit::RunFor(1200);  // the first line: 400 words a minute shown
     ClickOn(pause.x, pause.y);
-    if (pace == 300) {
-      for (int i = 0; i < 4; ++i) ClickOn(plus_plus.x, plus_plus.y);  // 750 -> 300 ms
-      ClickOn(play.x, play.y);
-    } else {
-      // 750 -> 1067 ms, then from the stopped state (speed 0) one step up
-      // divides by 30: 35 ms.
-      for (POINT p : {minus, minus_minus, minus, minus, minus, plus_plus}) ClickOn(p.x, p.y);
-      ClickOn(stop.x, stop.y);
-      testkit::Click(w, play.x, play.y);
-      testkit::Click(w, plus.x, plus.y);
-    }
+    for (int i = 0; i < 4; ++i) ClickOn(plus_plus.x, plus_plus.y);  // 750 -> 300 ms at the measured speeds
+    ClickOn(play.x, play.y);
   }
   std::printf("PLAYING\n");
   std::fflush(stdout);

@@ -62,7 +62,8 @@ class Pacer : public ::testing::Test {
     testkit::RunFor(100);
   }
   // Chooses a file in the pacer's "Otwórz" dialog.
-  void Open(const std::string& path) {
+  void Open(const std::string& path) { Open(std::wstring(path.begin(), path.end())); }
+  void Open(const std::wstring& path) {
     ClickOn(19, 16);
     HWND dialog = nullptr;
     ASSERT_TRUE(testkit::RunUntil([&] { return (dialog = pacer_->FindWindow("#32770")) != nullptr; }))
@@ -71,13 +72,24 @@ class Pacer : public ::testing::Test {
     wchar_t title[64] = {};
     GetWindowTextW(dialog, title, 64);
     EXPECT_EQ(std::wstring(title), L"Otwórz");
-    SetDlgItemTextA(dialog, 0x47C, path.c_str());  // the file name box
+    SetDlgItemTextW(dialog, 0x47C, path.c_str());  // the file name box
     PostMessageA(dialog, WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(testkit::RunUntil([&] { return pacer_->FindWindow("#32770") == nullptr; }));
     testkit::Settled(w_);
   }
   void Play() { ClickOn(36, 579); }
   void Pause() { ClickOn(79, 579); }
+  void SlowDownMost() { ClickOn(37, 506); }  // the "--" button
+  // Option n (1..3) of a tab of the settings panel, the panel opened and
+  // closed around it.
+  enum class PanelTab { Schemat, Wersy, Font };
+  void ChooseOption(PanelTab tab, int n) {
+    static const POINT tabs[3] = {{23, 114}, {68, 113}, {113, 113}};
+    OpenSettings();
+    ClickOn(tabs[static_cast<int>(tab)].x, tabs[static_cast<int>(tab)].y);
+    Choose(n);
+    CloseSettings();
+  }
   // Moves the track bar as a drag of its thumb does.
   void Seek(int percent) {
     HWND track = ChildWindowFromPoint(w_, POINT{400, 580});

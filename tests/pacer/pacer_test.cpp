@@ -2,10 +2,15 @@
 // while playing, pause, replay, speed steps and seeking, files of every
 // kind, minimising and the help button.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
+#include "common_texts.h"
 #include "launcher_texts.h"
+#include "pace.h"
 #include "pacer_fixture.h"
 #include "pacer_texts.h"
 
@@ -30,6 +35,25 @@ std::string FiveWordLines(int lines) {
 
 const RECT kReadingArea{182, 78, 800, 523};
 
+// Makes `path` a sparse file of `size` bytes: zeros, which end a text, but
+// for each piece of text written at its offset.
+void WriteSparse(const std::string& path, uint64_t size,
+                 std::initializer_list<std::pair<uint64_t, std::string>> pieces) {
+  HANDLE f = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(f, INVALID_HANDLE_VALUE);
+  LARGE_INTEGER at;
+  for (const auto& [offset, text] : pieces) {
+    at.QuadPart = static_cast<LONGLONG>(offset);
+    SetFilePointerEx(f, at, nullptr, FILE_BEGIN);
+    DWORD io = 0;
+    WriteFile(f, text.data(), static_cast<DWORD>(text.size()), &io, nullptr);
+  }
+  at.QuadPart = static_cast<LONGLONG>(size);
+  SetFilePointerEx(f, at, nullptr, FILE_BEGIN);
+  SetEndOfFile(f);
+  CloseHandle(f);
+}
+
 }  // namespace
 
 TEST(PacerTexts, EveryCaptionAndLabelFitsItsRectangle) {
@@ -46,6 +70,23 @@ TEST(PacerTexts, EveryCaptionAndLabelFitsItsRectangle) {
     EXPECT_TRUE(fits(caption, pacer_layout::NoteRect, note, DT_WORDBREAK)) << note;
   EXPECT_TRUE(fits(label, pacer_layout::PauseRect, content::PauseLabel, DT_CENTER | DT_WORDBREAK));
   EXPECT_TRUE(fits(label, ReplayRect, content::ReplayLabel, DT_CENTER | DT_WORDBREAK));
+}
+
+// Without DirectDraw (its library missing or disabled) the pacer starts and
+// tells the user so, in a box that waits for the user, then ends with code 0.
+TEST(BrokenPacer, WithoutDirectDrawThePacerSaysSoAndEndsWithCodeZero) {
+  if (EnvIs("LUMETRA_SCREEN", "small")) GTEST_SKIP() << "needs the default desktop";
+  const testkit::ProgramWithout without_ddraw(testkit::ExeDir() + PACER_EXE, "ddraw");
+  testkit::Program pacer(without_ddraw.path());
+  HWND box = nullptr;
+  ASSERT_TRUE(
+      testkit::RunUntil([&] { return (box = testkit::FindMessageBox(pacer.id())) != nullptr; }, 30000))
+      << "running " << pacer.Running() << ", exit code " << pacer.WaitForExit(0);
+  testkit::RunFor(300);
+  EXPECT_TRUE(pacer.Running()) << "the box waits for the user";
+  EXPECT_EQ(pacer.Messages(), std::string(content::kDirectDrawFailed) + "\n");
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  EXPECT_EQ(pacer.WaitForExit(10000), 0);
 }
 
 TEST_F(Pacer, TheSettingsPanelOpensOnOption2AndClosesBackToTheBackground) {
@@ -101,7 +142,7 @@ TEST_F(Pacer, PlaysTheThreeSchemesWithPauseReplayStepsAndSeeking) {
 
   // Pause: the label blinks; a step while paused shows its speed at once.
   Pause();
-  EXPECT_TRUE(testkit::RunUntil([&] { return HasInk(pacer_layout::PauseRect); }, 2000)) << "PAUSE";
+  EXPECT_TRUE(testkit::RunUntil([&] { return HasInk(pacer_layout::PauseRect); }, 2000)) << content::PauseLabel;
   ClickOn(148, 510);  // Plus
   EXPECT_TRUE(SpeedShows(429)) << "400 words a minute, one step up";
   // Left: the last three lines again, under the replay label.
@@ -116,18 +157,19 @@ TEST_F(Pacer, PlaysTheThreeSchemesWithPauseReplayStepsAndSeeking) {
   Choose(1);
   CloseSettings();
   RECT one{};
+  const int centre = (pacer_layout::Scheme1Rect.left + pacer_layout::Scheme1Rect.right) / 2;
   testkit::RunUntil(
       [&] {
-        one = Ink(RECT{182, 195, 790, 351});
-        return std::abs((one.left + one.right) / 2 - (156 + 790) / 2) <= 4 && one.top < 195 + 12;
+        one = Ink(pacer_layout::Scheme1Rect);
+        return std::abs((one.left + one.right) / 2 - centre) <= 4 && one.top < 195 + 12;
       },
       10000);
-  EXPECT_NEAR((one.left + one.right) / 2, (156 + 790) / 2, 4);
+  EXPECT_NEAR((one.left + one.right) / 2, centre, 4);
   EXPECT_LT(one.top, 195 + 12);
   Save("pacer_scheme1.png");
 
-  // Scheme 3, line beside line: from x 180 on, each next line to the right
-  // of the one before on its row, or at x 180 one row (30 pixels) lower
+  // Scheme 3, line beside line: from x 190 on, each next line to the right
+  // of the one before on its row, or at x 190 one row (30 pixels) lower
   // when it would pass x 790.
   OpenSettings();
   Choose(3);
@@ -136,7 +178,7 @@ TEST_F(Pacer, PlaysTheThreeSchemesWithPauseReplayStepsAndSeeking) {
   RECT seen{};
   ASSERT_TRUE(testkit::RunUntil(
       [&] {
-        const RECT ink = Ink(RECT{180, 130, 800, 460});
+        const RECT ink = Ink(RECT{182, 130, 800, 460});
         // A line counts once it has stood still for two looks.
         if (ink.right > ink.left && EqualRect(&ink, &seen) &&
             (lines.empty() || !EqualRect(&ink, &lines.back())))
@@ -155,11 +197,11 @@ TEST_F(Pacer, PlaysTheThreeSchemesWithPauseReplayStepsAndSeeking) {
       ++beside;
     } else {
       EXPECT_NEAR(b.top - a.top, 30, 6) << "line " << i << " starts the next row";
-      EXPECT_LT(b.left, 180 + 6) << "line " << i << " starts its row at x 180";
+      EXPECT_LT(b.left, pacer::SchemePositions::Scheme3Left + 6) << "line " << i << " starts its row";
     }
   }
   EXPECT_GE(beside, 1) << "some lines stand beside each other";
-  EXPECT_GE(Ink(RECT{180, 130, 800, 460}).left, 180);
+  EXPECT_LE(Ink(RECT{182, 130, 800, 460}).right, pacer_layout::LineRight);
   Save("pacer_scheme3.png");
 
   // The track bar seeks; the progress shows where. Paused meanwhile, so
@@ -178,20 +220,9 @@ TEST_F(Pacer, EmptyBinaryAndHugeSparseFilesOpenPlayAndSeek) {
   std::string binary;
   for (int i = 0; i < 65536; ++i) binary += static_cast<char>((i * 2654435761u) >> 13);
   TempFile empty("pacer_empty.txt"), noise("pacer_binary.txt", binary), sparse("pacer_sparse.txt");
-  {
-    // 5 GiB of which only the start and the end are written.
-    HANDLE f = CreateFileA(sparse.path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    ASSERT_NE(f, INVALID_HANDLE_VALUE);
-    DWORD io = 0;
-    const char words[] = "Ala ma kota, a kot ma Alę. ";
-    WriteFile(f, words, sizeof words - 1, &io, nullptr);
-    LARGE_INTEGER at;
-    at.QuadPart = (5ll << 30) - 64;
-    SetFilePointerEx(f, at, nullptr, FILE_BEGIN);
-    WriteFile(f, words, sizeof words - 1, &io, nullptr);
-    SetEndOfFile(f);
-    CloseHandle(f);
-  }
+  // 5 GiB of which only the start and the end are written.
+  const std::string words = "Ala ma kota, a kot ma Alę. ";
+  WriteSparse(sparse.path, 5ull << 30, {{0, words}, {(5ull << 30) - 64, words}});
   struct Case {
     const char* what;
     const std::string& path;
@@ -214,6 +245,21 @@ TEST_F(Pacer, EmptyBinaryAndHugeSparseFilesOpenPlayAndSeek) {
       EXPECT_LE(shown, 100);
     }
   }
+  EXPECT_TRUE(pacer_->Messages().empty()) << pacer_->Messages();
+}
+
+// The offsets of a file over 4 GiB are kept whole: at 99 % of 5 GiB the
+// seek finds the words written there, where an offset cut to 32 bits would
+// find zeros, the end of the text, and show nothing.
+TEST_F(Pacer, ASeekPastFourGiBPlaysTheTextWrittenThere) {
+  TempFile big("pacer_far.txt");
+  const uint64_t size = 5ull << 30;
+  WriteSparse(big.path, size, {{size / 100 * 99 - 64, FiveWordLines(100)}});
+  Open(big.path);
+  Seek(99);
+  Play();
+  EXPECT_TRUE(testkit::RunUntil([&] { return HasInk(kReadingArea); }, 15000)) << "a line from 4.95 GiB";
+  EXPECT_EQ(ShownProgress(), 99);
   EXPECT_TRUE(pacer_->Messages().empty()) << pacer_->Messages();
 }
 
@@ -281,4 +327,155 @@ TEST_F(Pacer, MinimisingAndTheHelpButtonLeaveTheDesktopModeUntilRestored) {
     RegDeleteKeyExA(HKEY_LOCAL_MACHINE, "Software\\Norvexa\\coach", view, 0);
   EXPECT_TRUE(restore());
   EXPECT_TRUE(pacer_->Running());
+}
+
+namespace {
+
+// "Zażółć gęślą jaźń" with its blank: a line of its own at the first
+// threshold, as the pacer draws it (code page 1250).
+const std::string kPolishLine = "Za\xbf\xf3\xb3\xe6 g\xea\x9cl\xb9 ja\x9f\xf1 ";
+
+std::string Utf16Le(const std::u16string& text) {
+  std::string out = "\xff\xfe";
+  for (char16_t u : text) out += std::string{static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)};
+  return out;
+}
+
+// A file of the test's temporary folder with any name, deleted with its
+// holder.
+struct WideTempFile {
+  WideTempFile(const std::wstring& name, const std::string& bytes) {
+    wchar_t dir[MAX_PATH];
+    GetTempPathW(MAX_PATH, dir);
+    path = std::wstring(dir) + name;
+    HANDLE f = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD written = 0;
+    WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    CloseHandle(f);
+  }
+  ~WideTempFile() { DeleteFileW(path.c_str()); }
+  std::wstring path;
+};
+
+}  // namespace
+
+TEST_F(Pacer, ShowsTheTextOfUtf8AndUtf16FilesWhateverTheirNames) {
+  std::string utf8, utf16;
+  for (int i = 0; i < 60; ++i) utf8 += "Zażółć gęślą jaźń\r\n";
+  std::u16string lines;
+  for (int i = 0; i < 60; ++i) lines += u"Zażółć gęślą jaźń\n";
+  struct Case {
+    const char* what;
+    std::wstring name;
+    std::string bytes;
+  } cases[] = {
+      // As today's editors save: UTF-8 without a mark, in a name beyond
+      // the code page.
+      {"UTF-8", L"\u0416\u0443\u043a.txt", utf8},
+      {"UTF-8 with its mark", L"pacer_utf8_mark.txt", "\xef\xbb\xbf" + utf8},
+      {"UTF-16", L"pacer_utf16.txt", Utf16Le(lines)},
+  };
+  HFONT font = CreateScreenFont(22, 400, "Arial");
+  ChooseOption(PanelTab::Schemat, 1);
+  for (const auto& c : cases) {
+    WideTempFile file(c.name, c.bytes);
+    Open(file.path);
+    Play();
+    EXPECT_TRUE(testkit::RunUntil(
+        [&] {
+          return Shows(pacer_layout::Scheme1Rect, font, kPolishLine, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+        },
+        10000))
+        << c.what;
+    if (&c == &cases[0]) Save("pacer_utf8.png");
+    Pause();
+  }
+  EXPECT_TRUE(pacer_->Messages().empty()) << pacer_->Messages();
+}
+
+TEST_F(Pacer, TheLastPartialLineIsShownBeforeTheEnd) {
+  // "zajęcia." is the last word, on a line of its own that is shorter than
+  // the threshold. Slowed down before play, each line stands for over two
+  // seconds.
+  TempFile text("pacer_last_line.txt",
+                "jeden dwa trzy cztery zaj\xea"
+                "cia.");
+  ChooseOption(PanelTab::Schemat, 1);
+  Open(text.path);
+  Pause();
+  for (int i = 0; i < 4; ++i) SlowDownMost();
+  Play();
+  HFONT font = CreateScreenFont(22, 400, "Arial");
+  const UINT format = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
+  EXPECT_TRUE(testkit::RunUntil(
+      [&] {
+        return Shows(pacer_layout::Scheme1Rect, font,
+                     "zaj\xea"
+                     "cia. ",
+                     format);
+      },
+      15000));
+  EXPECT_TRUE(testkit::RunUntil([&] { return !HasInk(pacer_layout::ReadingArea); }, 15000)) << "then the end";
+  EXPECT_EQ(ShownProgress(), 100);
+}
+
+TEST_F(Pacer, LongLinesStayInsideTheReadingAreaAndItsFrame) {
+  // Lines of the longest option in the large font, 600 to 634 pixels wide:
+  // one line in scheme 1, as wide as the reading area is on each side of its
+  // centre; scheme 3 breaks a long word into pieces that fit its rows.
+  HFONT large = CreateScreenFont(26, 400, "Arial");
+  std::string wide;
+  for (size_t letters = 3; letters < 12 && wide.empty(); ++letters)
+    for (size_t small = 0; small < 8 && wide.empty(); ++small) {
+      const std::string word = std::string(letters, 'W') + std::string(small, 'e');
+      std::string line;
+      while (line.size() < 28) line += word + " ";  // as the line builder closes it
+      const RECT b = testkit::TextBounds(large, RECT{0, 0, 2000, 100}, line, DT_SINGLELINE | DT_NOPREFIX);
+      if (b.right - b.left > 600 && b.right - b.left < 634)
+        for (int i = 0; i < 100; ++i) wide += line;
+    }
+  ASSERT_FALSE(wide.empty());
+  std::string word(500, 'W');
+  TempFile wide_lines("pacer_wide_lines.txt", wide), long_word("pacer_long_word.txt", word + " koniec");
+  ChooseOption(PanelTab::Font, 3);
+  ChooseOption(PanelTab::Wersy, 3);
+  ChooseOption(PanelTab::Schemat, 1);
+  // The frame and the light panel beside the reading area (right of the
+  // speed box and of the settings panel's black), as the background shows
+  // them before any line.
+  const RECT beside{175, 60, 182, 540};
+  const auto before = testkit::Capture(w_);
+  auto unchanged = [&](const RECT& r) {
+    const auto now = testkit::Capture(w_);
+    int differing = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) differing += now.at(x, y) != before.at(x, y);
+    return differing;
+  };
+  Open(wide_lines.path);
+  Play();
+  ASSERT_TRUE(testkit::RunUntil([&] { return HasInk(pacer_layout::ReadingArea); }, 5000));
+  for (int line = 0; line < 3; ++line) {
+    testkit::RunFor(800);
+    EXPECT_EQ(unchanged(beside), 0) << "pixels left of the reading area that lines changed";
+  }
+  Save("pacer_scheme1_wide.png");
+
+  ChooseOption(PanelTab::Schemat, 3);
+  Open(long_word.path);
+  Play();
+  int pieces = 0;
+  RECT last{};
+  EXPECT_TRUE(testkit::RunUntil(
+      [&] {
+        const RECT ink = Ink(pacer_layout::ReadingArea);
+        if (ink.right > ink.left && !EqualRect(&ink, &last)) {
+          EXPECT_LE(ink.right, pacer_layout::LineRight) << "a piece of the word runs past the row";
+          if (++pieces == 2) Save("pacer_scheme3_long_word.png");
+          last = ink;
+        }
+        return pieces >= 4;
+      },
+      15000));
+  EXPECT_EQ(unchanged(beside), 0);
 }

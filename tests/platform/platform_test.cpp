@@ -110,6 +110,27 @@ TEST(Platform, Cp1250TextIsDrawnWithWordBreakAndReadBack) {
   EXPECT_EQ(DarkRowsIn(px, kW, 165, 0, kW, kH), 0) << "nothing right of the rectangle";
 }
 
+int CALLBACK NoteFontFound(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found) {
+  *reinterpret_cast<bool*>(found) = true;
+  return 0;
+}
+
+// The system's own fonts, which the standard windows (message boxes, file
+// dialogs) draw with: without Marlett their caption buttons show as the
+// letters of its glyphs, without Tahoma their texts take another face.
+TEST(Platform, TheStandardWindowsFontsAreInstalled) {
+  HDC screen = GetDC(nullptr);
+  for (const char* face : {"Marlett", "Tahoma"}) {
+    LOGFONTA want{};
+    want.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynA(want.lfFaceName, face, LF_FACESIZE);
+    bool found = false;
+    EnumFontFamiliesExA(screen, &want, NoteFontFound, reinterpret_cast<LPARAM>(&found), 0);
+    EXPECT_TRUE(found) << face;
+  }
+  ReleaseDC(nullptr, screen);
+}
+
 class DirectDraw : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -1,6 +1,7 @@
 // Code page 1250, the 8-bit character set of every text the programs draw
 // (the lower half is ASCII; the upper half is the table in cp1250.cpp), and
-// the UTF-8 of the sources that the build converts into it.
+// UTF-8, the encoding of the sources that the build converts and of many of
+// the texts a user opens in the pacer. Plain C++, built for both sides.
 #pragma once
 
 #include <cstddef>
