@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: native tests directly, Windows tests
 # under Wine, in lanes of their own (see wine_env_start_lanes in
-# scripts/wine-env.sh), several at once. Extra arguments go to ctest of the
-# Windows tests.
+# scripts/wine-env.sh), several at once, and last the check that every source
+# follows .clang-format. Extra arguments go to ctest of the Windows tests.
 #
 #   LUMETRA_LANES  the number of lanes (default: three for every four cores,
 #                  at least 2, at most one for each 1.5 GB of free memory)
@@ -38,4 +38,5 @@ wine_env_start_lanes "$lanes"
 ctest --test-dir "$build/win" --output-on-failure -j "$lanes" \
   --resource-spec-file "$build/lanes/resources.json" "$@" || status=1
 echo "Windows tests: $(($(date +%s) - start)) s in $lanes lanes on $cores cores"
+"$root/scripts/format-check.sh" || status=1
 exit $status

@@ -142,7 +142,8 @@ TEST_F(Pacer, PlaysTheThreeSchemesWithPauseReplayStepsAndSeeking) {
 
   // Pause: the label blinks; a step while paused shows its speed at once.
   Pause();
-  EXPECT_TRUE(testkit::RunUntil([&] { return HasInk(pacer_layout::PauseRect); }, 2000)) << content::PauseLabel;
+  EXPECT_TRUE(testkit::RunUntil([&] { return HasInk(pacer_layout::PauseRect); }, 2000))
+      << content::PauseLabel;
   ClickOn(148, 510);  // Plus
   EXPECT_TRUE(SpeedShows(429)) << "400 words a minute, one step up";
   // Left: the last three lines again, under the replay label.
