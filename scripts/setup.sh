@@ -49,7 +49,7 @@ packages=(
   libcairo2-dev libjpeg62-turbo-dev locales
   libxext-dev libxtst-dev nasm
   hunspell hunspell-pl
-  clang libclang-rt-14-dev libx11-dev gcc python3-minimal
+  clang libclang-rt-14-dev libx11-dev gcc python3-minimal clang-format
   libpango1.0-dev libhyphen-dev hyphen-pl fonts-texgyre
 )
 
@@ -59,7 +59,7 @@ commands=(
   "$triple-g++-posix:g++-mingw-w64-$mingw-posix" "$triple-windres:binutils-mingw-w64-$mingw" ld:binutils
   wine:wine wineboot:wine winepath:wine wineserver:wine regedit:wine
   Xvfb:xvfb xwd:x11-apps convert:imagemagick localedef:locales hunspell:hunspell nasm:nasm
-  clang++:clang cc:gcc python3:python3-minimal
+  clang++:clang clang-format:clang-format cc:gcc python3:python3-minimal
 )
 
 sudo_=""

@@ -1,6 +1,7 @@
 # Sourced by every script that runs a Windows program: a private Wine prefix
 # in the build tree, a virtual desktop, font replacements, and (for a run of
-# many programs) Xvfb and a persistent wineserver.
+# many programs) Xvfb and a persistent wineserver; for a test run, lanes
+# (wine_env_start_lanes).
 #
 #   LUMETRA_BUILD    build tree (default: <repo>/build)
 #   LUMETRA_DESKTOP  size of the default virtual desktop, WxH (default 1024x768)
@@ -13,6 +14,26 @@ export WINEPREFIX=$lumetra_build/wineprefix
 # installed, with the registry's two views kept apart as on Windows.
 export WINEARCH=win64
 export WINEDEBUG=${WINEDEBUG:--all}
+# A 64-bit prefix is run by Wine's 64-bit loader itself. Debian's wine
+# command takes the 32-bit loader whenever wine32 is installed, which only
+# hands a 64-bit prefix on to the 64-bit one, and which cannot run at all,
+# or only emulated and slowly, on a kernel without 32-bit support: so a
+# wine (and wine-stable, which Wine's tools call) of the build tree comes
+# first, and starts the 64-bit loader as the command does without wine32.
+if [ "$WINEARCH" = win64 ] && [ -x /usr/lib/wine/wine64 ]; then
+  lumetra_wine_bin=$lumetra_build/wine64-bin
+  if [ ! -x "$lumetra_wine_bin/wine-stable" ]; then
+    mkdir -p "$lumetra_wine_bin"
+    printf '#!/bin/sh\nexport WINELOADER=/usr/lib/wine/wine64\nexec /usr/lib/wine/wine64 "$@"\n' >"$lumetra_wine_bin/wine.$$"
+    chmod +x "$lumetra_wine_bin/wine.$$"
+    mv -f "$lumetra_wine_bin/wine.$$" "$lumetra_wine_bin/wine"
+    ln -sf wine "$lumetra_wine_bin/wine-stable"
+  fi
+  case ":$PATH:" in
+    *":$lumetra_wine_bin:"*) ;;
+    *) export PATH="$lumetra_wine_bin:$PATH" ;;
+  esac
+fi
 export WINEDLLOVERRIDES="mscoree,mshtml="
 # A test run plays its sound through ALSA alone (see lumetra_sound_to_files).
 if [ -n "${LUMETRA_SOUND_DIR:-}" ]; then
@@ -25,6 +46,8 @@ export LC_ALL=pl_PL.UTF-8
 # refused as on a monitor that cannot show them. A second, small X screen
 # holds the "Small" desktop (640x480), on which 800x600 is refused.
 lumetra_small_size=640x480
+lumetra_xvfb_pids=()
+lumetra_lanes=()
 
 # What a prefix is made with: its architecture, Wine's version and the
 # loaders and servers installed (path, size, time), so that a prefix made by
@@ -128,10 +151,11 @@ lumetra_start_xvfb() {
 # (ALSA's file plugin; 16-bit mono samples at 44.1 kHz, a new file each time
 # a program opens the sound output), where tests count what was played.
 # ALSA_CONFIG_PATH replaces the system's configuration for this run only.
+# The folder is the argument (default: <build>/sound).
 lumetra_sound_to_files() {
-  export LUMETRA_SOUND_DIR=$lumetra_build/sound
+  export LUMETRA_SOUND_DIR=${1:-$lumetra_build/sound}
   mkdir -p "$LUMETRA_SOUND_DIR"
-  export ALSA_CONFIG_PATH=$lumetra_build/sound-to-files.conf
+  export ALSA_CONFIG_PATH=$LUMETRA_SOUND_DIR.conf
   cat >"$ALSA_CONFIG_PATH" <<ALSA
 pcm.!default {
   type plug
@@ -178,7 +202,108 @@ wine_env_start() {
   wine cmd /c exit 0 >/dev/null 2>&1 </dev/null
 }
 
+# Lanes of a test run: N sets of what a Windows test holds for itself while
+# it runs, so that N tests run at once without meeting. Each lane has its
+# own pair of X servers (the default screen and the small one: its own
+# pointer and display mode), its own copy of the prepared prefix (its own
+# Wine server, registry and fonts folder) and its own sound folder. Lane i
+# lives in <build>/lanes/i; its file "env" holds the variables that put a
+# program into it (scripts/wine-exec.sh reads it for the lane that ctest
+# hands the test). Also writes <build>/lanes/resources.json, the resource
+# specification that tells ctest the lanes.
+wine_env_start_lanes() {
+  local n=$1 i lane
+  lumetra_xvfb_pids=()
+  lumetra_lanes=()
+  lumetra_lanes_dir=$lumetra_build/lanes
+  # Servers left by an interrupted run.
+  for lane in "$lumetra_lanes_dir"/*/wineprefix; do
+    [ -d "$lane" ] && { WINEPREFIX=$lane wineserver -k >/dev/null 2>&1 || true; }
+  done
+  wineserver -k >/dev/null 2>&1 || true
+  wineserver -w >/dev/null 2>&1 || true
+  wine_env_prepare
+  rm -rf "$lumetra_lanes_dir"
+  mkdir -p "$lumetra_lanes_dir"
+  for ((i = 0; i < n; i++)); do
+    lane=$lumetra_lanes_dir/$i
+    mkdir -p "$lane"
+    lumetra_copy_prefix "$WINEPREFIX" "$lane/wineprefix"
+    lumetra_start_xvfb "${LUMETRA_DESKTOP:-1024x768}" || return 1
+    local default=$lumetra_display
+    lumetra_start_xvfb "$lumetra_small_size" || return 1
+    (
+      lumetra_sound_to_files "$lane/sound"
+      cat >"$lane/env" <<ENV
+export WINEPREFIX='$lane/wineprefix'
+export DISPLAY='$default'
+export LUMETRA_SMALL_DISPLAY='$lumetra_display'
+export LUMETRA_SOUND_DIR='$LUMETRA_SOUND_DIR'
+export ALSA_CONFIG_PATH='$ALSA_CONFIG_PATH'
+export WINEDLLOVERRIDES='$WINEDLLOVERRIDES'
+ENV
+    )
+    lumetra_lanes+=("$lane")
+  done
+  # Each lane's server and Wine's services, all lanes at once (see
+  # wine_env_start for why the services start here).
+  local pids=()
+  for lane in "${lumetra_lanes[@]}"; do
+    (
+      . "$lane/env"
+      wineserver -p
+      wine cmd /c exit 0 >/dev/null 2>&1 </dev/null
+    ) &
+    pids+=($!)
+  done
+  local status=0
+  for i in "${pids[@]}"; do wait "$i" || status=1; done
+  {
+    printf '{"version": {"major": 1, "minor": 0}, "local": [{"lane": ['
+    for ((i = 0; i < n; i++)); do
+      printf '%s{"id": "%d", "slots": 1}' "$([ "$i" -gt 0 ] && echo ', ')" "$i"
+    done
+    printf ']}]}\n'
+  } >"$lumetra_lanes_dir/resources.json"
+  return $status
+}
+
+# A copy of a prepared prefix that shares its files only where nothing
+# writes them: the system's libraries are linked, not copied (most of the
+# prefix's 700 MB), the registry and every other folder are copied. Wine
+# writes the libraries only when it updates a prefix, and a prefix made by
+# another Wine is made anew before it is copied.
+lumetra_copy_prefix() {
+  local from=$1 to=$2 entry
+  mkdir -p "$to"
+  (
+    shopt -s dotglob
+    for entry in "$from"/*; do
+      [ "$(basename "$entry")" = drive_c ] || cp -a "$entry" "$to/"
+    done
+  )
+  mkdir -p "$to/drive_c"
+  (cd "$from/drive_c" && find . -mindepth 1 -maxdepth 1 ! -name windows -exec cp -a {} "$to/drive_c/" \;)
+  mkdir -p "$to/drive_c/windows"
+  local name
+  for entry in "$from"/drive_c/windows/*; do
+    name=$(basename "$entry")
+    case $name in
+      system32 | syswow64 | winsxs) cp -al "$entry" "$to/drive_c/windows/" 2>/dev/null || cp -a "$entry" "$to/drive_c/windows/" ;;
+      *) cp -a "$entry" "$to/drive_c/windows/" ;;
+    esac
+  done
+}
+
 wine_env_stop() {
+  local lane
+  for lane in "${lumetra_lanes[@]}"; do
+    WINEPREFIX=$lane/wineprefix wineserver -k >/dev/null 2>&1 || true
+  done
+  for lane in "${lumetra_lanes[@]}"; do
+    WINEPREFIX=$lane/wineprefix wineserver -w >/dev/null 2>&1 || true
+  done
+  lumetra_lanes=()
   wineserver -k >/dev/null 2>&1 || true
   wineserver -w >/dev/null 2>&1 || true
   local pid

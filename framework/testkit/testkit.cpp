@@ -360,6 +360,12 @@ bool Settled(HWND window, DWORD timeout_ms) {
   return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, timeout_ms, &result) != 0;
 }
 
+bool Handled(HWND window, int messages, DWORD timeout_ms) {
+  for (int answer = 0; answer <= messages; ++answer)
+    if (!Settled(window, timeout_ms)) return false;
+  return true;
+}
+
 namespace {
 
 // Moves the calling thread (which has no windows yet) to a desktop, so that

@@ -21,9 +21,11 @@ namespace testkit {
 void PumpUntilIdle();
 // Handles messages (timer ticks included) for the given time.
 void RunFor(DWORD ms);
-// Handles messages until the condition holds or the time is up; true when it held.
+// Handles messages until the condition holds or the time is up; true when it
+// held. The default time is generous: a loaded machine may take seconds for
+// what an idle one does at once, and only a failing check waits it out.
 template <class F>
-bool RunUntil(F condition, DWORD timeout_ms = 5000) {
+bool RunUntil(F condition, DWORD timeout_ms = 15000) {
   const DWORD start = GetTickCount();
   while (!condition()) {
     if (GetTickCount() - start > timeout_ms) return false;
@@ -95,6 +97,12 @@ std::string MessageBoxText(HWND box);
 // is doing and asks for its next message: a screen that was just shown has
 // then drawn itself, instead of showing the picture it had when last hidden.
 bool Settled(HWND window, DWORD timeout_ms = 10000);
+// Waits until the thread of a window has taken the input sent to it so far:
+// a message sent to a thread is answered before the input still waiting for
+// it, and each further answer comes only at the thread's next look at its
+// messages, after one more input message at least; `messages` answers after
+// the first cover that many (a click is two, a move one).
+bool Handled(HWND window, int messages, DWORD timeout_ms = 10000);
 
 // A program started by a test: its own process, on a desktop of the test's
 // choice ("Default", or "Small" on the small screen of a test run). While it

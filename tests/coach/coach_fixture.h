@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -49,25 +50,54 @@ class Coach : public ::testing::Test {
   // waits for its main menu at 800x600.
   void StartCourse() {
     ASSERT_EQ(ScreenWidth(), 1024) << "the desktop's own mode";
+    // The pointer on the menu's background, wherever the test before left
+    // it: the menu comes up with nothing lit.
+    SetCursorPos(60, 400);
     coach_ = std::make_unique<testkit::Program>(ExePath());
     ASSERT_TRUE(coach_->Running());
     splash_seen_ = testkit::RunUntil([&] { return Window("Intro") != nullptr; }, 20000);
     ASSERT_TRUE(
         testkit::RunUntil([&] { return (menu_ = Window("-")) != nullptr && ScreenWidth() == 800; }, 30000));
-    testkit::RunFor(300);
+    ASSERT_TRUE(Drawn(menu_));
   }
   // The program a test starts: the course as it is built.
   virtual std::string ExePath() const { return CoachPath(); }
   HWND Window(const char* caption) const { return coach_->FindWindow("LumetraForm", caption); }
   bool Shows(const char* caption) const { return Window(caption) != nullptr; }
+  // Waits until the screen shows and has drawn itself.
   bool WaitFor(const char* caption) {
-    return testkit::RunUntil([&] { return Shows(caption); }, 10000) && testkit::Settled(Window(caption));
+    HWND w = nullptr;
+    return testkit::RunUntil([&] { return (w = Window(caption)) != nullptr; }, 10000) && Drawn(w);
   }
-  // A click, with time for the screen to handle it.
-  void ClickOn(HWND w, int x, int y) {
-    testkit::Click(w, x, y);
-    testkit::RunFor(200);
+  // Waits until a shown screen has drawn itself. Its thread may answer while
+  // it is still making the screen (a message sent to it is answered whenever
+  // it waits on another window), so the screen counts as drawn once its
+  // picture also held still from one answer to the next; a screen whose
+  // picture keeps moving (a running clock) is taken as it is after a while.
+  static bool Drawn(HWND w) {
+    testkit::Pixels last;
+    for (int look = 0; look < 40; ++look) {
+      if (!testkit::Settled(w)) return false;
+      testkit::Pixels now = testkit::Capture(w);
+      if (now.data == last.data) return true;
+      last = std::move(now);
+      testkit::RunFor(20);
+    }
+    return true;
   }
+  // Moves the pointer to p until the screen shows what the move draws: a
+  // move that the system hands on late or not at all is made again, a pixel
+  // beside, where the screen takes it for the same place.
+  bool Hover(HWND w, POINT p, const std::function<bool()>& shown) {
+    for (int attempt = 0; attempt < 4; ++attempt) {
+      testkit::MoveMouse(w, p.x + attempt % 2, p.y + attempt % 2);
+      if (testkit::RunUntil(shown, 1500)) return true;
+    }
+    return false;
+  }
+  // A click; what it does is waited for by the test (the input is handled
+  // in order, so a click after it acts on what this one made).
+  void ClickOn(HWND w, int x, int y) { testkit::Click(w, x, y); }
   // The application's task-bar button (or the system's keys) restores and
   // minimises the course from outside.
   void Restore() { SysCommand(SC_RESTORE); }

@@ -32,8 +32,8 @@ TEST_F(Coach, HoverDrawsTheSectionPictureOnceAndTheBackgroundWipesIt) {
   CoachBitmap lit("Wstep_big");
   ASSERT_EQ(lit.bitmap.Width(), 95);
   const testkit::Pixels before = testkit::Capture(menu_);
-  testkit::MoveMouse(menu_, 380, 170);  // the theory icon
-  EXPECT_TRUE(testkit::RunUntil([&] { return testkit::RegionShows(menu_, 241, 111, lit.bitmap); }));
+  EXPECT_TRUE(Hover(menu_, {380, 170}, [&] { return testkit::RegionShows(menu_, 241, 111, lit.bitmap); }))
+      << "the theory icon lights";
 
   // Mark the picture, then move inside the same section: nothing is drawn again.
   HDC dc = GetDC(menu_);
@@ -46,8 +46,7 @@ TEST_F(Coach, HoverDrawsTheSectionPictureOnceAndTheBackgroundWipesIt) {
   testkit::RunFor(200);
   EXPECT_EQ(testkit::PixelAt(menu_, 255, 125), RGB(0, 0, 0)) << "the highlight was drawn again";
 
-  testkit::MoveMouse(menu_, 60, 400);  // the background
-  testkit::RunUntil([&] { return testkit::PixelAt(menu_, 255, 125) == before.at(255, 125); });
+  Hover(menu_, {60, 400}, [&] { return testkit::PixelAt(menu_, 255, 125) == before.at(255, 125); });
   const testkit::Pixels after = testkit::Capture(menu_);
   EXPECT_EQ(after.at(255, 125), before.at(255, 125)) << "crossing the background repaints the menu";
   EXPECT_EQ(after.at(300, 150), before.at(300, 150));
@@ -226,7 +225,7 @@ void AtSecondStart() {
 // again when its text changes or the menu was painted over it, and a tick
 // in between leaves the screen alone.
 TEST_F(Coach, ClockIsDrawnWhenItsTextChangesOrTheMenuIsRepainted) {
-  ASSERT_GT(ClockDigitPixels(menu_), 20) << "the clock shows";
+  ASSERT_TRUE(testkit::RunUntil([&] { return ClockDigitPixels(menu_) > 20; })) << "the clock shows";
   // Within one second: the covered clock stays covered...
   bool quiet = false;
   for (int attempt = 0; attempt < 3 && !quiet; ++attempt) {

@@ -259,19 +259,32 @@ TEST_F(Drills, FlashedWordsReachTheScreenAndTheCheckListsThem) {
     words[i] = TextInk(fonts_.word, expected_.flashed[i], WordRect, DT_CENTER | DT_WORDBREAK, &kWordLine);
   // What the screen itself shows in the word's line while the course is
   // paused, each change once: -1 a blank, 0 or 1 the first or second word.
+  // The test owns the clock: the course's thread is held while the test
+  // looks and between its looks, and goes on only for a moment after each,
+  // so that however late this side looks, the course has made at most one
+  // step since the look before (its pauses run out meanwhile, as they would).
   std::vector<int> seen;
   testkit::Click(ex, kStart.x, kStart.y);
   testkit::Pixels flash;  // the screen during the first word, saved afterwards
-  testkit::RunUntil(
-      [&] {
-        const testkit::Pixels px = testkit::CaptureScreenOf(ex);
-        const Ink ink = InkOf(px, kWordLine);
-        const int state = Blank(ink) ? -1 : Same(ink, words[0]) ? 0 : Same(ink, words[1]) ? 1 : -2;
-        if (state != -2 && (seen.empty() || seen.back() != state)) seen.push_back(state);
-        if (state == 0 && flash.data.empty()) flash = px;
-        return seen.size() >= 6 && seen.back() == -1;
-      },
-      8000);
+  {
+    HANDLE course = OpenThread(THREAD_SUSPEND_RESUME, FALSE, GetWindowThreadProcessId(ex, nullptr));
+    ASSERT_NE(course, nullptr);
+    SuspendThread(course);
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < 30000) {
+      const testkit::Pixels px = testkit::CaptureScreenOf(ex);
+      const Ink ink = InkOf(px, kWordLine);
+      const int state = Blank(ink) ? -1 : Same(ink, words[0]) ? 0 : Same(ink, words[1]) ? 1 : -2;
+      if (state != -2 && (seen.empty() || seen.back() != state)) seen.push_back(state);
+      if (state == 0 && flash.data.empty()) flash = px;
+      if (seen.size() >= 6 && seen.back() == -1) break;
+      ResumeThread(course);
+      Sleep(1);
+      SuspendThread(course);
+    }
+    ResumeThread(course);
+    CloseHandle(course);
+  }
   if (!seen.empty() && seen.front() == -1) seen.erase(seen.begin());  // the blank before the flash
   EXPECT_EQ(seen, (std::vector<int>{0, -1, 1, -1, 0, -1})) << "each word shown, then blanked";
   if (!flash.data.empty()) testkit::SavePng(flash, testkit::ExeDir() + "coach_exercise6_flash.png");
@@ -391,9 +404,10 @@ TEST_F(Drills, TwoRunsWithTheSameClicksShowTheSameContent) {
       };
       const auto before = area();
       Click(ex, kStart);
-      testkit::Settled(ex);
       for (POINT p : step.clicks) Click(ex, p);
-      testkit::Settled(ex);
+      // Each click is a move and two buttons.
+      testkit::Handled(ex, 3 * static_cast<int>(step.clicks.size() + 1));
+      Drawn(ex);
       const auto after = area();
       EXPECT_NE(after, before) << "exercise " << step.exercise << " shows its content";
       shown.push_back(after);

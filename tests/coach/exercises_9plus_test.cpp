@@ -228,8 +228,10 @@ TEST_F(Exercises9plus, EachExerciseShowsItsPlateItsTextsAndTheirSolutions) {
       ChooseText(w, text);
       EXPECT_TRUE(WaitForPage(w, page)) << "the text's page";
       const bool below = (exercise == 15 || exercise == 16) && text >= 4;
-      EXPECT_EQ(testkit::RegionShows(w, 182, 450, caption.bitmap), !rhythm && !below)
-          << "caption beside the icon";
+      // The caption is drawn with the page, or just after it.
+      EXPECT_TRUE(testkit::RunUntil([&] {
+        return testkit::RegionShows(w, 182, 450, caption.bitmap) == (!rhythm && !below);
+      })) << "caption beside the icon";
       EXPECT_EQ(testkit::RegionShows(w, 150, 510, caption.bitmap), !rhythm && below)
           << "caption below the icon";
       // The hint: a click on the "?" shows the solution, lit caption and all.

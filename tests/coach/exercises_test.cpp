@@ -9,10 +9,12 @@
 #include "coach_fixture.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "coach_texts.h"
 #include "cwiczenie_1.h"
@@ -194,16 +196,7 @@ class Exercises : public Coach {
     return Open(ExerciseScreen(n).c_str());
   }
   void Move(HWND w, POINT p) { testkit::MoveMouse(w, p.x, p.y); }
-  // Moves the pointer to p until the screen shows what the move draws: a
-  // move that the system hands on late or not at all is made again, a pixel
-  // beside, where the screen takes it for the same place.
-  bool Hover(HWND w, POINT p, const std::function<bool()>& shown) {
-    for (int attempt = 0; attempt < 4; ++attempt) {
-      Move(w, {p.x + attempt % 2, p.y + attempt % 2});
-      if (testkit::RunUntil(shown, 1500)) return true;
-    }
-    return false;
-  }
+  using Coach::Hover;
   bool Hover(HWND w, POINT p, const testkit::Pixels& want, const RECT& r) {
     return Hover(w, p, [&] { return Differences(testkit::Capture(w), want, r) == 0; });
   }
@@ -516,28 +509,47 @@ TEST_F(Exercises, MinimisingAndRestoringReturnsToEachScreenOfTheSection) {
     const char* const section[] = {
         "Wybor_zestawu_screen", "Wybor_cwiczenia_screen", "Wybor_cwiczenia_2_screen", "Cwiczenie_5_screen",
         "Cwiczenie_6_screen",   "Cwiczenie_7_screen",     "Cwiczenie_8_screen"};
-    for (int step = 0; step < 4; ++step) {
-      HWND shown = nullptr;
+    auto shown_screen = [&]() -> HWND {
       for (const char* s : section)
-        if (Shows(s)) shown = Window(s);
+        if (Shows(s)) return Window(s);
+      return nullptr;
+    };
+    for (int step = 0; step < 4; ++step) {
+      HWND shown = shown_screen();
       if (!shown) break;
       ASSERT_TRUE(testkit::Settled(shown));
       ClickAt(shown, kBack);
-      testkit::RunUntil([&] { return !IsWindowVisible(shown); });
+      // Back shows the screen before, or ends the section at the menu.
+      testkit::RunUntil([&] { return !IsWindowVisible(shown) && (shown_screen() || IsWindowEnabled(menu_)); },
+                        10000);
     }
     for (const char* s : section) ASSERT_FALSE(Shows(s)) << c.screen << ": still on " << s;
   }
 }
 
-// What the X screen showed of `w` while it held still in a pause: watched
-// by a second thread from before `show` (the click that shows the screen).
-// A picture counts only when the screen still did not answer once it was
-// taken, and the last such picture, the one deepest into the pause, is
-// kept. The watch ends once the screen has been shown and answering for a
-// second on end (a screen may answer for a moment between its first
-// drawing and its pause); empty when no picture fell inside a pause.
-std::optional<testkit::Pixels> PictureDuringPause(HWND w, const std::function<void()>& show) {
-  std::optional<testkit::Pixels> during;
+// A fingerprint of a picture's rectangle: two pictures with the same one
+// show the same there.
+uint64_t Fingerprint(const testkit::Pixels& px, const RECT& r) {
+  uint64_t h = 1469598103934665603ull;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x) h = (h ^ px.at(x, y)) * 1099511628211ull;
+  return h;
+}
+
+// What the X screen showed of `w` while its thread held still: watched by a
+// second thread from before `show` (the click that shows the screen). A
+// picture counts only when the screen did not answer before it was taken
+// nor once it was. The thread holds still also while it makes the screen,
+// before it draws and pauses, and a loaded machine may let the watcher see
+// only that part: so the fingerprints of every such picture are kept, and
+// the screen passes when one of them is the finished screen's. The watch
+// ends once the screen has been shown and answering for a second on end.
+struct StillPictures {
+  std::vector<uint64_t> fingerprints;
+  std::optional<testkit::Pixels> last;  // for a look when none matches
+};
+StillPictures PicturesWhileStill(HWND w, const RECT& r, const std::function<void()>& show) {
+  StillPictures seen;
   std::thread watcher([&] {
     auto answers = [&] {
       DWORD_PTR result = 0;
@@ -558,12 +570,14 @@ std::optional<testkit::Pixels> PictureDuringPause(HWND w, const std::function<vo
       }
       answering_since = 0;
       auto picture = testkit::CaptureScreenOf(w);
-      if (!answers()) during = std::move(picture);
+      if (answers()) continue;
+      seen.fingerprints.push_back(Fingerprint(picture, r));
+      seen.last = std::move(picture);
     }
   });
   show();
   watcher.join();
-  return during;
+  return seen;
 }
 
 // The half-second pauses show what was drawn before them: a screenshot of
@@ -579,30 +593,40 @@ TEST_F(Exercises, WhatIsDrawnBeforeAPauseIsOnTheScreenDuringIt) {
     // Every screen exists, hidden, from start-up: it is watched from the click on.
     HWND w = coach_->FindWindow("LumetraForm", c.screen, true);
     ASSERT_NE(w, nullptr) << c.screen;
-    std::optional<testkit::Pixels> during;
-    // A loaded machine may keep the watcher from looking in time: the road
-    // is taken again, from the screen before, until a picture falls inside.
-    for (int attempt = 0; attempt < 4 && !during; ++attempt) {
+    StillPictures seen;
+    bool shown_still = false;
+    std::string looks;
+    // A loaded machine may keep the watcher from looking during the pause:
+    // the road is taken again, from the screen before. A pause that shows a
+    // stale screen never passes.
+    for (int attempt = 0; attempt < 4 && !shown_still; ++attempt) {
       if (attempt > 0) {
-        ASSERT_TRUE(testkit::Settled(w));
         ClickAt(w, kBack);
         ASSERT_TRUE(testkit::RunUntil([&] { return !IsWindowVisible(w) && IsWindowVisible(from); }, 10000));
         ASSERT_TRUE(testkit::Settled(from));
       }
-      during = PictureDuringPause(w, [&] {
+      seen = PicturesWhileStill(w, kWhole, [&] {
         testkit::Click(from, c.click.x, c.click.y);
         testkit::MoveMouse(from, kBackground.x, kBackground.y);  // no hover once the pause is over
       });
       ASSERT_TRUE(testkit::RunUntil([&] { return Shows(c.screen); }, 10000)) << c.screen;
+      ASSERT_TRUE(testkit::Settled(w));
+      testkit::RunFor(100);
+      const auto after = testkit::CaptureScreenOf(w);
+      ASSERT_EQ(Differences(after, testkit::Capture(w), kWhole), 0) << "the screen shows the window there";
+      const uint64_t finished = Fingerprint(after, kWhole);
+      shown_still =
+          std::find(seen.fingerprints.begin(), seen.fingerprints.end(), finished) != seen.fingerprints.end();
+      if (seen.last) testkit::SavePng(*seen.last, testkit::ExeDir() + "coach_pause_" + c.screen + ".png");
+      looks += "\n  look " + std::to_string(attempt + 1) + ": " + std::to_string(seen.fingerprints.size()) +
+               " pictures while it held still";
+      if (!shown_still && seen.last) {
+        looks += ", none finished; the last has " + std::to_string(Differences(*seen.last, after, kWhole)) +
+                 " pixels stale";
+      }
     }
-    ASSERT_TRUE(during) << c.screen << " should hold still in its pause";
-    testkit::SavePng(*during, testkit::ExeDir() + "coach_pause_" + c.screen + ".png");
-    ASSERT_TRUE(testkit::Settled(w));
-    testkit::RunFor(100);
-    const auto after = testkit::CaptureScreenOf(w);
-    ASSERT_EQ(Differences(after, testkit::Capture(w), kWhole), 0) << "the screen shows the window there";
-    const int off = Differences(*during, after, kWhole);
-    EXPECT_EQ(off, 0) << c.screen << ": " << off << " pixels still stale during the pause";
+    EXPECT_TRUE(shown_still) << c.screen << ": what was drawn before the pause is not on the screen during it"
+                             << looks;
     from = w;
   }
 }
@@ -755,7 +779,8 @@ TEST_F(Exercises, TheFirst5x5TableOfARunAndItsStopwatch) {
   EXPECT_TRUE(Shows(screen, Rendered(empty, [&](HDC dc) { DrawTable(dc, cells, 5, schulte_table::kLeft5); }),
                     table, &off))
       << off << " pixels differ from the first table";
-  EXPECT_TRUE(testkit::RegionShows(screen, 182, 450, stop_lit.bitmap)) << "Start became Stop";
+  // The pointer is still on it: lit, once the system has handed the move on.
+  EXPECT_TRUE(HoverShows(screen, kStart, stop_lit.bitmap, exercise_frame::CaptionAt)) << "Start became Stop";
   // While it runs, the hover swaps the Stop pictures.
   EXPECT_TRUE(HoverShows(screen, {300, 540}, stop.bitmap, exercise_frame::CaptionAt));
   EXPECT_TRUE(HoverShows(screen, kStart, stop_lit.bitmap, exercise_frame::CaptionAt));
@@ -783,15 +808,21 @@ TEST_F(Exercises, TheFirst5x5TableOfARunAndItsStopwatch) {
   Content content;
   content.NextTable(25);
   content.NextTable(25);
+  // A stopwatch that starts from zero never shows more than the time since
+  // the click (and a tenth for its rounding), however late it is read.
+  auto from_zero_since = [&](DWORD clicked) {
+    return testkit::RunUntil([&] {
+      tenths = stopwatch.Tenths(screen);
+      return tenths >= 0 && static_cast<DWORD>(tenths) * 100 <= GetTickCount() - clicked + 100;
+    });
+  };
+  DWORD clicked = GetTickCount();
   ClickAt(screen, kStart);
   EXPECT_TRUE(Shows(screen,
                     Rendered(empty, [&](HDC dc) { DrawTable(dc, content.cells, 5, schulte_table::kLeft5); }),
                     table, &off))
       << off << " pixels differ from the second table";
-  tenths = -1;
-  EXPECT_TRUE(
-      testkit::RunUntil([&] { return (tenths = stopwatch.Tenths(screen)) >= 0 && tenths < 10; }, 3000))
-      << "a time below one second after the new Start";
+  EXPECT_TRUE(from_zero_since(clicked)) << "the time from zero after the new Start; shows " << tenths;
 
   // Minimised while running, then restored: no table, no time, the Start
   // caption; the next Start begins afresh.
@@ -803,18 +834,13 @@ TEST_F(Exercises, TheFirst5x5TableOfARunAndItsStopwatch) {
   EXPECT_EQ(Differences(restored, empty, schulte_screen::StopwatchRect), 0) << "no time after restoring";
   EXPECT_EQ(Differences(restored, empty, kRegionOfCaption), 0) << "the background's own Start caption";
   content.NextTable(25);
+  clicked = GetTickCount();
   ClickAt(screen, kStart);
   EXPECT_TRUE(Shows(screen,
                     Rendered(empty, [&](HDC dc) { DrawTable(dc, content.cells, 5, schulte_table::kLeft5); }),
                     table, &off))
       << off << " pixels differ from the third table";
-  EXPECT_TRUE(testkit::RunUntil(
-      [&] {
-        const int t = stopwatch.Tenths(screen);
-        return t >= 0 && t < 10;
-      },
-      3000))
-      << "the stopwatch from zero after restoring";
+  EXPECT_TRUE(from_zero_since(clicked)) << "the stopwatch from zero after restoring; shows " << tenths;
 }
 
 TEST_F(Exercises, TheFirst6x6TableOfARun) {

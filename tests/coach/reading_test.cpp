@@ -45,8 +45,7 @@ class Reading : public Coach {
   // whatever the input sent before has been handled. True once the caption
   // of that state shows.
   bool CaptionOut(HWND reading, TBitmap& caption) {
-    testkit::MoveMouse(reading, 400, 40);
-    return testkit::RunUntil([&] { return testkit::RegionShows(reading, 182, 450, caption); });
+    return Hover(reading, {400, 40}, [&] { return testkit::RegionShows(reading, 182, 450, caption); });
   }
   // The region of the passage, to tell one part from another.
   static std::vector<COLORREF> Passage(HWND w) {
@@ -113,8 +112,8 @@ TEST_F(Reading, ThePanelOfTheChoosersNextTestIsThatTestsAlone) {
   EXPECT_TRUE(six != plain) << "test 6's panel";
   const auto seven_after_six = panel_of(test7, lit7.bitmap, {128, 524});
   // Over the background, and test 7 alone.
-  testkit::MoveMouse(chooser, 400, 40);
-  ASSERT_TRUE(testkit::RunUntil([&] { return !testkit::RegionShows(chooser, 128, 524, lit7.bitmap); }));
+  ASSERT_TRUE(
+      Hover(chooser, {400, 40}, [&] { return !testkit::RegionShows(chooser, 128, 524, lit7.bitmap); }));
   const auto seven = panel_of(test7, lit7.bitmap, {128, 524});
   EXPECT_TRUE(seven_after_six == seven) << "test 7 straight after test 6 shows what test 7 alone shows";
   testkit::SavePng(chooser, testkit::ExeDir() + "coach_test_chooser_panel.png");
@@ -202,8 +201,7 @@ TEST_F(Reading, MinimisingDuringAReadingAndRestoringKeepsThePart) {
   Restore();
   ASSERT_TRUE(WaitFor("Sprawdzian_screen"));
   reading = Window("Sprawdzian_screen");
-  testkit::RunFor(500);
-  EXPECT_EQ(Passage(reading), part) << "the same part again";
+  EXPECT_TRUE(testkit::RunUntil([&] { return Passage(reading) == part; })) << "the same part again";
   EXPECT_TRUE(testkit::RegionShows(reading, 182, 450, dalej.bitmap));
   auto elapsed = [&] {
     const auto px = testkit::Capture(reading);
@@ -213,8 +211,7 @@ TEST_F(Reading, MinimisingDuringAReadingAndRestoringKeepsThePart) {
     return out;
   };
   const auto shown_time = elapsed();
-  testkit::RunFor(700);
-  EXPECT_NE(elapsed(), shown_time) << "the time still runs";
+  EXPECT_TRUE(testkit::RunUntil([&] { return elapsed() != shown_time; })) << "the time still runs";
   Start(reading);
   Start(reading);  // parts 2 and 3: the reading goes on where it was
   Start(reading, true);

@@ -288,9 +288,17 @@ TEST_F(Controls, LabelDrawsItsCaptionAsCodePage1250) {
 }
 
 TEST_F(Controls, PanelReportsMouseMovesAndClicks) {
-  testkit::MoveMouse(form_->Panel1->Handle(), 30, 20);
-  // The move may reach the queue after the pump has found it idle.
-  ASSERT_TRUE(testkit::RunUntil([&] { return !form_->panel_moves.empty(); }, 2000));
+  // The move may reach the queue after the pump has found it idle, or be
+  // dropped by a loaded system: then it is made again, from elsewhere.
+  const auto at_30_20 = [&] {
+    return !form_->panel_moves.empty() && form_->panel_moves.back() == std::make_pair(30, 20);
+  };
+  for (int attempt = 0; attempt < 4 && !at_30_20(); ++attempt) {
+    if (attempt > 0) testkit::MoveMouse(form_->Panel1->Handle(), 5, 5);
+    testkit::MoveMouse(form_->Panel1->Handle(), 30, 20);
+    testkit::RunUntil(at_30_20, 2000);
+  }
+  ASSERT_FALSE(form_->panel_moves.empty());
   EXPECT_EQ(form_->panel_moves.back(), std::make_pair(30, 20));
   testkit::Click(form_->Panel1->Handle(), 40, 10);
   EXPECT_EQ(form_->panel_clicks, 1);

@@ -262,22 +262,32 @@ TEST(Forms, RefreshWipesWhatWasDrawnOnTheCanvas) {
 
 // What a form draws just before the library's pause is on the screen during
 // it. The test owns the clock: a second thread takes the screen over and
-// over while the pause lasts, keeping the last picture that was finished
-// inside it, and a pause too short for any picture is taken again, longer.
+// over while the pause lasts, and a picture finished inside it must show
+// the drawing; a pause in which no picture showed it (a loaded machine may
+// keep the watcher from looking at all) is taken again, longer. A pause
+// that leaves the screen stale never passes.
 TEST(Forms, WhatIsDrawnBeforeAPauseIsOnTheScreenDuringIt) {
   ShownForm f;
   f->Show();
   testkit::PumpUntilIdle();
   const HWND w = f->Handle();
   const RECT drawn{250, 140, 300, 185};
+  const POINT spots[] = {{drawn.left, drawn.top}, {drawn.right - 1, drawn.bottom - 1}, {275, 175}};
+  auto shows_drawing = [&](const testkit::Pixels& px) {
+    return std::all_of(std::begin(spots), std::end(spots),
+                       [&](POINT p) { return Near(px.at(p.x, p.y), RGB(255, 0, 0)); });
+  };
   std::optional<testkit::Pixels> during;
-  for (DWORD pause = 400; pause <= 6400 && !during; pause *= 2) {
+  std::atomic<bool> shown{false};
+  for (DWORD pause = 400; pause <= 6400 && !shown; pause *= 2) {
     std::atomic<bool> pausing{false}, over{false};
     std::thread watcher([&] {
       while (!pausing && !over) Sleep(1);
-      while (pausing) {
+      while (pausing && !shown) {
         auto picture = testkit::CaptureScreenOf(w);
-        if (pausing) during = std::move(picture);
+        if (!pausing) break;
+        shown = shows_drawing(picture);
+        during = std::move(picture);
       }
     });
     f->Refresh();
@@ -291,7 +301,7 @@ TEST(Forms, WhatIsDrawnBeforeAPauseIsOnTheScreenDuringIt) {
     watcher.join();
   }
   ASSERT_TRUE(during) << "no picture fell inside the pause";
-  for (POINT p : {POINT{drawn.left, drawn.top}, POINT{drawn.right - 1, drawn.bottom - 1}, POINT{275, 175}}) {
+  for (POINT p : spots) {
     EXPECT_TRUE(Near(during->at(p.x, p.y), RGB(255, 0, 0))) << "at " << p.x << "," << p.y;
   }
 }
@@ -421,14 +431,29 @@ TEST(Application, AMinimiseFromOutsideGoesToTheProgramsOwnMinimise) {
 
 TEST(Timers, NewIntervalRestartsThePeriodButEnablingDoesNot) {
   ShownForm f;
-  f->Timer1->Interval = 400;
-  f->Timer1->Enabled = true;
-  testkit::RunFor(250);
-  f->Timer1->Interval = 400;  // restarts: no tick 400 ms after the first start
-  testkit::RunFor(250);
-  EXPECT_EQ(f->ticks, 0);
-  testkit::RunFor(300);
-  EXPECT_GE(f->ticks, 1);
+  // A new interval restarts: no tick 400 ms after the first start. The
+  // look counts only when it fell after that time and before the restarted
+  // tick was due (a loaded machine may hold the test past either), else
+  // the round is made again.
+  bool looked = false;
+  for (int round = 0; round < 10 && !looked; ++round) {
+    f->Timer1->Enabled = false;
+    f->ticks = 0;
+    f->Timer1->Interval = 400;
+    f->Timer1->Enabled = true;
+    const DWORD started = GetTickCount();
+    testkit::RunFor(250);
+    f->Timer1->Interval = 400;
+    const DWORD restarted = GetTickCount();
+    if (restarted - started >= 380) continue;
+    testkit::RunFor(450 - (restarted - started));
+    const int ticks = f->ticks;
+    if (GetTickCount() - restarted >= 380) continue;
+    looked = true;
+    EXPECT_EQ(ticks, 0);
+  }
+  ASSERT_TRUE(looked) << "the machine never kept to the times of the check";
+  EXPECT_TRUE(testkit::RunUntil([&] { return f->ticks >= 1; }, 5000)) << "the restarted period ticks";
 
   f->Timer1->Enabled = false;
   f->ticks = 0;

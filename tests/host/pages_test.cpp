@@ -62,7 +62,9 @@ TEST(PageText, EachKindHidesItsLettersOfAWord) {
     for (size_t i = 0; i < missing.size(); ++i) {
       EXPECT_GT(missing[i], 0) << n;
       EXPECT_LT(missing[i], n - 1) << n;
-      if (i > 0) EXPECT_GT(missing[i], missing[i - 1] + 1) << n;
+      if (i > 0) {
+        EXPECT_GT(missing[i], missing[i - 1] + 1) << n;
+      }
     }
     for (Kind k : {Kind::kMissingLetters, Kind::kHiddenBeginnings, Kind::kHiddenBoth})
       EXPECT_LT(2 * pages::HiddenPositions(k, n).size(), static_cast<size_t>(n) + 1) << n;

@@ -3,6 +3,7 @@
 // kind, minimising and the help button.
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -141,7 +142,8 @@ TEST_F(Pacer, PlaysTheThreeSchemesWithPauseReplayStepsAndSeeking) {
 
   // Pause: the label blinks; a step while paused shows its speed at once.
   Pause();
-  EXPECT_TRUE(testkit::RunUntil([&] { return HasInk(pacer_layout::PauseRect); }, 2000)) << content::PauseLabel;
+  EXPECT_TRUE(testkit::RunUntil([&] { return HasInk(pacer_layout::PauseRect); }, 2000))
+      << content::PauseLabel;
   ClickOn(148, 510);  // Plus
   EXPECT_TRUE(SpeedShows(429)) << "400 words a minute, one step up";
   // Left: the last three lines again, under the replay label.
@@ -155,10 +157,15 @@ TEST_F(Pacer, PlaysTheThreeSchemesWithPauseReplayStepsAndSeeking) {
   OpenSettings();
   Choose(1);
   CloseSettings();
-  testkit::RunFor(1600);
-  const RECT one = Ink(pacer_layout::Scheme1Rect);
-  EXPECT_NEAR((one.left + one.right) / 2,
-              (pacer_layout::Scheme1Rect.left + pacer_layout::Scheme1Rect.right) / 2, 4);
+  RECT one{};
+  const int centre = (pacer_layout::Scheme1Rect.left + pacer_layout::Scheme1Rect.right) / 2;
+  testkit::RunUntil(
+      [&] {
+        one = Ink(pacer_layout::Scheme1Rect);
+        return std::abs((one.left + one.right) / 2 - centre) <= 4 && one.top < 195 + 12;
+      },
+      10000);
+  EXPECT_NEAR((one.left + one.right) / 2, centre, 4);
   EXPECT_LT(one.top, 195 + 12);
   Save("pacer_scheme1.png");
 
@@ -205,8 +212,8 @@ TEST_F(Pacer, PlaysTheThreeSchemesWithPauseReplayStepsAndSeeking) {
   Seek(50);
   EXPECT_EQ(ShownProgress(), 50);
   Play();
-  testkit::RunFor(1600);
-  EXPECT_TRUE(HasInk(kReadingArea)) << "lines from the middle of the file";
+  EXPECT_TRUE(testkit::RunUntil([&] { return HasInk(kReadingArea); }, 10000))
+      << "lines from the middle of the file";
   EXPECT_TRUE(pacer_->Running());
 }
 
@@ -224,9 +231,11 @@ TEST_F(Pacer, EmptyBinaryAndHugeSparseFilesOpenPlayAndSeek) {
   for (const auto& c : cases) {
     Open(c.path);
     Play();
-    testkit::RunFor(1700);
     if (&c.path == &empty.path) {
-      EXPECT_EQ(ShownProgress(), 100) << "an empty file ends at once";
+      EXPECT_TRUE(testkit::RunUntil([&] { return ShownProgress() == 100; }, 10000))
+          << "an empty file ends at once: " << ShownProgress();
+    } else {
+      testkit::RunFor(1700);  // it plays for a while
     }
     for (int at : {50, 99, 10}) {
       Seek(at);

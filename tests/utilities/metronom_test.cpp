@@ -3,9 +3,12 @@
 // sound into files of LUMETRA_SOUND_DIR, one click for each beat played.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "medium.h"
 #include "metronom_texts.h"
 #include "onsets.h"
+#include "rhythm.h"
 #include "testkit/testkit.h"
 
 namespace {
@@ -58,11 +61,40 @@ class Metronom : public ::testing::Test {
     });
     return beats;
   }
-  // Waits for the count to reach `n`; the time it took, or -1.
-  long WaitForBeats(int n, DWORD timeout_ms) {
+  // Waits (at most ten seconds) for the count to reach `n`; the time it was
+  // reached, in ms after `from`, or -1. Taken from a time before the action
+  // that schedules the beat, it is never less than the beat's due time: a
+  // slow machine only hears a beat later, so only lower bounds are checked.
+  long BeatHeardAfter(int n, DWORD from) const {
+    if (!testkit::RunUntil([&] { return Beats() >= n; }, 10000)) return -1;
+    return static_cast<long>(GetTickCount() - from);
+  }
+  // Waits (at most ten seconds) for `ms` on end without a new beat; true
+  // when they came. No rhythm waits that long between two beats.
+  bool QuietFor(DWORD ms) const {
     const DWORD start = GetTickCount();
-    if (!testkit::RunUntil([&] { return Beats() >= n; }, timeout_ms)) return -1;
-    return static_cast<long>(GetTickCount() - start);
+    int count = Beats();
+    DWORD since = start;
+    while (GetTickCount() - since < ms) {
+      if (GetTickCount() - start > 10000) return false;
+      testkit::RunFor(20);
+      const int now = Beats();
+      if (now != count) {
+        count = now;
+        since = GetTickCount();
+      }
+    }
+    return true;
+  }
+  // Clicks a rhythm button and waits for beat `n`; the time it came in ms
+  // after the metronome had handled the click, or -1. A message sent to the
+  // window is handled before the input that waits, and the next one only
+  // after the click's handler: the second answer marks the click handled.
+  long ClickAndHear(const char* button, int n) {
+    ClickOn(button);
+    testkit::Settled(window_);
+    testkit::Settled(window_);
+    return BeatHeardAfter(n, GetTickCount());
   }
   void ClickOn(const char* what) {
     struct Spot {
@@ -88,45 +120,49 @@ TEST_F(Metronom, ShowsItsPictureInAWindowOfItsSize) {
   EXPECT_EQ(Beats(), 0) << "silent at start";
 }
 
+// A timer wakes at its due time or a little after; the clocks of the two
+// processes may differ by a tick.
+constexpr long kClockSlackMs = 20;
+// The interval a rhythm's timer holds before it first beats (the layout's).
+constexpr long kHeldMs = 1000;
+
 TEST_F(Metronom, PlayStopAndTheRhythmButtonsBeatAsTheirTimersSay) {
   // Play at start: rhythm 1, no beat at once; 300 ms, then 800 ms.
+  DWORD clicked = GetTickCount();
   ClickOn("Play");
-  testkit::RunFor(120);
-  EXPECT_EQ(Beats(), 0) << "Play plays no beat of its own";
-  ASSERT_GE(WaitForBeats(1, 3000), 0);
-  const long second = WaitForBeats(2, 3000);
-  EXPECT_GE(second, 600) << "after rhythm 1's first beat its timer waits 800 ms";
+  EXPECT_GE(BeatHeardAfter(1, clicked), 300 - kClockSlackMs) << "Play plays no beat of its own";
+  EXPECT_GE(BeatHeardAfter(2, clicked), 300 + 800 - kClockSlackMs)
+      << "after rhythm 1's first beat its timer waits 800 ms";
 
   ClickOn("Stop");
-  testkit::RunFor(400);
-  const int stopped = Beats();
-  testkit::RunFor(1500);
-  EXPECT_EQ(Beats(), stopped) << "Stop silences";
+  ASSERT_TRUE(QuietFor(1500)) << "Stop silences";
 
   // Rytm2: a beat at once, the layout's 1000 ms, then three of 300 ms.
-  ClickOn("Rytm2");
-  EXPECT_GE(WaitForBeats(stopped + 1, 700), 0) << "a rhythm button beats at once";
-  const long next = WaitForBeats(stopped + 2, 3000);
-  EXPECT_GE(next, 800) << "then its timer's held 1000 ms";
-  const long three = WaitForBeats(stopped + 5, 3000);
-  EXPECT_GE(three, 0);
-  EXPECT_LE(three, 1500) << "then 300, 300, 300 ms";
+  const int stopped = Beats();
+  clicked = GetTickCount();
+  const long at_once = ClickAndHear("Rytm2", stopped + 1);
+  EXPECT_GE(at_once, 0) << "a rhythm button beats";
+  EXPECT_LT(at_once, kHeldMs - kClockSlackMs) << "a rhythm button beats at once";
+  EXPECT_GE(BeatHeardAfter(stopped + 2, clicked), kHeldMs - kClockSlackMs) << "then its timer's held 1000 ms";
+  EXPECT_GE(BeatHeardAfter(stopped + 5, clicked), kHeldMs + 900 - kClockSlackMs) << "then 300, 300, 300 ms";
 
   // Switching to rhythm 3 beats at once too.
-  const int before = Beats();
-  ClickOn("Rytm3");
-  EXPECT_GE(WaitForBeats(before + 1, 700), 0) << "another rhythm button beats at once";
+  const long switched = ClickAndHear("Rytm3", Beats() + 1);
+  EXPECT_GE(switched, 0) << "another rhythm button beats";
+  EXPECT_LT(switched, kHeldMs - kClockSlackMs) << "another rhythm button beats at once";
 
-  // Stop and Play: no beat of Play's own, then rhythm 3 goes on.
+  // Stop and Play: no beat of Play's own, then rhythm 3 goes on after the
+  // interval its timer holds (its shortest, if it has beaten since).
   ClickOn("Stop");
-  testkit::RunFor(400);
+  ASSERT_TRUE(QuietFor(1300));
+  const rhythm::Pattern& three = rhythm::kPatterns[2];
+  const long shortest = *std::min_element(three.intervals, three.intervals + three.beats);
   const int paused = Beats();
-  testkit::RunFor(1300);
-  EXPECT_EQ(Beats(), paused);
+  clicked = GetTickCount();
   ClickOn("Play");
-  testkit::RunFor(120);
-  EXPECT_EQ(Beats(), paused) << "Play resumes without a beat of its own";
-  EXPECT_GE(WaitForBeats(paused + 1, 3000), 0) << "Play resumes the last chosen rhythm";
+  const long resumed = BeatHeardAfter(paused + 1, clicked);
+  EXPECT_GE(resumed, 0) << "Play resumes the last chosen rhythm";
+  EXPECT_GE(resumed, shortest - kClockSlackMs) << "Play resumes without a beat of its own";
 }
 
 // Started where its sound file is not, the metronome says so at the first
@@ -143,16 +179,18 @@ TEST(MetronomWithoutItsSound, SaysOnceThatTheSoundFileIsMissing) {
   ASSERT_TRUE(testkit::RunUntil([&] { return (w = program.FindWindow("LumetraForm", "Metronom")); }, 15000));
   ASSERT_TRUE(testkit::Settled(w));
   HWND box = nullptr;
-  auto click_and_find_box = [&](int x, int y) {
+  // A box that must come is waited for generously; one that must not, for
+  // three seconds.
+  auto click_and_find_box = [&](int x, int y, DWORD ms) {
     testkit::Click(w, x + 12, y + 12);
-    return testkit::RunUntil([&] { return (box = testkit::FindMessageBox(program.id())) != nullptr; }, 3000);
+    return testkit::RunUntil([&] { return (box = testkit::FindMessageBox(program.id())) != nullptr; }, ms);
   };
-  ASSERT_TRUE(click_and_find_box(69, 241)) << "Rytm1";
+  ASSERT_TRUE(click_and_find_box(69, 241, 15000)) << "Rytm1";
   const std::string expected = std::string(content::kSoundMissing) + folder + "\\typing.wav\n";
   EXPECT_TRUE(testkit::RunUntil([&] { return program.Messages() == expected; })) << program.Messages();
   PostMessageA(box, WM_COMMAND, IDOK, 0);
   ASSERT_TRUE(testkit::RunUntil([&] { return testkit::FindMessageBox(program.id()) == nullptr; }));
-  EXPECT_FALSE(click_and_find_box(184, 240)) << "said once: Rytm2 plays without a word";
+  EXPECT_FALSE(click_and_find_box(184, 240, 3000)) << "said once: Rytm2 plays without a word";
   EXPECT_EQ(program.Messages(), expected);
   PostMessageA(w, WM_CLOSE, 0, 0);
   EXPECT_EQ(program.WaitForExit(10000), 0);

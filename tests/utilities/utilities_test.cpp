@@ -176,6 +176,13 @@ TEST(SmallWindows, KeepTheirPlaceOrMoveInsideTheDesktop) {
         << c.exe;
     RECT r;
     GetWindowRect(w, &r);
+    if (small) {
+      // It may be shown before it is moved: the move is awaited.
+      testkit::RunUntil([&] {
+        GetWindowRect(w, &r);
+        return r.left >= 0 && r.top >= 0 && r.right <= 640 && r.bottom <= 480;
+      });
+    }
     SCOPED_TRACE(std::string(c.exe) + " at " + std::to_string(r.left) + "," + std::to_string(r.top));
     if (small) {
       EXPECT_GE(r.left, 0);
