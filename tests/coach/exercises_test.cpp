@@ -9,6 +9,7 @@
 #include "coach_fixture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -231,15 +232,6 @@ class Exercises : public Coach {
     return same;
   }
   using Coach::Shows;
-  // Paints a mark into a window from outside: a picture drawn again covers it.
-  static void Mark(HWND w, int x, int y) {
-    HDC dc = GetDC(w);
-    RECT r{x, y, x + 4, y + 4};
-    FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    GdiFlush();
-    ReleaseDC(w, dc);
-  }
-  static bool Marked(HWND w, int x, int y) { return testkit::PixelAt(w, x + 1, y + 1) == RGB(0, 0, 0); }
 };
 
 // ---- the set chooser and the menus ------------------------------------------
@@ -278,6 +270,7 @@ constexpr RECT kWhole{0, 0, 800, 580};  // the screen above the bottom bar and i
 // messages just before it pauses.)
 DWORD LongestPause(HWND w, DWORD enough_ms, const std::function<void()>& show) {
   DWORD longest = 0;
+  std::atomic<bool> watching{false};
   std::thread watcher([&] {
     const DWORD start = GetTickCount();
     DWORD last_answer = start;
@@ -287,13 +280,18 @@ DWORD LongestPause(HWND w, DWORD enough_ms, const std::function<void()>& show) {
       // Counted whether the call timed out or came back only after the
       // pause: a loaded system may let a short time-out run long.
       const DWORD now = GetTickCount();
-      longest = std::max(longest, now - last_answer);
+      if (watching) longest = std::max(longest, now - last_answer);
       if (answered) {
         last_answer = now;
+        watching = true;
         Sleep(5);
       }
     }
+    watching = true;
   });
+  // A new thread may start late on a loaded machine: the click waits until
+  // the watcher has had its first answer.
+  while (!watching) Sleep(1);
   show();
   watcher.join();
   return longest;
@@ -329,11 +327,7 @@ TEST_F(Exercises, TheChooserLightsASetOnceFromIconOrLabelAndItsPanelFollows) {
   EXPECT_TRUE(Shows(chooser, set2_after_1, kWhole, &off)) << off << " pixels differ from both sets lit";
 
   // The icon shares its label's flag: nothing is drawn again, panel included.
-  Mark(chooser, 150, 400);
-  Move(chooser, kSetIcon[1]);
-  Move(chooser, kSetLabel[1]);
-  testkit::RunFor(200);
-  EXPECT_TRUE(Marked(chooser, 150, 400)) << "the highlight was drawn again";
+  EXPECT_TRUE(KeepsMark(chooser, {150, 400}, {kSetIcon[1], kSetLabel[1]})) << "the highlight was drawn again";
 
   // The background wipes both highlights and the panel.
   Hover(chooser, kBackground, before, kWhole);
@@ -412,11 +406,7 @@ TEST_F(Exercises, TheMenuLightsAnExerciseOnceAndBackLeavesItUnlitUntilTheBackgro
   Hover(menu, kMenuIcon[3], four_after_three, kWhole);
   EXPECT_TRUE(Shows(menu, four_after_three, kWhole, &off)) << off << " pixels differ from 3 and 4 lit";
 
-  Mark(menu, 265, 440);
-  Move(menu, kMenuLabel[3]);
-  Move(menu, kMenuIcon[3]);
-  testkit::RunFor(200);
-  EXPECT_TRUE(Marked(menu, 265, 440)) << "the highlight was drawn again";
+  EXPECT_TRUE(KeepsMark(menu, {265, 440}, {kMenuLabel[3], kMenuIcon[3]})) << "the highlight was drawn again";
   Hover(menu, kBackground, before, kWhole);
   EXPECT_TRUE(Shows(menu, before, kWhole, &off)) << off;
 
@@ -553,11 +543,13 @@ struct StillPictures {
 };
 StillPictures PicturesWhileStill(HWND w, const RECT& r, const std::function<void()>& show) {
   StillPictures seen;
+  std::atomic<bool> watching{false};
   std::thread watcher([&] {
     auto answers = [&] {
       DWORD_PTR result = 0;
       return SendMessageTimeoutA(w, WM_NULL, 0, 0, SMTO_NORMAL, 20, &result) != 0;
     };
+    watching = true;
     const DWORD start = GetTickCount();
     DWORD answering_since = 0;  // shown and answering from then on; 0: not so
     while (GetTickCount() - start < 20000) {
@@ -578,6 +570,7 @@ StillPictures PicturesWhileStill(HWND w, const RECT& r, const std::function<void
       seen.last = std::move(picture);
     }
   });
+  while (!watching) Sleep(1);  // a new thread may start late on a loaded machine
   show();
   watcher.join();
   return seen;
@@ -669,11 +662,7 @@ TEST_F(Exercises, TheFirstPairPyramidOfARunAndTheFrameAroundIt) {
   // The caption lights once over Start or its caption, and goes back over
   // the background.
   EXPECT_TRUE(HoverShows(screen, kStart, rysuj_lit.bitmap, exercise_frame::CaptionAt));
-  Mark(screen, 190, 452);
-  Move(screen, kCaption);
-  Move(screen, kStart);
-  testkit::RunFor(200);
-  EXPECT_TRUE(Marked(screen, 190, 452)) << "the lit caption was copied again";
+  EXPECT_TRUE(KeepsMark(screen, {190, 452}, {kCaption, kStart})) << "the lit caption was copied again";
   EXPECT_TRUE(HoverShows(screen, {300, 540}, rysuj.bitmap, exercise_frame::CaptionAt));
 
   ClickAt(screen, kStart);
