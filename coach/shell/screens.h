@@ -79,11 +79,12 @@ inline constexpr int kAbout = 1;
 // The exercises section: 2 to 13.
 inline constexpr int kSetChooser = 2;
 inline constexpr int kExerciseMenu = 3;  // exercises 1-8
-// Exercise 1-8 leaves 4-11.
+inline constexpr int kExercise1 = 4;     // exercise n (1..8) leaves kExercise1 + n - 1
 constexpr int Exercise(int number) {
-  return kExerciseMenu + number;
+  return kExercise1 + number - 1;
 }
 inline constexpr int kExercise9plus = 12;
+static_assert(Exercise(1) > kExerciseMenu && Exercise(8) < kExercise9plus);
 inline constexpr int kExerciseMenu2 = 13;  // exercises 9-16
 inline constexpr int kExercisesFirst = kSetChooser, kExercisesLast = kExerciseMenu2;
 
@@ -93,9 +94,11 @@ inline constexpr int kTimedReading = 16;
 inline constexpr int kQuiz = 17;
 inline constexpr int kTestSummary = 18;
 inline constexpr int kTestsFirst = 14, kTestsLast = kTestSummary;
+static_assert(kTestsFirst == kExercisesLast + 1 && kTestChooser >= kTestsFirst);
 
 // The theory section: every code above the tests (no screen leaves 19).
 inline constexpr int kTheoryContents = 20;
 inline constexpr int kTheoryPage = 21;
+static_assert(kTheoryContents > kTestsLast);
 
 }  // namespace resume_code
