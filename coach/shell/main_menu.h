@@ -15,7 +15,7 @@ class TMain_menu_screen : public TForm {
   TBitmap *HoverTheory = nullptr, *HoverExercises = nullptr, *HoverTests = nullptr, *HoverAbout = nullptr;
   TForm* NextScreen = nullptr;
   int BackToMenu = 0;
-  int ResumeCode = 0;
+  int ResumeCode = resume_code::kNone;
   TBitmap* BackBitmap = nullptr;
   int ChapterGroup = 0;
   char ChapterTitles[18][50] = {};
