@@ -1,7 +1,7 @@
 // The program entry of the pacer.
 #include <windows.h>
 
-#include "lumetra_part2.h"
+#include "pacer_window.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   auto* application = new TApplication();

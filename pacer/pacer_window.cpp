@@ -1,6 +1,6 @@
 // The pacer's window: start-up, display mode, help, opening a file and the
 // settings panel with its tabs and options.
-#include "lumetra_part2.h"
+#include "pacer_window.h"
 
 #include <cstdlib>
 #include <cstring>
