@@ -7,6 +7,7 @@
 
 #include "common_texts.h"
 #include "sysutils.h"
+#include "trace.h"
 
 DesktopModeRecord DesktopMode;
 HFONT ClockFont = nullptr;
