@@ -62,10 +62,7 @@ TLumetra::TLumetra(TComponent* AOwner) : TForm(AOwner, "TLumetra") {
 }
 
 void TLumetra::ReleaseDirectDraw() {
-  if (DirectDrawObject) {
-    DirectDrawObject->Release();
-    DirectDrawObject = nullptr;
-  }
+  ::ReleaseDirectDraw(DirectDrawObject);
   Timer1->Enabled = false;
   Timer2->Enabled = false;
   Timer_pause->Enabled = false;
@@ -155,7 +152,7 @@ void TLumetra::MinimalizujClick(TObject*) {
 
 void TLumetra::ZamknijClick(TObject*) {
   // Releasing the display interface gives the desktop its own mode back.
-  if (DirectDrawObject) DirectDrawObject->Release();
+  ::ReleaseDirectDraw(DirectDrawObject);
   std::exit(0);
 }
 
