@@ -365,7 +365,9 @@ TEST(Forms, AModalFormShownFromInsideAnotherTakesClicksAndTheOuterGoesOnAfterIt)
     inner_was_enabled = IsWindowEnabled(inner->Handle()) != 0;
     outer_enabled_meanwhile = IsWindowEnabled(outer->Handle()) != 0;
     testkit::Click(inner->Handle(), 50, 50);  // on Lower
-    inner_clicked = !inner->events.empty() && inner->events.back() == "Lower click";
+    // A loaded desktop may hand the input on later than the click's pumping.
+    inner_clicked = testkit::RunUntil(
+        [&] { return !inner->events.empty() && inner->events.back() == "Lower click"; }, 5000);
     inner->Close();
   };
   outer->Timer1->Enabled = true;
