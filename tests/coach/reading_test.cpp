@@ -16,14 +16,6 @@
 
 namespace {
 
-// The pixels of a rectangle of a capture, row after row.
-std::vector<COLORREF> Region(const testkit::Pixels& px, const RECT& r) {
-  std::vector<COLORREF> out;
-  for (int y = r.top; y < r.bottom; ++y)
-    for (int x = r.left; x < r.right; ++x) out.push_back(px.at(x, y));
-  return out;
-}
-
 // The tests section up to the timed reading of test k.
 class Reading : public Coach {
  protected:
