@@ -45,6 +45,9 @@ struct CoachBitmap {
   TBitmap bitmap;
 };
 
+// A point on the main menu's background, clear of every control.
+constexpr POINT kMenuBackground{60, 400};
+
 // The course, started and shown: its main menu is on the screen.
 class Coach : public ::testing::Test {
  protected:
@@ -58,7 +61,7 @@ class Coach : public ::testing::Test {
     ASSERT_EQ(ScreenWidth(), 1024) << "the desktop's own mode";
     // The pointer on the menu's background, wherever the test before left
     // it: the menu comes up with nothing lit.
-    SetCursorPos(60, 400);
+    SetCursorPos(kMenuBackground.x, kMenuBackground.y);
     coach_ = std::make_unique<testkit::Program>(ExePath());
     ASSERT_TRUE(coach_->Running());
     splash_seen_ = testkit::RunUntil([&] { return Window("Intro") != nullptr; }, 20000);
