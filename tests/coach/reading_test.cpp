@@ -93,7 +93,9 @@ TEST_F(Reading, ThePanelOfTheChoosersNextTestIsThatTestsAlone) {
   ASSERT_TRUE(WaitFor("Wybor_sprawdzianu_screen"));
   HWND chooser = Window("Wybor_sprawdzianu_screen");
   CoachBitmap lit6("Spr_big_7"), lit7("Spr_big_8");
-  const RECT panel{493, 152, 770, 260};
+  // The information panel: the title, the count and the parts.
+  const RECT panel{reading_layout::kTestInfoTitleRect.left, reading_layout::kTestInfoTitleRect.top,
+                   reading_layout::kTestInfoPartsRect.right, reading_layout::kTestInfoPartsRect.bottom};
   auto panel_of = [&](POINT icon, TBitmap& lit, POINT lit_at) {
     // The lit label is drawn after the panel: once it shows, so does the panel.
     for (int attempt = 0; attempt < 4 && !testkit::RegionShows(chooser, lit_at.x, lit_at.y, lit); ++attempt) {

@@ -134,7 +134,7 @@ TEST_F(FontCopy, WithoutTheFontFileInItsFolderReportsTheFailure) {
 
 TEST(FontCopyTexts, TheInstructionFitsItsLabel) {
   TFont font;  // the labels' font
-  const RECT label{24, 8, 24 + 382, 8 + 13};
+  const RECT label = testkit::Layouts(MediumPath("fontcopy.exe")).Bounds("TForm1", "Label1");
   const RECT r =
       testkit::TextBounds(font.Handle(), label, content::kInstruction, DT_SINGLELINE | DT_NOPREFIX);
   EXPECT_LE(r.right, label.right);
