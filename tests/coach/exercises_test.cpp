@@ -117,11 +117,14 @@ DWORD LongestPause(HWND w, DWORD enough_ms, const std::function<void()>& show) {
     DWORD last_answer = start;
     while (longest < enough_ms && GetTickCount() - start < 15000) {
       DWORD_PTR result = 0;
-      if (SendMessageTimeoutA(w, WM_NULL, 0, 0, SMTO_NORMAL, 20, &result)) {
-        last_answer = GetTickCount();
+      const bool answered = SendMessageTimeoutA(w, WM_NULL, 0, 0, SMTO_NORMAL, 20, &result);
+      // Counted whether the call timed out or came back only after the
+      // pause: a loaded system may let a short time-out run long.
+      const DWORD now = GetTickCount();
+      longest = std::max(longest, now - last_answer);
+      if (answered) {
+        last_answer = now;
         Sleep(5);
-      } else {
-        longest = std::max(longest, GetTickCount() - last_answer);
       }
     }
   });
