@@ -156,14 +156,12 @@ TEST(PagePictures, PanelTextsFitTheirRectangles) {
 class Exercises9plus : public ExerciseSection {
  protected:
   void SetUp() override {
-    {
-      // The screen is reached only through the set chooser and the menu of
-      // exercises 9-16; a course whose menus have no such clicks yet cannot
-      // show it.
-      if (!LayoutHas("TWybor_zestawu_screen", "Zestaw9to16Click") ||
-          !LayoutHas("TWybor_cwiczenia_2_screen", "Image4Click"))
-        GTEST_SKIP() << "the menus do not lead to the exercise 9-16 screen yet";
-    }
+    // The screen is reached only through the set chooser and the menu of
+    // exercises 9-16; a course whose menus have no such clicks yet cannot
+    // show it.
+    if (!LayoutHas("TWybor_zestawu_screen", "Zestaw9to16Click") ||
+        !LayoutHas("TWybor_cwiczenia_2_screen", "Image4Click"))
+      GTEST_SKIP() << "the menus do not lead to the exercise 9-16 screen yet";
     ExerciseSection::SetUp();
     module_ = LoadLibraryExA(ExePath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
   }
