@@ -5,8 +5,14 @@
 #include "about_texts.h"
 #include "main_menu.h"
 
+COACH_SCREEN_UNIT(About_screen);
+
 TAbout_screen::TAbout_screen(TComponent* AOwner)
-    : TCoachScreen(AOwner, "TAbout_screen", {1, nullptr, false, true, true, true, false}) {
+    : TCoachScreen(AOwner, "TAbout_screen",
+                   {.resume_code = resume_code::kAbout,
+                    .has_resume_flag = true,
+                    .repaint_on_activate = true,
+                    .zamknij_stops_timers = false}) {
   Publish("Image2Click", &TAbout_screen::Image2Click);
   Publish("FormKeyDown", &TAbout_screen::FormKeyDown);
   LoadScreen();
@@ -30,7 +36,7 @@ void TAbout_screen::WMActivate(TMessage&) {
 }
 
 void TAbout_screen::DrawAboutText() {
-  Main_menu_screen->ResumeCode = 0;
+  Main_menu_screen->ResumeCode = resume_code::kNone;
   Refresh();
   HDC dc = Canvas()->Handle();
   DrawClock(dc);

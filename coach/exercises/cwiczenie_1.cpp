@@ -7,9 +7,10 @@ namespace {
 digit_pyramid::PairGrid PyramidGrid;
 }  // namespace
 
-// Number, Back sets Idle, OnClose, stopwatch, hover draws the clock, panel on the page colour.
+COACH_SCREEN_UNIT(Cwiczenie_1_screen);
+
 TCwiczenie_1_screen::TCwiczenie_1_screen(TComponent* AOwner)
-    : TExerciseScreen(AOwner, "TCwiczenie_1_screen", {1, true, true, false, false, false}) {
+    : TExerciseScreen(AOwner, "TCwiczenie_1_screen", {.number = 1}) {
   LoadScreen();
 }
 

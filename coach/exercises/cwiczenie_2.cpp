@@ -7,9 +7,10 @@ namespace {
 digit_pyramid::FullGrid PyramidGrid;
 }  // namespace
 
-// Number, Back sets Idle, OnClose, stopwatch, hover draws the clock, panel on the page colour.
+COACH_SCREEN_UNIT(Cwiczenie_2_screen);
+
 TCwiczenie_2_screen::TCwiczenie_2_screen(TComponent* AOwner)
-    : TExerciseScreen(AOwner, "TCwiczenie_2_screen", {2, true, true, false, false, false}) {
+    : TExerciseScreen(AOwner, "TCwiczenie_2_screen", {.number = 2}) {
   LoadScreen();
 }
 

@@ -14,10 +14,11 @@ void DrawCentred(HDC dc, const char* text, int length, RECT r) {
 
 }  // namespace
 
-// Number, Back sets Idle, OnClose, stopwatch, hover draws the clock, panel on the page colour.
+COACH_SCREEN_UNIT(Cwiczenie_5_screen);
+
 TCwiczenie_5_screen::TCwiczenie_5_screen(TComponent* AOwner)
     : TExerciseScreen(AOwner, "TCwiczenie_5_screen",
-                      {5, true, true, false, false, false, exercise_frame::LongInstructionsRect}) {
+                      {.number = 5, .instructions_rect = exercise_frame::LongInstructionsRect}) {
   // This screen's Start control is named Sttart.
   Publish("SttartClick", &TCwiczenie_5_screen::StartClick);
   Publish("SttartMouseMove", &TCwiczenie_5_screen::StartMouseMove);

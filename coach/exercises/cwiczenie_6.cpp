@@ -10,9 +10,11 @@ void DrawIn(HDC dc, const char* text, int length, RECT r, UINT format) {
 
 }  // namespace
 
-// Number, Back sets Idle, OnClose, stopwatch, hover draws the clock, panel on the page colour.
+COACH_SCREEN_UNIT(Cwiczenie_6_screen);
+
 TCwiczenie_6_screen::TCwiczenie_6_screen(TComponent* AOwner)
-    : TExerciseScreen(AOwner, "TCwiczenie_6_screen", {6, false, true, false, false, true}) {
+    : TExerciseScreen(AOwner, "TCwiczenie_6_screen",
+                      {.number = 6, .back_sets_idle = false, .opaque_description = true}) {
   Publish("StartClick", &TCwiczenie_6_screen::StartClick);
   Publish("SprawdzClick", &TCwiczenie_6_screen::SprawdzClick);
   Publish("PlusClick", &TCwiczenie_6_screen::PlusClick);

@@ -11,10 +11,14 @@ void DrawCentred(HDC dc, const char* text, int length, RECT r) {
 
 }  // namespace
 
-// Number, Back sets Idle, OnClose, stopwatch, hover draws the clock, panel on the page colour.
+COACH_SCREEN_UNIT(Cwiczenie_7_screen);
+
 TCwiczenie_7_screen::TCwiczenie_7_screen(TComponent* AOwner)
     : TExerciseScreen(AOwner, "TCwiczenie_7_screen",
-                      {7, true, false, false, true, false, cwiczenie_7::InstructionsRect}) {
+                      {.number = 7,
+                       .close_stops_timers = false,
+                       .hover_draws_clock = true,
+                       .instructions_rect = cwiczenie_7::InstructionsRect}) {
   Publish("SprawdzClick", &TCwiczenie_7_screen::SprawdzClick);
   LoadScreen();
 }

@@ -2,9 +2,10 @@
 
 #include "coach_texts.h"
 
-// Number, Back sets Idle, OnClose, stopwatch, hover draws the clock, panel on the page colour.
+COACH_SCREEN_UNIT(Cwiczenie_8_screen);
+
 TCwiczenie_8_screen::TCwiczenie_8_screen(TComponent* AOwner)
-    : TExerciseScreen(AOwner, "TCwiczenie_8_screen", {8, true, true, false, false, true}) {
+    : TExerciseScreen(AOwner, "TCwiczenie_8_screen", {.number = 8, .opaque_description = true}) {
   LoadScreen();
 }
 

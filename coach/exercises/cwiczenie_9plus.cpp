@@ -33,8 +33,14 @@ int Exercise() {
 
 }  // namespace
 
+COACH_SCREEN_UNIT(Cwiczenie_9plus_screen);
+
 TCwiczenie_9plus_screen::TCwiczenie_9plus_screen(TComponent* AOwner)
-    : TCoachScreen(AOwner, "TCwiczenie_9plus_screen", {12, ExerciseMenu, false, false, true, false}) {
+    : TCoachScreen(AOwner, "TCwiczenie_9plus_screen",
+                   {.resume_code = resume_code::kExercise9plus,
+                    .parent = ExerciseMenu,
+                    .repaint_on_activate = true,
+                    .close_stops_timers = false}) {
   for (int k = 1; k <= 5; ++k)
     PublishHandler("RadioButton" + std::to_string(k) + "Click", [this, k](TObject*) { RadioButtonClick(k); });
   Publish("PodpowiedzClick", &TCwiczenie_9plus_screen::PodpowiedzClick);
@@ -79,7 +85,7 @@ void TCwiczenie_9plus_screen::StopTimers() {
 }
 
 void TCwiczenie_9plus_screen::BackClick(TObject*) {
-  Main_menu_screen->ResumeCode = 0;
+  Main_menu_screen->ResumeCode = resume_code::kNone;
   Main_menu_screen->NextScreen = Wybor_cwiczenia_2_screen;
   StopTimers();
   Close();

@@ -16,9 +16,10 @@ void DrawIn(HDC dc, const char* text, RECT r) {
 
 }  // namespace
 
-TExerciseMenu::TExerciseMenu(TComponent* AOwner, const char* layout, int resume_code,
-                             const ExerciseMenuRole& menu)
-    : TCoachScreen(AOwner, layout, {resume_code, SetChooser, false, false, false, false}), menu_(menu) {
+TExerciseMenu::TExerciseMenu(TComponent* AOwner, const char* layout, int resume, const ExerciseMenuRole& menu)
+    : TCoachScreen(AOwner, layout,
+                   {.resume_code = resume, .parent = SetChooser, .close_stops_timers = false}),
+      menu_(menu) {
   for (int k = 0; k < 8; ++k) {
     for (const char* control : {menu.icons[k], menu.labels[k]}) {
       PublishHandler(std::string(control) + "Click", [this, k](TObject*) { ExerciseClick(k); });

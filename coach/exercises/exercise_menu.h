@@ -21,15 +21,15 @@ inline constexpr POINT HoverAt[8] = {{6, 352},   {82, 389},  {167, 415}, {255, 4
 
 // What tells the two menus apart.
 struct ExerciseMenuRole {
-  int first_exercise;      // the exercise at position 0: 1 or 9
-  const char* icons[8];    // the icon hot spot of each position
-  const char* labels[8];   // and its label's
-  bool pause_on_activate;  // the menu of exercises 9-16 holds still for 500 ms
+  int first_exercise;              // the exercise at position 0: 1 or 9
+  const char* icons[8];            // the icon hot spot of each position
+  const char* labels[8];           // and its label's
+  bool pause_on_activate = false;  // the menu of exercises 9-16 holds still for 500 ms
 };
 
 class TExerciseMenu : public TCoachScreen {
  public:
-  TExerciseMenu(TComponent* AOwner, const char* layout, int resume_code, const ExerciseMenuRole& menu);
+  TExerciseMenu(TComponent* AOwner, const char* layout, int resume, const ExerciseMenuRole& menu);
 
   // The lit label of each position ("Cw_1_big" ...).
   TBitmap* ExerciseLabelsHover[8] = {};

@@ -17,9 +17,12 @@ void DrawIn(HDC dc, const char* text, RECT r) {
 }  // namespace
 
 TExerciseScreen::TExerciseScreen(TComponent* AOwner, const char* layout, const ExerciseFrame& frame)
-    : TCoachScreen(
-          AOwner, layout,
-          {frame.number + 3, ExerciseMenu, frame.back_sets_idle, false, true, frame.close_stops_timers}),
+    : TCoachScreen(AOwner, layout,
+                   {.resume_code = resume_code::Exercise(frame.number),
+                    .parent = ExerciseMenu,
+                    .back_sets_idle = frame.back_sets_idle,
+                    .repaint_on_activate = true,
+                    .close_stops_timers = frame.close_stops_timers}),
       frame_(frame),
       title_(content::ExerciseTitles[frame.number - 1]),
       aim_(content::ExerciseAims[frame.number - 1]),

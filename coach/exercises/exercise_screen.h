@@ -29,14 +29,15 @@ inline constexpr COLORREF PageColour = RGB(243, 239, 167);
 
 }  // namespace exercise_frame
 
-// What tells one exercise screen's frame from another's.
+// What tells one exercise screen's frame from another's; a screen names only
+// the fields in which it differs from these defaults.
 struct ExerciseFrame {
-  int number;               // 1..8: its texts; ResumeCode is number + 3
-  bool back_sets_idle;      // Back also sets Idle (all but 3 and 6)
-  bool close_stops_timers;  // the screen has OnClose (all but 7)
-  bool stopwatch;           // 3 and 4: Timer2 is the clock, activation clears Idle
-  bool hover_draws_clock;   // the caption hover also draws the clock (3, 4, 7)
-  bool opaque_description;  // the panel's texts on bands of page colour (6, 8)
+  int number = 1;                   // 1..8: its texts and its ResumeCode
+  bool back_sets_idle = true;       // Back also sets Idle (all but 3 and 6)
+  bool close_stops_timers = true;   // the screen has OnClose (all but 7)
+  bool stopwatch = false;           // 3 and 4: Timer2 is the clock, activation clears Idle
+  bool hover_draws_clock = false;   // the caption hover also draws the clock (3, 4, 7)
+  bool opaque_description = false;  // the panel's texts on bands of page colour (6, 8)
   RECT instructions_rect = exercise_frame::InstructionsRect;
 };
 

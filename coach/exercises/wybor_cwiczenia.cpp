@@ -13,16 +13,17 @@
 namespace {
 
 const ExerciseMenuRole kMenu = {
-    1,
-    {"Image3", "Image4", "Image5", "Image6", "Image7", "Image8", "Image9", "Image10"},
-    {"Image2", "Image11", "Image12", "Image13", "Image14", "Image15", "Image16", "Image17"},
-    false,
+    .first_exercise = 1,
+    .icons = {"Image3", "Image4", "Image5", "Image6", "Image7", "Image8", "Image9", "Image10"},
+    .labels = {"Image2", "Image11", "Image12", "Image13", "Image14", "Image15", "Image16", "Image17"},
 };
 
 }  // namespace
 
+COACH_SCREEN_UNIT(Wybor_cwiczenia_screen);
+
 TWybor_cwiczenia_screen::TWybor_cwiczenia_screen(TComponent* AOwner)
-    : TExerciseMenu(AOwner, "TWybor_cwiczenia_screen", 3, kMenu) {
+    : TExerciseMenu(AOwner, "TWybor_cwiczenia_screen", resume_code::kExerciseMenu, kMenu) {
   LoadScreen();
 }
 

@@ -6,16 +6,18 @@
 namespace {
 
 const ExerciseMenuRole kMenu = {
-    9,
-    {"Image4", "Image5", "Image6", "Image7", "Image8", "Image9", "Image10", "Image11"},
-    {"Image2", "Image3", "Image12", "Image13", "Image14", "Image15", "Image16", "Image17"},
-    true,
+    .first_exercise = 9,
+    .icons = {"Image4", "Image5", "Image6", "Image7", "Image8", "Image9", "Image10", "Image11"},
+    .labels = {"Image2", "Image3", "Image12", "Image13", "Image14", "Image15", "Image16", "Image17"},
+    .pause_on_activate = true,
 };
 
 }  // namespace
 
+COACH_SCREEN_UNIT(Wybor_cwiczenia_2_screen);
+
 TWybor_cwiczenia_2_screen::TWybor_cwiczenia_2_screen(TComponent* AOwner)
-    : TExerciseMenu(AOwner, "TWybor_cwiczenia_2_screen", 13, kMenu) {
+    : TExerciseMenu(AOwner, "TWybor_cwiczenia_2_screen", resume_code::kExerciseMenu2, kMenu) {
   LoadScreen();
 }
 

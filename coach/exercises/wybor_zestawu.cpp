@@ -20,8 +20,10 @@ void DrawIn(HDC dc, const char* text, RECT r, UINT format) {
 
 }  // namespace
 
+COACH_SCREEN_UNIT(Wybor_zestawu_screen);
+
 TWybor_zestawu_screen::TWybor_zestawu_screen(TComponent* AOwner)
-    : TCoachScreen(AOwner, "TWybor_zestawu_screen", {2, nullptr, false, false, false, true}) {
+    : TCoachScreen(AOwner, "TWybor_zestawu_screen", {.resume_code = resume_code::kSetChooser}) {
   for (int s = 0; s < 2; ++s) {
     for (const char* control : {kIcons[s], kLabels[s]}) {
       PublishHandler(std::string(control) + "Click", [this, s](TObject*) { SetClick(s); });

@@ -20,11 +20,14 @@ TForm* Chooser() {
 
 }  // namespace
 
+COACH_SCREEN_UNIT(Podsumowanie_sprawdzianu_screen);
+
 TPodsumowanie_sprawdzianu_screen::TPodsumowanie_sprawdzianu_screen(TComponent* AOwner)
-    // A picture that fails to load ends the program without stopping the
-    // timers first.
     : TCoachScreen(AOwner, "TPodsumowanie_sprawdzianu_screen",
-                   {18, Chooser, false, false, true, true, true, false}) {
+                   {.resume_code = resume_code::kTestSummary,
+                    .parent = Chooser,
+                    .repaint_on_activate = true,
+                    .load_failure_stops_timers = false}) {
   Publish("PowrotClick", &TPodsumowanie_sprawdzianu_screen::PowrotClick);
   Publish("Image2Click", &TPodsumowanie_sprawdzianu_screen::PowrotClick);
   Publish("PowrotMouseMove", &TPodsumowanie_sprawdzianu_screen::PowrotMouseMove);
@@ -80,7 +83,7 @@ void TPodsumowanie_sprawdzianu_screen::DrawSummary() {
 
 void TPodsumowanie_sprawdzianu_screen::PowrotClick(TObject*) {
   SleepShowing(100);
-  Main_menu_screen->ResumeCode = 0;
+  Main_menu_screen->ResumeCode = resume_code::kNone;
   Main_menu_screen->NextScreen = Wybor_sprawdzianu_screen;
   Close();
 }

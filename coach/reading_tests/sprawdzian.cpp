@@ -33,8 +33,14 @@ void DrawIn(HDC dc, const char* text, RECT r, UINT format) {
 
 }  // namespace
 
+COACH_SCREEN_UNIT(Sprawdzian_screen);
+
 TSprawdzian_screen::TSprawdzian_screen(TComponent* AOwner)
-    : TCoachScreen(AOwner, "TSprawdzian_screen", {16, Chooser, false, true, true, true}) {
+    : TCoachScreen(AOwner, "TSprawdzian_screen",
+                   {.resume_code = resume_code::kTimedReading,
+                    .parent = Chooser,
+                    .has_resume_flag = true,
+                    .repaint_on_activate = true}) {
   Publish("StartClick", &TSprawdzian_screen::StartClick);
   Publish("Image2Click", &TSprawdzian_screen::StartClick);
   Publish("StartMouseMove", &TSprawdzian_screen::StartMouseMove);

@@ -30,8 +30,14 @@ void DrawIn(HDC dc, const char* text, RECT r, UINT format) {
 
 }  // namespace
 
+COACH_SCREEN_UNIT(Sprawdzian_zrozumienie_screen);
+
 TSprawdzian_zrozumienie_screen::TSprawdzian_zrozumienie_screen(TComponent* AOwner)
-    : TCoachScreen(AOwner, "TSprawdzian_zrozumienie_screen", {17, Chooser, false, true, true, true}) {
+    : TCoachScreen(AOwner, "TSprawdzian_zrozumienie_screen",
+                   {.resume_code = resume_code::kQuiz,
+                    .parent = Chooser,
+                    .has_resume_flag = true,
+                    .repaint_on_activate = true}) {
   const char letters[] = "ABC";
   for (int a = 0; a < 3; ++a)
     for (int q = 1; q <= 6; ++q)

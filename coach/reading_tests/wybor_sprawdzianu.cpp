@@ -28,8 +28,10 @@ const char* const kLabels[8] = {"Image2", "Image3", "Image4", "Image5",
 
 }  // namespace
 
+COACH_SCREEN_UNIT(Wybor_sprawdzianu_screen);
+
 TWybor_sprawdzianu_screen::TWybor_sprawdzianu_screen(TComponent* AOwner)
-    : TCoachScreen(AOwner, "TWybor_sprawdzianu_screen", {15, nullptr, false, false, false, true}) {
+    : TCoachScreen(AOwner, "TWybor_sprawdzianu_screen", {.resume_code = resume_code::kTestChooser}) {
   for (int k = 0; k < 8; ++k) {
     for (const char* control : {kIcons[k], kLabels[k]}) {
       PublishHandler(std::string(control) + "Click", [this, k](TObject*) { TestClick(k); });

@@ -1,7 +1,5 @@
 #include "coach_screen.h"
 
-#include <cstdlib>
-
 #include "main_menu.h"
 #include "common_texts.h"
 
@@ -61,7 +59,7 @@ void TCoachScreen::StopTimers() {
 }
 
 void TCoachScreen::BackClick(TObject*) {
-  Main_menu_screen->ResumeCode = 0;
+  Main_menu_screen->ResumeCode = resume_code::kNone;
   if (role_.parent)
     Main_menu_screen->NextScreen = role_.parent();
   else
@@ -71,7 +69,7 @@ void TCoachScreen::BackClick(TObject*) {
 }
 
 void TCoachScreen::MinimalizujClick(TObject*) {
-  if (role_.resume_code == 0) return;
+  if (role_.resume_code == resume_code::kNone) return;
   if (role_.has_resume_flag) ResumeFlag = 1;
   Main_menu_screen->ResumeCode = role_.resume_code;
   Main_menu_screen->BackToMenu = 1;
@@ -81,8 +79,7 @@ void TCoachScreen::MinimalizujClick(TObject*) {
 
 void TCoachScreen::ZamknijClick(TObject*) {
   if (role_.zamknij_stops_timers) StopTimers();
-  CloseProgram(Main_menu_screen);
-  std::exit(0);
+  CloseProgramAndExit();
 }
 
 void TCoachScreen::Dispatch(TMessage& Message) {

@@ -1,22 +1,25 @@
 // What every sub-screen of the course shares: the Back, minimise and close
 // buttons and their part in the section loop, the clock timer and
-// StopTimers, the repaint on window activation, the Back button's face and
-// the hover pattern. Each screen is a class of its own that states its
-// values (its role below) and adds what is its own.
+// StopTimers, the repaint on window activation and the Back button's face.
+// Each screen is a class of its own that states its values (its role below)
+// and adds what is its own.
 #pragma once
 
 #include "forms.h"
+#include "hover_highlight.h"
 #include "screen_mode.h"
+#include "screens.h"
 
 // How a screen takes part in its section and what its timers are.
+// A screen names only the fields in which it differs from these defaults.
 struct ScreenRole {
-  int resume_code;           // ResumeCode set by MinimalizujClick (0: no handler)
-  TForm* (*parent)();        // Back shows this screen; null: Back leaves the section
-  bool back_sets_idle;       // Back also sets Idle
-  bool has_resume_flag;      // MinimalizujClick sets ResumeFlag
-  bool repaint_on_activate;  // WM_ACTIVATE goes to WMActivate alone
-  bool close_stops_timers;   // OnClose = FormClose = StopTimers
-  bool zamknij_stops_timers = true;
+  int resume_code = resume_code::kNone;   // set by MinimalizujClick (kNone: no handler)
+  TForm* (*parent)() = nullptr;           // Back shows this screen; null: Back leaves the section
+  bool back_sets_idle = false;            // Back also sets Idle
+  bool has_resume_flag = false;           // MinimalizujClick sets ResumeFlag
+  bool repaint_on_activate = false;       // WM_ACTIVATE goes to WMActivate alone
+  bool close_stops_timers = true;         // OnClose = FormClose = StopTimers
+  bool zamknij_stops_timers = true;       // Zamknij runs StopTimers before the shutdown
   bool load_failure_stops_timers = true;  // a picture that fails to load: StopTimers first
 };
 
@@ -62,30 +65,4 @@ class TCoachScreen : public TForm {
 
   ScreenRole role_;
   Control<TImage> Back{this, "Back"};
-};
-
-// The hover pattern: one Clean flag per screen and one Highlighted flag per
-// button (a button and its label share one).
-class HoverHighlight {
- public:
-  explicit HoverHighlight(int buttons) : highlighted_(buttons, 0) {}
-  // Over button `i`: true when its picture must be drawn now (it was not lit).
-  bool Enter(int i) {
-    if (highlighted_[i]) return false;
-    highlighted_[i] = 1;
-    clean_ = 0;
-    return true;
-  }
-  // Over the background: true when the highlights must be wiped now.
-  bool Leave() {
-    if (clean_) return false;
-    std::fill(highlighted_.begin(), highlighted_.end(), 0);
-    clean_ = 1;
-    return true;
-  }
-  bool Lit(int i) const { return highlighted_[i] != 0; }
-
- private:
-  int clean_ = 1;
-  std::vector<int> highlighted_;
 };

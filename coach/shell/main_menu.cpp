@@ -7,29 +7,21 @@
 #include <cstring>
 
 #include "about_screen.h"
-#include "cwiczenie_1.h"
-#include "cwiczenie_2.h"
-#include "cwiczenie_3.h"
-#include "cwiczenie_4.h"
-#include "cwiczenie_5.h"
-#include "cwiczenie_6.h"
-#include "cwiczenie_7.h"
-#include "cwiczenie_8.h"
-#include "cwiczenie_9plus.h"
-#include "teoria_nauka.h"
-#include "teoria_spis.h"
-#include "teoria_spis_1do3.h"
-#include "wybor_cwiczenia.h"
-#include "wybor_cwiczenia_2.h"
-#include "wybor_zestawu.h"
+#include "coach_screen.h"
 #include "coach_texts.h"
+#include "common_texts.h"
+#include "cwiczenie_1.h"
+#include "hover_highlight.h"
+#include "intro.h"
 #include "podsumowanie_sprawdzianu.h"
+#include "settings.h"
 #include "sprawdzian.h"
 #include "sprawdzian_zrozumienie.h"
+#include "teoria_nauka.h"
+#include "teoria_spis.h"
+#include "wybor_cwiczenia.h"
 #include "wybor_sprawdzianu.h"
-#include "intro.h"
-#include "common_texts.h"
-#include "settings.h"
+#include "wybor_zestawu.h"
 
 namespace {
 
@@ -45,6 +37,8 @@ const SectionHover kHovers[4] = {{&TMain_menu_screen::HoverTheory, 241, 111},
 HoverHighlight hover(4);
 
 }  // namespace
+
+COACH_SCREEN_UNIT(Main_menu_screen);
 
 TMain_menu_screen::TMain_menu_screen(TComponent* AOwner) : TForm(AOwner, "TMain_menu_screen") {
   // The form variable is set before FormCreate runs, so that a failure
@@ -128,10 +122,10 @@ void TMain_menu_screen::FormClose(TObject*, TCloseAction&) {
 
 void TMain_menu_screen::SectionLoop(TForm* first, std::initializer_list<TForm*> section_screens) {
   BackToMenu = 0;
-  if (ResumeCode == 0) first->ShowModal();
+  if (ResumeCode == resume_code::kNone) first->ShowModal();
   while (BackToMenu == 0) NextScreen->ShowModal();
   for (TForm* f : section_screens) f->Close();
-  if (ResumeCode != 0) {
+  if (ResumeCode != resume_code::kNone) {
     MinimalizujClick(this);
   } else {
     Refresh();
@@ -180,8 +174,7 @@ void TMain_menu_screen::Image5Click(TObject* Sender) {
 }
 
 void TMain_menu_screen::ZamknijClick(TObject*) {
-  CloseProgram(this);
-  std::exit(0);
+  CloseProgramAndExit();
 }
 
 void TMain_menu_screen::OnMinimizeRequestHandler(TObject*) {
@@ -193,10 +186,11 @@ void TMain_menu_screen::OnMinimizeRequestHandler(TObject*) {
 
 void TMain_menu_screen::OnRestoreHandler(TObject*) {
   SetProgramMode(DirectDrawObject, [this] { ReleaseAndClose(); });
-  if (ResumeCode >= 2 && ResumeCode <= 13) CwiczeniaClick(this);
-  if (ResumeCode >= 14 && ResumeCode <= 18) SprawdzianyClick(this);
-  if (ResumeCode > 18) TeoriaClick(this);
-  if (ResumeCode == 1) AboutClick(this);
+  using namespace resume_code;
+  if (ResumeCode >= kExercisesFirst && ResumeCode <= kExercisesLast) CwiczeniaClick(this);
+  if (ResumeCode >= kTestsFirst && ResumeCode <= kTestsLast) SprawdzianyClick(this);
+  if (ResumeCode > kTestsLast) TeoriaClick(this);
+  if (ResumeCode == kAbout) AboutClick(this);
   // A section that was minimised again has minimised the application once
   // more: the menu shows only with the next restore.
   if (!Application->Minimized()) Show();
@@ -216,6 +210,13 @@ void CloseProgram(TMain_menu_screen* form) {
   ClearSubScreens();
   form->Main_menu_screen_image->Visible = false;
   Application->Terminate();
+}
+
+void CloseProgramAndExit() {
+  CloseProgram(Main_menu_screen);
+  // Nothing may return to the handler's caller: the section loop and the
+  // modal showing it runs in still hold screens that CloseProgram deleted.
+  std::exit(0);
 }
 
 void CourseFailure(const char* message) {

@@ -2,8 +2,8 @@
 // screens share.
 #pragma once
 
-#include "coach_screen.h"
 #include "forms.h"
+#include "screen_mode.h"
 #include "screens.h"
 
 class TMain_menu_screen : public TForm {
@@ -15,7 +15,7 @@ class TMain_menu_screen : public TForm {
   TBitmap *HoverTheory = nullptr, *HoverExercises = nullptr, *HoverTests = nullptr, *HoverAbout = nullptr;
   TForm* NextScreen = nullptr;
   int BackToMenu = 0;
-  int ResumeCode = 0;
+  int ResumeCode = resume_code::kNone;
   TBitmap* BackBitmap = nullptr;
   int ChapterGroup = 0;
   char ChapterTitles[18][50] = {};
@@ -67,5 +67,7 @@ class TMain_menu_screen : public TForm {
 // The shutdown: releases the display interface, stops the clock, deletes the
 // other screens and asks the application to terminate.
 void CloseProgram(TMain_menu_screen* form);
+// The Zamknij of every screen: CloseProgram, then the end of the process.
+[[noreturn]] void CloseProgramAndExit();
 // The failure exit of the course: CloseProgram first, then the message.
 [[noreturn]] void CourseFailure(const char* message);

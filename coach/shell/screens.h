@@ -1,54 +1,104 @@
-// The 21 screens of the course, one form variable each, set when the form
-// is made and cleared by CloseProgram.
+// The screens of the course, listed once, and the codes by which a screen
+// left by minimising is found again on restore.
 #pragma once
 
 class TForm;
-class TMain_menu_screen;
-class TTeoria_spis_screen;
-class TTeoria_nauka_screen;
-class TWybor_cwiczenia_screen;
-class TAbout_screen;
-class TWybor_sprawdzianu_screen;
-class TSprawdzian_screen;
-class TSprawdzian_zrozumienie_screen;
-class TCwiczenie_1_screen;
-class TCwiczenie_2_screen;
-class TCwiczenie_3_screen;
-class TCwiczenie_4_screen;
-class TCwiczenie_5_screen;
-class TCwiczenie_6_screen;
-class TCwiczenie_7_screen;
-class TCwiczenie_8_screen;
-class TWybor_zestawu_screen;
-class TWybor_cwiczenia_2_screen;
-class TTeoria_spis_1do3_screen;
-class TCwiczenie_9plus_screen;
-class TPodsumowanie_sprawdzianu_screen;
+class TApplication;
 
-extern TMain_menu_screen* Main_menu_screen;
-extern TTeoria_spis_screen* Teoria_spis_screen;
-extern TTeoria_nauka_screen* Teoria_nauka_screen;
-extern TWybor_cwiczenia_screen* Wybor_cwiczenia_screen;
-extern TAbout_screen* About_screen;
-extern TWybor_sprawdzianu_screen* Wybor_sprawdzianu_screen;
-extern TSprawdzian_screen* Sprawdzian_screen;
-extern TSprawdzian_zrozumienie_screen* Sprawdzian_zrozumienie_screen;
-extern TCwiczenie_1_screen* Cwiczenie_1_screen;
-extern TCwiczenie_2_screen* Cwiczenie_2_screen;
-extern TCwiczenie_3_screen* Cwiczenie_3_screen;
-extern TCwiczenie_4_screen* Cwiczenie_4_screen;
-extern TCwiczenie_5_screen* Cwiczenie_5_screen;
-extern TCwiczenie_6_screen* Cwiczenie_6_screen;
-extern TCwiczenie_7_screen* Cwiczenie_7_screen;
-extern TCwiczenie_8_screen* Cwiczenie_8_screen;
-extern TWybor_zestawu_screen* Wybor_zestawu_screen;
-extern TWybor_cwiczenia_2_screen* Wybor_cwiczenia_2_screen;
-extern TTeoria_spis_1do3_screen* Teoria_spis_1do3_screen;
-extern TCwiczenie_9plus_screen* Cwiczenie_9plus_screen;
-extern TPodsumowanie_sprawdzianu_screen* Podsumowanie_sprawdzianu_screen;
+// The 20 sub-screens in creation order, which is also the order in which
+// CloseProgram deletes them. X(name) stands for the form variable `name` of
+// class `Tname`. A new screen is one line here and COACH_SCREEN_UNIT(name)
+// in its own source file.
+#define COACH_SUB_SCREENS(X)       \
+  X(Teoria_spis_screen)            \
+  X(Teoria_nauka_screen)           \
+  X(Wybor_cwiczenia_screen)        \
+  X(About_screen)                  \
+  X(Wybor_sprawdzianu_screen)      \
+  X(Sprawdzian_screen)             \
+  X(Sprawdzian_zrozumienie_screen) \
+  X(Cwiczenie_1_screen)            \
+  X(Cwiczenie_2_screen)            \
+  X(Cwiczenie_3_screen)            \
+  X(Cwiczenie_4_screen)            \
+  X(Cwiczenie_5_screen)            \
+  X(Cwiczenie_6_screen)            \
+  X(Cwiczenie_7_screen)            \
+  X(Cwiczenie_8_screen)            \
+  X(Wybor_zestawu_screen)          \
+  X(Wybor_cwiczenia_2_screen)      \
+  X(Teoria_spis_1do3_screen)       \
+  X(Cwiczenie_9plus_screen)        \
+  X(Podsumowanie_sprawdzianu_screen)
 
-// The 20 sub-screens as plain forms, in creation order (for CloseProgram).
+// All 21 screens in creation order: the main menu first, so that it becomes
+// the main form and its shared state exists before any sub-screen is made.
+#define COACH_SCREENS(X) X(Main_menu_screen) COACH_SUB_SCREENS(X)
+
+// What the list needs of a screen's class, given by the screen's own unit:
+// its creation through the application, and its form variable as a plain
+// form (null while it is not created or after CloseProgram).
+struct ScreenUnit {
+  void (*create)(TApplication* application);
+  TForm* (*form)();
+};
+
+// One form variable per screen, set when its form is created and cleared by
+// CloseProgram (the main menu's is never cleared).
+#define COACH_DECLARE_SCREEN(name) \
+  class T##name;                   \
+  extern T##name* name;            \
+  extern const ScreenUnit name##_unit;
+COACH_SCREENS(COACH_DECLARE_SCREEN)
+#undef COACH_DECLARE_SCREEN
+
+// Defines the ScreenUnit of a screen; written once in the screen's source
+// file, where its class is complete.
+#define COACH_SCREEN_UNIT(name)                                                                     \
+  const ScreenUnit name##_unit = {[](TApplication* application) { application->CreateForm(name); }, \
+                                  []() -> TForm* { return name; }}
+
+// Creates the 21 screens in the order of the list.
+void CreateScreens(TApplication* application);
+
+#define COACH_COUNT_SCREEN(name) +1
+inline constexpr int kSubScreenCount = 0 COACH_SUB_SCREENS(COACH_COUNT_SCREEN);
+#undef COACH_COUNT_SCREEN
+// The sub-screens as plain forms, in creation order (for CloseProgram).
 TForm* SubScreen(int index);
-constexpr int kSubScreenCount = 20;
-// Clears the 20 sub-screen variables.
+// Clears the sub-screen variables.
 void ClearSubScreens();
+
+// The ResumeCode that each screen's Minimalizuj leaves for the restore, and
+// the ranges by which the restore chooses the section that runs again.
+namespace resume_code {
+
+inline constexpr int kNone = 0;  // nothing to resume: the menu shows
+inline constexpr int kAbout = 1;
+
+// The exercises section: 2 to 13.
+inline constexpr int kSetChooser = 2;
+inline constexpr int kExerciseMenu = 3;  // exercises 1-8
+inline constexpr int kExercise1 = 4;     // exercise n (1..8) leaves kExercise1 + n - 1
+constexpr int Exercise(int number) {
+  return kExercise1 + number - 1;
+}
+inline constexpr int kExercise9plus = 12;
+static_assert(Exercise(1) > kExerciseMenu && Exercise(8) < kExercise9plus);
+inline constexpr int kExerciseMenu2 = 13;  // exercises 9-16
+inline constexpr int kExercisesFirst = kSetChooser, kExercisesLast = kExerciseMenu2;
+
+// The reading tests section: 14 to 18 (no screen leaves 14).
+inline constexpr int kTestChooser = 15;
+inline constexpr int kTimedReading = 16;
+inline constexpr int kQuiz = 17;
+inline constexpr int kTestSummary = 18;
+inline constexpr int kTestsFirst = 14, kTestsLast = kTestSummary;
+static_assert(kTestsFirst == kExercisesLast + 1 && kTestChooser >= kTestsFirst);
+
+// The theory section: every code above the tests (no screen leaves 19).
+inline constexpr int kTheoryContents = 20;
+inline constexpr int kTheoryPage = 21;
+static_assert(kTheoryContents > kTestsLast);
+
+}  // namespace resume_code

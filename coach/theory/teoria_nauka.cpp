@@ -43,8 +43,14 @@ TForm* Contents() {
 
 }  // namespace
 
+COACH_SCREEN_UNIT(Teoria_nauka_screen);
+
 TTeoria_nauka_screen::TTeoria_nauka_screen(TComponent* AOwner)
-    : TCoachScreen(AOwner, "TTeoria_nauka_screen", {21, Contents, false, true, true, true}) {
+    : TCoachScreen(AOwner, "TTeoria_nauka_screen",
+                   {.resume_code = resume_code::kTheoryPage,
+                    .parent = Contents,
+                    .has_resume_flag = true,
+                    .repaint_on_activate = true}) {
   for (int n = 1; n <= 6; ++n) {
     for (const std::string& control : {"Punkt" + std::to_string(n), "Image" + std::to_string(n + 1)}) {
       PublishHandler(control + "Click", [this, n](TObject*) { PunktClick(n); });

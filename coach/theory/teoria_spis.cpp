@@ -19,8 +19,11 @@ const char* const kLabels[3] = {"Image5", "Image6", "Image7"};
 
 }  // namespace
 
+COACH_SCREEN_UNIT(Teoria_spis_screen);
+
 TTeoria_spis_screen::TTeoria_spis_screen(TComponent* AOwner)
-    : TCoachScreen(AOwner, "TTeoria_spis_screen", {20, nullptr, false, false, false, true, true, false}) {
+    : TCoachScreen(AOwner, "TTeoria_spis_screen",
+                   {.resume_code = resume_code::kTheoryContents, .load_failure_stops_timers = false}) {
   for (int g = 0; g < 3; ++g) {
     for (const char* control : {kIcons[g], kLabels[g]}) {
       PublishHandler(std::string(control) + "Click", [this, g](TObject*) { GroupClick(g); });

@@ -13,9 +13,11 @@ const POINT kHoverAt[3] = {{120, 170}, {145, 287}, {121, 409}};
 
 }  // namespace
 
+COACH_SCREEN_UNIT(Teoria_spis_1do3_screen);
+
 TTeoria_spis_1do3_screen::TTeoria_spis_1do3_screen(TComponent* AOwner)
     : TCoachScreen(AOwner, "TTeoria_spis_1do3_screen",
-                   {0, nullptr, false, false, false, false, true, false}) {
+                   {.close_stops_timers = false, .load_failure_stops_timers = false}) {
   for (int k = 0; k < 3; ++k)
     PublishHandler("Image" + std::to_string(k + 2) + "MouseMove",
                    [this, k](TObject*, TShiftState, int, int) { ChapterMouseMove(k); });

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -101,6 +102,25 @@ class Coach : public ::testing::Test {
     for (int attempt = 0; attempt < 4; ++attempt) {
       testkit::MoveMouse(w, p.x + attempt % 2, p.y + attempt % 2);
       if (testkit::RunUntil(shown, 1500)) return true;
+    }
+    return false;
+  }
+  // Paints a black mark into w from outside, moves the pointer through
+  // `moves` (all within one hover) and gives the screen time to answer: true
+  // while the mark stays, that is, nothing was drawn again. A loaded system
+  // may hand a move on late, so that the screen sees the pointer leave and
+  // come back and rightly draws again: such a round is made again, three
+  // rounds at most, which a screen that draws again on every move fails.
+  bool KeepsMark(HWND w, POINT mark, std::initializer_list<POINT> moves) {
+    for (int round = 0; round < 3; ++round) {
+      HDC dc = GetDC(w);
+      const RECT r{mark.x, mark.y, mark.x + 4, mark.y + 4};
+      FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+      GdiFlush();
+      ReleaseDC(w, dc);
+      for (POINT p : moves) testkit::MoveMouse(w, p.x, p.y);
+      testkit::RunFor(200);  // on purpose: a screen that draws again does so by then
+      if (testkit::PixelAt(w, mark.x + 1, mark.y + 1) == RGB(0, 0, 0)) return true;
     }
     return false;
   }

@@ -39,16 +39,10 @@ TEST_F(Coach, HoverDrawsTheSectionPictureOnceAndTheBackgroundWipesIt) {
   EXPECT_TRUE(Hover(menu_, icon, [&] { return testkit::RegionShows(menu_, kTheoryLitAt, lit.bitmap); }))
       << "the theory icon lights";
 
-  // Mark the picture, then move inside the same section: nothing is drawn again.
-  HDC dc = GetDC(menu_);
-  RECT mark{250, 120, 260, 130};
-  FillRect(dc, &mark, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-  GdiFlush();
-  ReleaseDC(menu_, dc);
-  testkit::MoveMouse(menu_, icon.x + 5, icon.y + 7);
-  testkit::MoveMouse(menu_, ControlOf(menu_, "Image1"));  // its label shares the flag
-  testkit::RunFor(200);
-  EXPECT_EQ(testkit::PixelAt(menu_, 255, 125), RGB(0, 0, 0)) << "the highlight was drawn again";
+  // Mark the picture, then move inside the same section (its label shares
+  // the flag): nothing is drawn again.
+  EXPECT_TRUE(KeepsMark(menu_, {250, 120}, {{icon.x + 5, icon.y + 7}, ControlOf(menu_, "Image1")}))
+      << "the highlight was drawn again";
 
   Hover(menu_, kMenuBackground, [&] { return testkit::PixelAt(menu_, 255, 125) == before.at(255, 125); });
   const testkit::Pixels after = testkit::Capture(menu_);

@@ -9,6 +9,7 @@
 #include "exercises_fixture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -88,15 +89,6 @@ class Exercises : public ExerciseSection {
     return same;
   }
   using ExerciseSection::Shows;
-  // Paints a mark into a window from outside: a picture drawn again covers it.
-  static void Mark(HWND w, POINT p) {
-    HDC dc = GetDC(w);
-    RECT r{p.x, p.y, p.x + 4, p.y + 4};
-    FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    GdiFlush();
-    ReleaseDC(w, dc);
-  }
-  static bool Marked(HWND w, POINT p) { return testkit::PixelAt(w, p.x + 1, p.y + 1) == RGB(0, 0, 0); }
 };
 
 // ---- the set chooser and the menus ------------------------------------------
@@ -112,6 +104,7 @@ constexpr RECT kWhole{0, 0, 800, 580};  // the screen above the bottom bar and i
 // messages just before it pauses.)
 DWORD LongestPause(HWND w, DWORD enough_ms, const std::function<void()>& show) {
   DWORD longest = 0;
+  std::atomic<bool> watching{false};
   std::thread watcher([&] {
     const DWORD start = GetTickCount();
     DWORD last_answer = start;
@@ -121,13 +114,18 @@ DWORD LongestPause(HWND w, DWORD enough_ms, const std::function<void()>& show) {
       // Counted whether the call timed out or came back only after the
       // pause: a loaded system may let a short time-out run long.
       const DWORD now = GetTickCount();
-      longest = std::max(longest, now - last_answer);
+      if (watching) longest = std::max(longest, now - last_answer);
       if (answered) {
         last_answer = now;
+        watching = true;
         Sleep(5);
       }
     }
+    watching = true;
   });
+  // A new thread may start late on a loaded machine: the click waits until
+  // the watcher has had its first answer.
+  while (!watching) Sleep(1);
   show();
   watcher.join();
   return longest;
@@ -163,11 +161,7 @@ TEST_F(Exercises, TheChooserLightsASetOnceFromIconOrLabelAndItsPanelFollows) {
   EXPECT_TRUE(Shows(chooser, set2_after_1, kWhole, &off)) << off << " pixels differ from both sets lit";
 
   // The icon shares its label's flag: nothing is drawn again, panel included.
-  Mark(chooser, kInLitSet2);
-  Move(chooser, SetIcon(1));
-  Move(chooser, SetLabel(1));
-  testkit::RunFor(200);
-  EXPECT_TRUE(Marked(chooser, kInLitSet2)) << "the highlight was drawn again";
+  EXPECT_TRUE(KeepsMark(chooser, kInLitSet2, {SetIcon(1), SetLabel(1)})) << "the highlight was drawn again";
 
   // The background wipes both highlights and the panel.
   Hover(chooser, kBackground, before, kWhole);
@@ -246,11 +240,8 @@ TEST_F(Exercises, TheMenuLightsAnExerciseOnceAndBackLeavesItUnlitUntilTheBackgro
   Hover(menu, MenuIcon(0, 3), four_after_three, kWhole);
   EXPECT_TRUE(Shows(menu, four_after_three, kWhole, &off)) << off << " pixels differ from 3 and 4 lit";
 
-  Mark(menu, kInLitLabel4);
-  Move(menu, MenuLabel(0, 3));
-  Move(menu, MenuIcon(0, 3));
-  testkit::RunFor(200);
-  EXPECT_TRUE(Marked(menu, kInLitLabel4)) << "the highlight was drawn again";
+  EXPECT_TRUE(KeepsMark(menu, kInLitLabel4, {MenuLabel(0, 3), MenuIcon(0, 3)}))
+      << "the highlight was drawn again";
   Hover(menu, kBackground, before, kWhole);
   EXPECT_TRUE(Shows(menu, before, kWhole, &off)) << off;
 
@@ -388,11 +379,13 @@ struct StillPictures {
 };
 StillPictures PicturesWhileStill(HWND w, const RECT& r, const std::function<void()>& show) {
   StillPictures seen;
+  std::atomic<bool> watching{false};
   std::thread watcher([&] {
     auto answers = [&] {
       DWORD_PTR result = 0;
       return SendMessageTimeoutA(w, WM_NULL, 0, 0, SMTO_NORMAL, 20, &result) != 0;
     };
+    watching = true;
     const DWORD start = GetTickCount();
     DWORD answering_since = 0;  // shown and answering from then on; 0: not so
     while (GetTickCount() - start < 20000) {
@@ -413,6 +406,7 @@ StillPictures PicturesWhileStill(HWND w, const RECT& r, const std::function<void
       seen.last = std::move(picture);
     }
   });
+  while (!watching) Sleep(1);  // a new thread may start late on a loaded machine
   show();
   watcher.join();
   return seen;
@@ -496,11 +490,8 @@ TEST_F(Exercises, TheFirstPairPyramidOfARunAndTheFrameAroundIt) {
   // The caption lights once over Start or its caption, and goes back over
   // the background.
   EXPECT_TRUE(HoverShows(screen, StartOf(screen), rysuj_lit.bitmap, exercise_frame::CaptionAt));
-  Mark(screen, kInCaption);
-  Move(screen, ControlOf(screen, "Image2"));
-  Move(screen, StartOf(screen));
-  testkit::RunFor(200);
-  EXPECT_TRUE(Marked(screen, kInCaption)) << "the lit caption was copied again";
+  EXPECT_TRUE(KeepsMark(screen, kInCaption, {ControlOf(screen, "Image2"), StartOf(screen)}))
+      << "the lit caption was copied again";
   EXPECT_TRUE(HoverShows(screen, kBelowStart, rysuj.bitmap, exercise_frame::CaptionAt));
 
   ClickOn(screen, StartOf(screen));

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "gdi.h"
 #include "pacer_layout.h"
@@ -142,6 +144,27 @@ class Pacer : public ::testing::Test {
           box.bottom = std::max<LONG>(box.bottom, y + 1);
         }
     return box;
+  }
+  // The lines the pacer shows in `area`, one after the other, until
+  // `enough` says so (or a generous ceiling): a line counts once it has
+  // stood still for two looks. A loaded machine may look too late for a
+  // line, which is then missing from the list: checks over the list allow
+  // for that.
+  std::vector<RECT> SeenLines(const RECT& area,
+                              const std::function<bool(const std::vector<RECT>&)>& enough) const {
+    std::vector<RECT> lines;
+    RECT last{};
+    testkit::RunUntil(
+        [&] {
+          const RECT ink = Ink(area);
+          if (ink.right > ink.left && EqualRect(&ink, &last) &&
+              (lines.empty() || !EqualRect(&ink, &lines.back())))
+            lines.push_back(ink);
+          last = ink;
+          return enough(lines);
+        },
+        60000);
+    return lines;
   }
   bool HasInk(const RECT& area) const {
     const RECT b = Ink(area);

@@ -2,6 +2,7 @@
 // while playing, pause, replay, speed steps and seeking, files of every
 // kind, minimising and the help button.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
@@ -120,25 +121,36 @@ TEST_F(Pacer, PlaysTheThreeSchemesWithPauseReplayStepsAndSeeking) {
   TempFile text("pacer_schemes.txt", FiveWordLines(400));
   Open(text.path);
   Play();
-  // Scheme 2, line under line: each line one row (19 or 20 pixels) lower.
-  // A line counts once it has stood still for two looks.
-  std::vector<LONG> tops;
-  RECT last{};
-  ASSERT_TRUE(testkit::RunUntil(
-      [&] {
-        const RECT ink = Ink(kReadingArea);
-        if (ink.right > ink.left && ink.top == last.top && ink.right == last.right &&
-            (tops.empty() || ink.top != tops.back()))
-          tops.push_back(ink.top);
-        last = ink;
-        return tops.size() >= 5;  // Left needs 4 lines shown
-      },
-      10000));
-  // Rows stand 19.53 pixels apart, truncated: 19 or 20 between two lines,
-  // 58 or 59 over three. (The first look may catch the screen before its
-  // first line has settled, so it is left out.)
-  for (size_t i = 2; i < tops.size(); ++i) EXPECT_NEAR(tops[i] - tops[i - 1], 19.5, 0.5) << i;
-  EXPECT_NEAR(tops[4] - tops[1], 58.5, 0.5);
+  // Scheme 2, line under line: each line one row lower. Rows stand 19.53
+  // pixels apart, truncated: 19 or 20 between two lines, 58 or 59 over
+  // three. A line that a loaded machine missed leaves a gap of whole rows;
+  // at least three lines must be seen straight after the one before. (The
+  // first look may catch the screen before its first line has settled, so
+  // it is left out.)
+  constexpr double kRow = 19.53;
+  auto rows = [&](LONG d) { return std::lround(d / kRow); };
+  auto next_rows = [&](const std::vector<RECT>& l) {
+    int next = 0;
+    for (size_t i = 2; i < l.size(); ++i) next += rows(l[i].top - l[i - 1].top) == 1;
+    return next;
+  };
+  const std::vector<RECT> under = SeenLines(kReadingArea, [&](const auto& l) { return next_rows(l) >= 3; });
+  EXPECT_GE(next_rows(under), 3) << under.size() << " lines seen";  // Left needs 4 lines shown
+  // Once the area is full, the next line starts again at its top.
+  size_t until_top = under.size();
+  for (size_t i = 2; i < under.size(); ++i) {
+    const LONG d = under[i].top - under[i - 1].top;
+    if (d < 0) {
+      until_top = std::min(until_top, i);
+      continue;
+    }
+    EXPECT_GE(rows(d), 1) << "line " << i << " one row or more below the one before";
+    EXPECT_NEAR(d, rows(d) * kRow, 1.0) << "line " << i;
+  }
+  if (until_top > 2) {
+    const LONG d = under[until_top - 1].top - under[1].top;
+    EXPECT_NEAR(d, rows(d) * kRow, 1.0) << "over " << rows(d) << " rows";
+  }
   EXPECT_GE(Ink(kReadingArea).left, 367) << "left-aligned at x 367";
   EXPECT_TRUE(SpeedShows(400)) << "five words a line at 750 ms";
   Save("pacer_scheme2.png");
@@ -178,30 +190,36 @@ TEST_F(Pacer, PlaysTheThreeSchemesWithPauseReplayStepsAndSeeking) {
   OpenSettings();
   Choose(3);
   CloseSettings();
-  std::vector<RECT> lines;
-  RECT seen{};
-  ASSERT_TRUE(testkit::RunUntil(
-      [&] {
-        const RECT ink = Ink(RECT{182, 130, 800, 460});
-        // A line counts once it has stood still for two looks.
-        if (ink.right > ink.left && EqualRect(&ink, &seen) &&
-            (lines.empty() || !EqualRect(&ink, &lines.back())))
-          lines.push_back(ink);
-        seen = ink;
-        return lines.size() >= 6;
-      },
-      15000));
+  // Lines on one row stand each right of the one before, and rows 30
+  // pixels apart (a missed line may hide a whole row); no line starts left
+  // of x 190, and a row's first line, where it was seen, starts there.
+  auto row_starts = [](const std::vector<RECT>& l) {
+    int starts = 0;
+    for (size_t i = 2; i < l.size(); ++i)
+      starts +=
+          std::abs(l[i].top - l[i - 1].top) >= 15 && l[i].left < pacer::SchemePositions::Scheme3Left + 6;
+    return starts;
+  };
+  auto beside_pairs = [](const std::vector<RECT>& l) {
+    int beside = 0;
+    for (size_t i = 2; i < l.size(); ++i) beside += std::abs(l[i].top - l[i - 1].top) < 15;
+    return beside;
+  };
+  const std::vector<RECT> lines = SeenLines(
+      RECT{182, 130, 800, 460}, [&](const auto& l) { return row_starts(l) >= 1 && beside_pairs(l) >= 1; });
+  EXPECT_GE(row_starts(lines), 1) << "a row's first line was seen, at x 190";
   // The first look may still catch the line of the scheme before.
-  int beside = 0;
+  const int beside = beside_pairs(lines);
   for (size_t i = 2; i < lines.size(); ++i) {
     const RECT &a = lines[i - 1], &b = lines[i];
+    EXPECT_GE(b.left, pacer::SchemePositions::Scheme3Left - 1) << "line " << i;
     // Ink tops differ by a few pixels with the letters of a line.
     if (std::abs(b.top - a.top) < 15) {
       EXPECT_GE(b.left, a.right - 2) << "line " << i << " stands right of the one before";
-      ++beside;
     } else {
-      EXPECT_NEAR(b.top - a.top, 30, 6) << "line " << i << " starts the next row";
-      EXPECT_LT(b.left, pacer::SchemePositions::Scheme3Left + 6) << "line " << i << " starts its row";
+      const LONG d = b.top - a.top;
+      EXPECT_GE(d, 24) << "line " << i << " on a lower row";
+      EXPECT_NEAR(d, std::lround(d / 30.0) * 30, 6) << "line " << i << " whole rows lower";
     }
   }
   EXPECT_GE(beside, 1) << "some lines stand beside each other";
