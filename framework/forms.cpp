@@ -3,12 +3,12 @@
 #include <windowsx.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
 #include "gdi.h"
 #include "layout/layout.h"
 #include "layout_values.h"
+#include "trace.h"
 
 TApplication* Application = nullptr;
 static TScreen screen_instance;
@@ -54,29 +54,6 @@ TShiftState KeyShift() {
 
 HINSTANCE HInstance() {
   return GetModuleHandleA(nullptr);
-}
-
-void TraceMark(const char* what) {
-  // Opened once: a mark costs one write, so that marking a moment does not
-  // move the moments after it.
-  static const HANDLE file = [] {
-    char path[MAX_PATH];
-    const DWORD n = GetEnvironmentVariableA("LUMETRA_TRACE", path, MAX_PATH);
-    if (n == 0 || n >= MAX_PATH) return INVALID_HANDLE_VALUE;
-    return CreateFileA(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
-                       FILE_ATTRIBUTE_NORMAL, nullptr);
-  }();
-  if (file == INVALID_HANDLE_VALUE) return;
-  LARGE_INTEGER now, frequency;
-  QueryPerformanceCounter(&now);
-  QueryPerformanceFrequency(&frequency);
-  char line[160];
-  const int n = std::snprintf(
-      line, sizeof line, "%.3f %s\n",
-      1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart), what);
-  DWORD written = 0;
-  WriteFile(file, line, static_cast<DWORD>(std::min(n, static_cast<int>(sizeof line) - 1)), &written,
-            nullptr);
 }
 
 // ---------------------------------------------------------------- TControl
@@ -972,6 +949,20 @@ void TApplication::ShowException(const std::exception& e) {
   std::string text = e.what();
   if (!text.empty() && text.back() != '.') text += '.';
   MessageBoxA(nullptr, text.c_str(), Title().c_str(), MB_OK | MB_ICONSTOP | MB_TASKMODAL);
+}
+
+int RunApplication(const char* title, const std::function<void(TApplication* application)>& create_forms) {
+  auto* application = new TApplication();
+  try {
+    application->Initialize();
+    if (title) application->SetTitle(title);
+    create_forms(application);
+    application->Run();
+  } catch (const std::exception& e) {
+    application->ShowException(e);
+  }
+  delete application;
+  return 0;
 }
 
 LRESULT CALLBACK TApplication::AppProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {

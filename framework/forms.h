@@ -19,6 +19,7 @@
 #include "classes.h"
 #include "graphics.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -372,6 +373,21 @@ class TApplication : public TComponent {
 
 extern TApplication* Application;
 
+// A program's run from its entry: a new application, titled `title` (null:
+// untitled), `create_forms` making its forms (the first one made is the main
+// form), then the message loop until the program ends. An exception that
+// reaches here is shown in the standard box. The application is deleted at
+// the end, and with it every form that it still owns. Returns the program's
+// exit code.
+int RunApplication(const char* title, const std::function<void(TApplication* application)>& create_forms);
+
+// The same for a program of one main form, made into `main_form`.
+template <class T>
+int RunApplication(const char* title, T*& main_form) {
+  return RunApplication(title,
+                        [&main_form](TApplication* application) { application->CreateForm(main_form); });
+}
+
 // A form's control found by name at first use, so that a screen can write
 // `Image1->Picture` for the control that its stored layout made.
 template <class T>
@@ -412,8 +428,3 @@ void ShowMessage(const std::string& text);
 
 // The module whose resources the forms and pictures come from.
 HINSTANCE HInstance();
-
-// With LUMETRA_TRACE naming a file (the benchmark sets it), appends a line
-// "<ms> <what>" to it, ms on the system's performance counter: the moments
-// of start-up that the benchmark times from inside. Nothing otherwise.
-void TraceMark(const char* what);

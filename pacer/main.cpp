@@ -1,17 +1,8 @@
 // The program entry of the pacer.
 #include <windows.h>
 
-#include "lumetra_part2.h"
+#include "pacer_window.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-  auto* application = new TApplication();
-  try {
-    application->Initialize();
-    application->SetTitle("Lumetra presenter");
-    application->CreateForm(Lumetra);
-    application->Run();
-  } catch (const std::exception& e) {
-    application->ShowException(e);
-  }
-  return 0;
+  return RunApplication("Lumetra presenter", Lumetra);
 }

@@ -21,21 +21,15 @@ void MinimizeOtherWindows() {
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   MinimizeOtherWindows();
   Random();  // seeded at start-up, before any screen draws from it
-  auto* application = new TApplication();
-  try {
-    application->Initialize();
-    application->SetTitle("Lumetra PL");
+  const int exit_code = RunApplication("Lumetra PL", [](TApplication* application) {
     Intro_programu = new TIntro_programu(nullptr);
     Intro_programu->Show();
     Intro_programu->Refresh();
     CreateScreens(application);
-    application->Run();
-  } catch (const std::exception& e) {
-    application->ShowException(e);
-  }
+  });
   if (Intro_programu) {
     delete Intro_programu;
     Intro_programu = nullptr;
   }
-  return 0;
+  return exit_code;
 }

@@ -1,6 +1,5 @@
 #include "main_menu.h"
 
-#include <ddraw.h>
 #include <shellapi.h>
 
 #include <cstdlib>
@@ -197,10 +196,7 @@ void TMain_menu_screen::OnRestoreHandler(TObject*) {
 }
 
 void CloseProgram(TMain_menu_screen* form) {
-  if (form->DirectDrawObject) {
-    form->DirectDrawObject->Release();
-    form->DirectDrawObject = nullptr;
-  }
+  ReleaseDirectDraw(form->DirectDrawObject);
   form->Timer1->Enabled = false;
   for (int i = 0; i < kSubScreenCount; ++i) {
     TForm* screen = SubScreen(i);

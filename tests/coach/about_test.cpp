@@ -51,10 +51,11 @@ TEST_F(Coach, AboutDrawsItsTextsAgainOnActivationAndItsLinkOpensTheSiteAndMinimi
   ClickControl(menu_, "Image4");  // the About label
   ASSERT_TRUE(WaitFor("About_screen"));
   HWND about = Window("About_screen");
-  testkit::RunFor(300);
+  EXPECT_TRUE(testkit::RunUntil([&] { return DarkPixels(about, CreditsRect) > 300; }, 10000))
+      << "the credits are drawn";
+  EXPECT_TRUE(testkit::RunUntil([&] { return DarkPixels(about, LegalRect) > 300; }, 10000))
+      << "the notice is drawn";
   testkit::SavePng(about, testkit::ExeDir() + "about_screen.png");
-  EXPECT_GT(DarkPixels(about, CreditsRect), 300) << "the credits are drawn";
-  EXPECT_GT(DarkPixels(about, LegalRect), 300) << "the notice is drawn";
 
   // A mark on the screen goes when another window takes the focus and gives
   // it back: both texts are drawn again over a fresh background.
@@ -97,8 +98,8 @@ TEST_F(Coach, AboutDrawsItsTextsAgainOnActivationAndItsLinkOpensTheSiteAndMinimi
   Restore();
   ASSERT_TRUE(WaitFor("About_screen")) << "restoring shows the About screen again";
   EXPECT_EQ(ScreenWidth(), 800);
-  testkit::RunFor(300);
-  EXPECT_GT(DarkPixels(Window("About_screen"), CreditsRect), 300);
+  EXPECT_TRUE(testkit::RunUntil([&] { return DarkPixels(Window("About_screen"), CreditsRect) > 300; }, 10000))
+      << "the credits are drawn again";
   ClickControl(Window("About_screen"), "Zamknij");
   EXPECT_EQ(coach_->WaitForExit(10000), 0);
 }

@@ -220,8 +220,9 @@ TEST_F(Theory, ReaderPagesThroughAChapterAndChoosesChapters) {
     EXPECT_TRUE(WSTECZShown(reader)) << "page " << page;
     EXPECT_EQ(DALEJShown(reader), page < 4) << "page " << page;
     if (page == 2) {
-      EXPECT_TRUE(testkit::RegionShows(reader, kLabelAt[2], normal[2].bitmap))
-          << "a page turn puts the label out";
+      EXPECT_TRUE(testkit::RunUntil([&] {
+        return testkit::RegionShows(reader, kLabelAt[2], normal[2].bitmap);
+      })) << "a page turn puts the label out";
       testkit::SavePng(reader, testkit::ExeDir() + "theory_chapter2_page2.png");
     }
   }

@@ -365,7 +365,9 @@ TEST(Forms, AModalFormShownFromInsideAnotherTakesClicksAndTheOuterGoesOnAfterIt)
     inner_was_enabled = IsWindowEnabled(inner->Handle()) != 0;
     outer_enabled_meanwhile = IsWindowEnabled(outer->Handle()) != 0;
     testkit::Click(inner->Handle(), 50, 50);  // on Lower
-    inner_clicked = !inner->events.empty() && inner->events.back() == "Lower click";
+    // A loaded desktop may hand the input on later than the click's pumping.
+    inner_clicked = testkit::RunUntil(
+        [&] { return !inner->events.empty() && inner->events.back() == "Lower click"; }, 5000);
     inner->Close();
   };
   outer->Timer1->Enabled = true;
@@ -427,6 +429,40 @@ TEST(Application, AMinimiseFromOutsideGoesToTheProgramsOwnMinimise) {
   EXPECT_TRUE(Application->Minimized());
   SendMessageA(Application->Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
   EXPECT_FALSE(Application->Minimized());
+}
+
+// A test form that counts its deletions.
+struct TCountedForm : TTestForm {
+  explicit TCountedForm(TComponent* owner) : TTestForm(owner) {}
+  ~TCountedForm() override { ++deleted; }
+  static inline int deleted = 0;
+};
+
+// A program's run from its entry: its own application, titled, with the forms
+// that the program makes, until its main form closes; at the end the
+// application is gone with every form it owned, closed or not.
+TEST(Application, ARunEndsWithTheApplicationAndAllItsFormsDeleted) {
+  TApplication* const tests_application = Application;
+  TCountedForm *main = nullptr, *other = nullptr;
+  std::string title_while_running;
+  const int exit_code = RunApplication("Program testowy", [&](TApplication* application) {
+    application->CreateForm(main);
+    application->CreateForm(other);
+    main->Timer1->Enabled = true;
+    main->on_tick = [&] {
+      main->Timer1->Enabled = false;
+      title_while_running = Application->Title();
+      main->Close();
+    };
+  });
+  EXPECT_EQ(Application, nullptr);
+  Application = tests_application;
+  // The run leaves its quit for the end of the process; the tests go on.
+  MSG quit;
+  EXPECT_TRUE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(exit_code, 0);
+  EXPECT_EQ(title_while_running, "Program testowy");
+  EXPECT_EQ(TCountedForm::deleted, 2) << "the main form and the other one";
 }
 
 TEST(Timers, NewIntervalRestartsThePeriodButEnablingDoesNot) {

@@ -172,236 +172,294 @@ void Disc(cairo_t* cr, double x, double y, double w, double h, bool lit) {
   cairo_stroke(cr);
 }
 
+// Where an icon goes: its box, the box's centre and shorter side, and
+// whether its group is lit.
+struct IconBox {
+  double x, y, w, h, cx, cy, s;
+  bool lit;
+};
+
+// The face that an icon's painter draws on: none, or a round button face
+// (Disc) with the colour set to white for the symbol on it.
+enum class Face { kNone, kDisc };
+
+void Book(cairo_t* cr, const IconBox& b) {
+  cairo_set_line_width(cr, b.s * 0.045);
+  double bw = b.s * 0.27, bh = b.s * 0.34, top = b.cy - bh / 2;
+  for (int side : {-1, 1}) {
+    cairo_move_to(cr, b.cx, top + b.s * 0.04);
+    cairo_curve_to(cr, b.cx + side * bw * 0.4, top - b.s * 0.03, b.cx + side * bw * 0.8, top - b.s * 0.02,
+                   b.cx + side * bw, top);
+    cairo_line_to(cr, b.cx + side * bw, top + bh);
+    cairo_curve_to(cr, b.cx + side * bw * 0.8, top + bh - b.s * 0.02, b.cx + side * bw * 0.4,
+                   top + bh - b.s * 0.03, b.cx, top + bh + b.s * 0.04);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+  }
+  SetRgb(cr, Mix(kAccent, kInk, 0.2));
+  cairo_set_line_width(cr, b.s * 0.02);
+  for (int side : {-1, 1})
+    for (int k = 1; k <= 3; ++k) {
+      double ly = top + bh * k / 4.5 + b.s * 0.03;
+      cairo_move_to(cr, b.cx + side * bw * 0.2, ly);
+      cairo_line_to(cr, b.cx + side * bw * 0.8, ly - b.s * 0.01);
+      cairo_stroke(cr);
+    }
+}
+
+void Eye(cairo_t* cr, const IconBox& b) {
+  double ew = b.s * 0.32, eh = b.s * 0.2;
+  cairo_move_to(cr, b.cx - ew, b.cy);
+  cairo_curve_to(cr, b.cx - ew * 0.5, b.cy - eh * 1.4, b.cx + ew * 0.5, b.cy - eh * 1.4, b.cx + ew, b.cy);
+  cairo_curve_to(cr, b.cx + ew * 0.5, b.cy + eh * 1.4, b.cx - ew * 0.5, b.cy + eh * 1.4, b.cx - ew, b.cy);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  SetRgb(cr, b.lit ? Mix(kWarm, kInk, 0.5) : kInk);
+  cairo_arc(cr, b.cx, b.cy, eh * 0.85, 0, 2 * M_PI);
+  cairo_fill(cr);
+  SetRgb(cr, kWhite);
+  cairo_arc(cr, b.cx + eh * 0.3, b.cy - eh * 0.3, eh * 0.25, 0, 2 * M_PI);
+  cairo_fill(cr);
+}
+
+void Stopwatch(cairo_t* cr, const IconBox& b) {
+  double r = b.s * 0.22;
+  cairo_set_line_width(cr, b.s * 0.05);
+  cairo_arc(cr, b.cx, b.cy + b.s * 0.04, r, 0, 2 * M_PI);
+  cairo_stroke(cr);
+  cairo_rectangle(cr, b.cx - b.s * 0.05, b.cy - r - b.s * 0.13, b.s * 0.1, b.s * 0.07);
+  cairo_fill(cr);
+  cairo_move_to(cr, b.cx, b.cy + b.s * 0.04);
+  cairo_line_to(cr, b.cx + r * 0.55, b.cy + b.s * 0.04 - r * 0.55);
+  cairo_stroke(cr);
+}
+
+void Info(cairo_t* cr, const IconBox& b) {
+  cairo_arc(cr, b.cx, b.cy - b.s * 0.2, b.s * 0.055, 0, 2 * M_PI);
+  cairo_fill(cr);
+  RoundedRect(cr, b.cx - b.s * 0.05, b.cy - b.s * 0.08, b.s * 0.1, b.s * 0.3, b.s * 0.03);
+  cairo_fill(cr);
+}
+
+// The hint button: a question mark on the disc.
+void Question(cairo_t* cr, const IconBox& b) {
+  SelectFont(cr, true, b.s * 0.62);
+  DrawText(cr, "?", b.x, b.y, b.w, b.h, Align::kCenter);
+}
+
+void Back(cairo_t* cr, const IconBox& b) {
+  cairo_set_line_width(cr, b.s * 0.07);
+  cairo_arc_negative(cr, b.cx + b.s * 0.02, b.cy + b.s * 0.04, b.s * 0.18, 0.0, -M_PI * 0.95);
+  cairo_stroke(cr);
+  double ax = b.cx + b.s * 0.02 - b.s * 0.18, ay = b.cy + b.s * 0.02;
+  cairo_move_to(cr, ax - b.s * 0.11, ay - b.s * 0.02);
+  cairo_line_to(cr, ax + b.s * 0.1, ay - b.s * 0.02);
+  cairo_line_to(cr, ax, ay + b.s * 0.12);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+// A sheet with a folded corner; the number is text on top of it.
+void Doc(cairo_t* cr, const IconBox& b) {
+  double dw = b.s * 0.7, dh = b.s * 0.9, dx = b.cx - dw / 2, dy = b.cy - dh / 2, f = b.s * 0.2;
+  cairo_move_to(cr, dx, dy);
+  cairo_line_to(cr, dx + dw - f, dy);
+  cairo_line_to(cr, dx + dw, dy + f);
+  cairo_line_to(cr, dx + dw, dy + dh);
+  cairo_line_to(cr, dx, dy + dh);
+  cairo_close_path(cr);
+  SetRgb(cr, kWhite);
+  cairo_fill_preserve(cr);
+  SetRgb(cr, b.lit ? kWarm : kAccent);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  cairo_move_to(cr, dx + dw - f, dy);
+  cairo_line_to(cr, dx + dw - f, dy + f);
+  cairo_line_to(cr, dx + dw, dy + f);
+  cairo_stroke(cr);
+  SetRgb(cr, kAccentLight);
+  cairo_set_line_width(cr, 1.5);
+  for (int k = 0; k < 3; ++k) {
+    double ly = dy + dh * (0.7 + k * 0.09);
+    cairo_move_to(cr, dx + dw * 0.18, ly);
+    cairo_line_to(cr, dx + dw * 0.82, ly);
+    cairo_stroke(cr);
+  }
+}
+
+// The small square plate of the window buttons, as a path with `colour` set.
+void Plate(cairo_t* cr, const IconBox& b, Rgb colour) {
+  RoundedRect(cr, b.x + 0.5, b.y + 0.5, b.w - 1, b.h - 1, 4);
+  SetRgb(cr, colour);
+}
+
+// The minimise and close buttons: a plate with a light rim, a white symbol.
+void WindowButton(cairo_t* cr, const IconBox& b, Rgb colour) {
+  Plate(cr, b, colour);
+  cairo_fill_preserve(cr);
+  SetRgb(cr, Mix(kWhite, kAccentLight, 0.5));
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  SetRgb(cr, kWhite);
+  cairo_set_line_width(cr, 2);
+}
+
+void Minimise(cairo_t* cr, const IconBox& b) {
+  WindowButton(cr, b, Mix(kAccent, kInk, 0.2));
+  cairo_move_to(cr, b.x + b.w * 0.28, b.y + b.h * 0.68);
+  cairo_line_to(cr, b.x + b.w * 0.72, b.y + b.h * 0.68);
+  cairo_stroke(cr);
+}
+
+void Close(cairo_t* cr, const IconBox& b) {
+  WindowButton(cr, b, Rgb{200 / 255., 64 / 255., 56 / 255.});
+  cairo_move_to(cr, b.x + b.w * 0.3, b.y + b.h * 0.3);
+  cairo_line_to(cr, b.x + b.w * 0.7, b.y + b.h * 0.7);
+  cairo_move_to(cr, b.x + b.w * 0.7, b.y + b.h * 0.3);
+  cairo_line_to(cr, b.x + b.w * 0.3, b.y + b.h * 0.7);
+  cairo_stroke(cr);
+}
+
+// The player's buttons: a symbol in white on a round face.
+void Play(cairo_t* cr, const IconBox& b) {
+  cairo_move_to(cr, b.cx - b.s * 0.14, b.cy - b.s * 0.22);
+  cairo_line_to(cr, b.cx + b.s * 0.24, b.cy);
+  cairo_line_to(cr, b.cx - b.s * 0.14, b.cy + b.s * 0.22);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+void Pause(cairo_t* cr, const IconBox& b) {
+  cairo_rectangle(cr, b.cx - b.s * 0.17, b.cy - b.s * 0.2, b.s * 0.12, b.s * 0.4);
+  cairo_rectangle(cr, b.cx + b.s * 0.05, b.cy - b.s * 0.2, b.s * 0.12, b.s * 0.4);
+  cairo_fill(cr);
+}
+
+void Stop(cairo_t* cr, const IconBox& b) {
+  RoundedRect(cr, b.cx - b.s * 0.18, b.cy - b.s * 0.18, b.s * 0.36, b.s * 0.36, b.s * 0.04);
+  cairo_fill(cr);
+}
+
+void Tick(cairo_t* cr, const IconBox& b) {
+  SetRgb(cr, Rgb{30 / 255., 150 / 255., 60 / 255.});
+  cairo_set_line_width(cr, b.s * 0.16);
+  cairo_move_to(cr, b.cx - b.s * 0.32, b.cy + b.s * 0.02);
+  cairo_line_to(cr, b.cx - b.s * 0.08, b.cy + b.s * 0.28);
+  cairo_line_to(cr, b.cx + b.s * 0.36, b.cy - b.s * 0.3);
+  cairo_stroke(cr);
+}
+
+void Cross(cairo_t* cr, const IconBox& b) {
+  SetRgb(cr, Rgb{210 / 255., 40 / 255., 40 / 255.});
+  cairo_set_line_width(cr, b.s * 0.15);
+  double d = b.s * 0.28;
+  cairo_move_to(cr, b.cx - d, b.cy - d);
+  cairo_line_to(cr, b.cx + d, b.cy + d);
+  cairo_move_to(cr, b.cx + d, b.cy - d);
+  cairo_line_to(cr, b.cx - d, b.cy + d);
+  cairo_stroke(cr);
+}
+
+// Speed steps: one sign for the small step, two for the large one; a plus
+// sign up, a minus sign down.
+void SpeedStep(cairo_t* cr, const IconBox& b, bool two, bool up) {
+  cairo_set_line_width(cr, std::max(2.0, b.s * 0.12));
+  const double arm = two ? b.s * 0.11 : b.s * 0.22;
+  for (int k = 0; k < (two ? 2 : 1); ++k) {
+    const double ox = two ? b.cx + (k == 0 ? -1 : 1) * b.s * 0.19 : b.cx;
+    cairo_move_to(cr, ox - arm, b.cy);
+    cairo_line_to(cr, ox + arm, b.cy);
+    if (up) {
+      cairo_move_to(cr, ox, b.cy - arm);
+      cairo_line_to(cr, ox, b.cy + arm);
+    }
+    cairo_stroke(cr);
+  }
+}
+
+// A folder on a small plate, as the minimise and close buttons have.
+void Open(cairo_t* cr, const IconBox& b) {
+  Plate(cr, b, b.lit ? kWarm : Mix(kAccent, kInk, 0.2));
+  cairo_fill(cr);
+  SetRgb(cr, Rgb{250 / 255., 206 / 255., 90 / 255.});
+  cairo_move_to(cr, b.x + b.w * 0.18, b.y + b.h * 0.3);
+  cairo_line_to(cr, b.x + b.w * 0.42, b.y + b.h * 0.3);
+  cairo_line_to(cr, b.x + b.w * 0.5, b.y + b.h * 0.38);
+  cairo_line_to(cr, b.x + b.w * 0.82, b.y + b.h * 0.38);
+  cairo_line_to(cr, b.x + b.w * 0.82, b.y + b.h * 0.75);
+  cairo_line_to(cr, b.x + b.w * 0.18, b.y + b.h * 0.75);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+void Help(cairo_t* cr, const IconBox& b) {
+  Plate(cr, b, b.lit ? kWarm : Mix(kAccent, kInk, 0.2));
+  cairo_fill(cr);
+  SelectFont(cr, true, b.h * 0.75);
+  SetRgb(cr, kWhite);
+  DrawText(cr, "?", b.x, b.y, b.w, b.h, Align::kCenter);
+}
+
+// A tab pointing right, the way a closed panel opens.
+void Arrow(cairo_t* cr, const IconBox& b) {
+  RoundedRect(cr, b.x - 4, b.y, b.w + 4, b.h, 4);
+  SetRgb(cr, Mix(kAccent, kInk, 0.2));
+  cairo_fill(cr);
+  SetRgb(cr, kWhite);
+  cairo_move_to(cr, b.x + b.w * 0.2, b.cy - b.s * 0.35);
+  cairo_line_to(cr, b.x + b.w * 0.8, b.cy);
+  cairo_line_to(cr, b.x + b.w * 0.2, b.cy + b.s * 0.35);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+struct IconPainter {
+  const char* kind;
+  Face face;
+  void (*paint)(cairo_t*, const IconBox&);
+};
+
+// Every icon that a picture source can name. "disc" is the plain round
+// face, for a number or word drawn over it.
+const IconPainter kIcons[] = {
+    {"disc", Face::kDisc, [](cairo_t*, const IconBox&) {}},
+    {"book", Face::kDisc, Book},
+    {"eye", Face::kDisc, Eye},
+    {"stopwatch", Face::kDisc, Stopwatch},
+    {"info", Face::kDisc, Info},
+    {"question", Face::kDisc, Question},
+    {"back", Face::kDisc, Back},
+    {"doc", Face::kNone, Doc},
+    {"minimise", Face::kNone, Minimise},
+    {"close", Face::kNone, Close},
+    {"play", Face::kDisc, Play},
+    {"pause", Face::kDisc, Pause},
+    {"stop", Face::kDisc, Stop},
+    {"tick", Face::kNone, Tick},
+    {"cross", Face::kNone, Cross},
+    {"plus", Face::kDisc, [](cairo_t* cr, const IconBox& b) { SpeedStep(cr, b, false, true); }},
+    {"minus", Face::kDisc, [](cairo_t* cr, const IconBox& b) { SpeedStep(cr, b, false, false); }},
+    {"faster", Face::kDisc, [](cairo_t* cr, const IconBox& b) { SpeedStep(cr, b, true, true); }},
+    {"slower", Face::kDisc, [](cairo_t* cr, const IconBox& b) { SpeedStep(cr, b, true, false); }},
+    {"open", Face::kNone, Open},
+    {"help", Face::kNone, Help},
+    {"arrow", Face::kNone, Arrow},
+};
+
 void Icon(cairo_t* cr, const std::string& kind, double x, double y, double w, double h, bool lit,
           const std::string& file, int line) {
+  const auto* icon = std::find_if(std::begin(kIcons), std::end(kIcons),
+                                  [&](const IconPainter& p) { return kind == p.kind; });
+  if (icon == std::end(kIcons)) Fail(file, line, "unknown icon \"" + kind + "\"");
   cairo_save(cr);
-  double cx = x + w / 2, cy = y + h / 2, s = std::min(w, h);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  if (kind == "disc") {
-    Disc(cr, x, y, w, h, lit);  // a plain round face, for a number or word drawn over it
-  } else if (kind == "book") {
+  const IconBox box{x, y, w, h, x + w / 2, y + h / 2, std::min(w, h), lit};
+  if (icon->face == Face::kDisc) {
     Disc(cr, x, y, w, h, lit);
     SetRgb(cr, kWhite);
-    cairo_set_line_width(cr, s * 0.045);
-    double bw = s * 0.27, bh = s * 0.34, top = cy - bh / 2;
-    for (int side : {-1, 1}) {
-      cairo_move_to(cr, cx, top + s * 0.04);
-      cairo_curve_to(cr, cx + side * bw * 0.4, top - s * 0.03, cx + side * bw * 0.8, top - s * 0.02,
-                     cx + side * bw, top);
-      cairo_line_to(cr, cx + side * bw, top + bh);
-      cairo_curve_to(cr, cx + side * bw * 0.8, top + bh - s * 0.02, cx + side * bw * 0.4, top + bh - s * 0.03,
-                     cx, top + bh + s * 0.04);
-      cairo_close_path(cr);
-      cairo_fill(cr);
-    }
-    SetRgb(cr, Mix(kAccent, kInk, 0.2));
-    cairo_set_line_width(cr, s * 0.02);
-    for (int side : {-1, 1})
-      for (int k = 1; k <= 3; ++k) {
-        double ly = top + bh * k / 4.5 + s * 0.03;
-        cairo_move_to(cr, cx + side * bw * 0.2, ly);
-        cairo_line_to(cr, cx + side * bw * 0.8, ly - s * 0.01);
-        cairo_stroke(cr);
-      }
-  } else if (kind == "eye") {
-    Disc(cr, x, y, w, h, lit);
-    SetRgb(cr, kWhite);
-    double ew = s * 0.32, eh = s * 0.2;
-    cairo_move_to(cr, cx - ew, cy);
-    cairo_curve_to(cr, cx - ew * 0.5, cy - eh * 1.4, cx + ew * 0.5, cy - eh * 1.4, cx + ew, cy);
-    cairo_curve_to(cr, cx + ew * 0.5, cy + eh * 1.4, cx - ew * 0.5, cy + eh * 1.4, cx - ew, cy);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-    SetRgb(cr, lit ? Mix(kWarm, kInk, 0.5) : kInk);
-    cairo_arc(cr, cx, cy, eh * 0.85, 0, 2 * M_PI);
-    cairo_fill(cr);
-    SetRgb(cr, kWhite);
-    cairo_arc(cr, cx + eh * 0.3, cy - eh * 0.3, eh * 0.25, 0, 2 * M_PI);
-    cairo_fill(cr);
-  } else if (kind == "stopwatch") {
-    Disc(cr, x, y, w, h, lit);
-    SetRgb(cr, kWhite);
-    double r = s * 0.22;
-    cairo_set_line_width(cr, s * 0.05);
-    cairo_arc(cr, cx, cy + s * 0.04, r, 0, 2 * M_PI);
-    cairo_stroke(cr);
-    cairo_rectangle(cr, cx - s * 0.05, cy - r - s * 0.13, s * 0.1, s * 0.07);
-    cairo_fill(cr);
-    cairo_move_to(cr, cx, cy + s * 0.04);
-    cairo_line_to(cr, cx + r * 0.55, cy + s * 0.04 - r * 0.55);
-    cairo_stroke(cr);
-  } else if (kind == "info") {
-    Disc(cr, x, y, w, h, lit);
-    SetRgb(cr, kWhite);
-    cairo_arc(cr, cx, cy - s * 0.2, s * 0.055, 0, 2 * M_PI);
-    cairo_fill(cr);
-    RoundedRect(cr, cx - s * 0.05, cy - s * 0.08, s * 0.1, s * 0.3, s * 0.03);
-    cairo_fill(cr);
-  } else if (kind == "question") {
-    // The hint button: a question mark on the disc.
-    Disc(cr, x, y, w, h, lit);
-    SetRgb(cr, kWhite);
-    SelectFont(cr, true, s * 0.62);
-    DrawText(cr, "?", x, y, w, h, Align::kCenter);
-  } else if (kind == "back") {
-    Disc(cr, x, y, w, h, lit);
-    SetRgb(cr, kWhite);
-    cairo_set_line_width(cr, s * 0.07);
-    cairo_arc_negative(cr, cx + s * 0.02, cy + s * 0.04, s * 0.18, 0.0, -M_PI * 0.95);
-    cairo_stroke(cr);
-    double ax = cx + s * 0.02 - s * 0.18, ay = cy + s * 0.02;
-    cairo_move_to(cr, ax - s * 0.11, ay - s * 0.02);
-    cairo_line_to(cr, ax + s * 0.1, ay - s * 0.02);
-    cairo_line_to(cr, ax, ay + s * 0.12);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-  } else if (kind == "doc") {
-    // A sheet with a folded corner; the number is text on top of it.
-    double dw = s * 0.7, dh = s * 0.9, dx = cx - dw / 2, dy = cy - dh / 2, f = s * 0.2;
-    cairo_move_to(cr, dx, dy);
-    cairo_line_to(cr, dx + dw - f, dy);
-    cairo_line_to(cr, dx + dw, dy + f);
-    cairo_line_to(cr, dx + dw, dy + dh);
-    cairo_line_to(cr, dx, dy + dh);
-    cairo_close_path(cr);
-    SetRgb(cr, kWhite);
-    cairo_fill_preserve(cr);
-    SetRgb(cr, lit ? kWarm : kAccent);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    cairo_move_to(cr, dx + dw - f, dy);
-    cairo_line_to(cr, dx + dw - f, dy + f);
-    cairo_line_to(cr, dx + dw, dy + f);
-    cairo_stroke(cr);
-    SetRgb(cr, kAccentLight);
-    cairo_set_line_width(cr, 1.5);
-    for (int k = 0; k < 3; ++k) {
-      double ly = dy + dh * (0.7 + k * 0.09);
-      cairo_move_to(cr, dx + dw * 0.18, ly);
-      cairo_line_to(cr, dx + dw * 0.82, ly);
-      cairo_stroke(cr);
-    }
-  } else if (kind == "minimise" || kind == "close") {
-    RoundedRect(cr, x + 0.5, y + 0.5, w - 1, h - 1, 4);
-    SetRgb(cr, kind == "close" ? Rgb{200 / 255., 64 / 255., 56 / 255.} : Mix(kAccent, kInk, 0.2));
-    cairo_fill_preserve(cr);
-    SetRgb(cr, Mix(kWhite, kAccentLight, 0.5));
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-    SetRgb(cr, kWhite);
-    cairo_set_line_width(cr, 2);
-    if (kind == "minimise") {
-      cairo_move_to(cr, x + w * 0.28, y + h * 0.68);
-      cairo_line_to(cr, x + w * 0.72, y + h * 0.68);
-    } else {
-      cairo_move_to(cr, x + w * 0.3, y + h * 0.3);
-      cairo_line_to(cr, x + w * 0.7, y + h * 0.7);
-      cairo_move_to(cr, x + w * 0.7, y + h * 0.3);
-      cairo_line_to(cr, x + w * 0.3, y + h * 0.7);
-    }
-    cairo_stroke(cr);
-  } else if (kind == "disc") {
-    // A plain round button face; a number or word is text on top of it.
-    Disc(cr, x, y, w, h, lit);
-  } else if (kind == "play" || kind == "stop") {
-    Disc(cr, x, y, w, h, lit);
-    SetRgb(cr, kWhite);
-    if (kind == "play") {
-      cairo_move_to(cr, cx - s * 0.14, cy - s * 0.22);
-      cairo_line_to(cr, cx + s * 0.24, cy);
-      cairo_line_to(cr, cx - s * 0.14, cy + s * 0.22);
-      cairo_close_path(cr);
-    } else {
-      RoundedRect(cr, cx - s * 0.18, cy - s * 0.18, s * 0.36, s * 0.36, s * 0.04);
-    }
-    cairo_fill(cr);
-  } else if (kind == "tick") {
-    SetRgb(cr, Rgb{30 / 255., 150 / 255., 60 / 255.});
-    cairo_set_line_width(cr, s * 0.16);
-    cairo_move_to(cr, cx - s * 0.32, cy + s * 0.02);
-    cairo_line_to(cr, cx - s * 0.08, cy + s * 0.28);
-    cairo_line_to(cr, cx + s * 0.36, cy - s * 0.3);
-    cairo_stroke(cr);
-  } else if (kind == "cross") {
-    SetRgb(cr, Rgb{210 / 255., 40 / 255., 40 / 255.});
-    cairo_set_line_width(cr, s * 0.15);
-    double d = s * 0.28;
-    cairo_move_to(cr, cx - d, cy - d);
-    cairo_line_to(cr, cx + d, cy + d);
-    cairo_move_to(cr, cx + d, cy - d);
-    cairo_line_to(cr, cx - d, cy + d);
-    cairo_stroke(cr);
-  } else if (kind == "play" || kind == "pause" || kind == "stop") {
-    // The player's buttons: a symbol in white on a round face.
-    Disc(cr, x, y, w, h, lit);
-    SetRgb(cr, kWhite);
-    if (kind == "play") {
-      cairo_move_to(cr, cx - s * 0.14, cy - s * 0.22);
-      cairo_line_to(cr, cx + s * 0.24, cy);
-      cairo_line_to(cr, cx - s * 0.14, cy + s * 0.22);
-      cairo_close_path(cr);
-      cairo_fill(cr);
-    } else if (kind == "pause") {
-      cairo_rectangle(cr, cx - s * 0.17, cy - s * 0.2, s * 0.12, s * 0.4);
-      cairo_rectangle(cr, cx + s * 0.05, cy - s * 0.2, s * 0.12, s * 0.4);
-      cairo_fill(cr);
-    } else {
-      RoundedRect(cr, cx - s * 0.17, cy - s * 0.17, s * 0.34, s * 0.34, s * 0.04);
-      cairo_fill(cr);
-    }
-  } else if (kind == "plus" || kind == "minus" || kind == "faster" || kind == "slower") {
-    // Speed steps: one sign for the small step, two for the large one.
-    Disc(cr, x, y, w, h, lit);
-    SetRgb(cr, kWhite);
-    cairo_set_line_width(cr, std::max(2.0, s * 0.12));
-    const bool two = kind == "faster" || kind == "slower", up = kind == "plus" || kind == "faster";
-    const double arm = two ? s * 0.11 : s * 0.22;
-    for (int k = 0; k < (two ? 2 : 1); ++k) {
-      const double ox = two ? cx + (k == 0 ? -1 : 1) * s * 0.19 : cx;
-      cairo_move_to(cr, ox - arm, cy);
-      cairo_line_to(cr, ox + arm, cy);
-      if (up) {
-        cairo_move_to(cr, ox, cy - arm);
-        cairo_line_to(cr, ox, cy + arm);
-      }
-      cairo_stroke(cr);
-    }
-  } else if (kind == "open") {
-    // A folder on a small plate, as the minimise and close buttons have.
-    RoundedRect(cr, x + 0.5, y + 0.5, w - 1, h - 1, 4);
-    SetRgb(cr, lit ? kWarm : Mix(kAccent, kInk, 0.2));
-    cairo_fill(cr);
-    SetRgb(cr, Rgb{250 / 255., 206 / 255., 90 / 255.});
-    cairo_move_to(cr, x + w * 0.18, y + h * 0.3);
-    cairo_line_to(cr, x + w * 0.42, y + h * 0.3);
-    cairo_line_to(cr, x + w * 0.5, y + h * 0.38);
-    cairo_line_to(cr, x + w * 0.82, y + h * 0.38);
-    cairo_line_to(cr, x + w * 0.82, y + h * 0.75);
-    cairo_line_to(cr, x + w * 0.18, y + h * 0.75);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-  } else if (kind == "help") {
-    RoundedRect(cr, x + 0.5, y + 0.5, w - 1, h - 1, 4);
-    SetRgb(cr, lit ? kWarm : Mix(kAccent, kInk, 0.2));
-    cairo_fill(cr);
-    SelectFont(cr, true, h * 0.75);
-    SetRgb(cr, kWhite);
-    DrawText(cr, "?", x, y, w, h, Align::kCenter);
-  } else if (kind == "arrow") {
-    // A tab pointing right, the way a closed panel opens.
-    RoundedRect(cr, x - 4, y, w + 4, h, 4);
-    SetRgb(cr, Mix(kAccent, kInk, 0.2));
-    cairo_fill(cr);
-    SetRgb(cr, kWhite);
-    cairo_move_to(cr, x + w * 0.2, cy - s * 0.35);
-    cairo_line_to(cr, x + w * 0.8, cy);
-    cairo_line_to(cr, x + w * 0.2, cy + s * 0.35);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-  } else {
-    Fail(file, line, "unknown icon \"" + kind + "\"");
   }
+  icon->paint(cr, box);
   cairo_restore(cr);
 }
 

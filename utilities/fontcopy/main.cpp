@@ -4,14 +4,5 @@
 #include "font_copy.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-  auto* application = new TApplication();
-  try {
-    application->Initialize();
-    application->CreateForm(Form1);
-    application->Run();
-  } catch (const std::exception& e) {
-    application->ShowException(e);
-  }
-  delete application;
-  return 0;
+  return RunApplication(nullptr, Form1);
 }

@@ -4,13 +4,5 @@
 #include "run.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-  auto* application = new TApplication();
-  try {
-    application->Initialize();
-    application->CreateForm(Form1);
-    application->Run();
-  } catch (const std::exception& e) {
-    application->ShowException(e);
-  }
-  return 0;
+  return RunApplication(nullptr, Form1);
 }

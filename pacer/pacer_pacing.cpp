@@ -5,7 +5,7 @@
 #include <cstring>
 #include <utility>
 
-#include "lumetra_part2.h"
+#include "pacer_window.h"
 #include "pacer_texts.h"
 #include "sysutils.h"
 

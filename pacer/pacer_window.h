@@ -3,8 +3,6 @@
 // schemes, with the measured speed, the progress, pause and replay.
 #pragma once
 
-#include <ddraw.h>
-
 #include <string>
 
 #include "chunk_reader.h"
@@ -13,6 +11,9 @@
 #include "pace.h"
 #include "pacer_layout.h"
 #include "stdctrls.h"
+
+// The display-mode interface, held here by pointer only (see screen_mode.h).
+struct IDirectDraw2;
 
 class TLumetra : public TForm {
  public:

@@ -19,7 +19,13 @@ extern DesktopModeRecord DesktopMode;
 
 void SaveDesktopMode();
 // Creates the display-mode interface into `DirectDrawObject`; true when ready.
+// A ready interface keeps COM initialised until ReleaseDirectDraw; a failed
+// one is released, and COM left as it was.
 bool InitDirectDraw(IDirectDraw2*& DirectDrawObject);
+// Releases an interface that InitDirectDraw made (which gives the desktop
+// its own mode back), then uninitialises COM for it; null afterwards. A null
+// pointer is left as it is.
+void ReleaseDirectDraw(IDirectDraw2*& DirectDrawObject);
 bool SetScreenMode(IDirectDraw2* DirectDrawObject, int width, int height, int bits_per_pixel);
 
 // The failure exit: `cleanup` (may be empty), the message in a box that

@@ -1,6 +1,6 @@
 // The pacer's window: start-up, display mode, help, opening a file and the
 // settings panel with its tabs and options.
-#include "lumetra_part2.h"
+#include "pacer_window.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -62,10 +62,7 @@ TLumetra::TLumetra(TComponent* AOwner) : TForm(AOwner, "TLumetra") {
 }
 
 void TLumetra::ReleaseDirectDraw() {
-  if (DirectDrawObject) {
-    DirectDrawObject->Release();
-    DirectDrawObject = nullptr;
-  }
+  ::ReleaseDirectDraw(DirectDrawObject);
   Timer1->Enabled = false;
   Timer2->Enabled = false;
   Timer_pause->Enabled = false;
@@ -155,7 +152,7 @@ void TLumetra::MinimalizujClick(TObject*) {
 
 void TLumetra::ZamknijClick(TObject*) {
   // Releasing the display interface gives the desktop its own mode back.
-  if (DirectDrawObject) DirectDrawObject->Release();
+  ::ReleaseDirectDraw(DirectDrawObject);
   std::exit(0);
 }
 

@@ -3,10 +3,12 @@
 #include <ddraw.h>
 
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "common_texts.h"
 #include "sysutils.h"
+#include "trace.h"
 
 DesktopModeRecord DesktopMode;
 HFONT ClockFont = nullptr;
@@ -29,6 +31,13 @@ void SaveDesktopMode() {
 
 namespace {
 
+// Whether the interface being held initialised COM on this thread.
+bool com_initialized = false;
+
+void UninitializeCom() {
+  if (std::exchange(com_initialized, false)) CoUninitialize();
+}
+
 bool CreateDirectDraw(IDirectDraw2*& DirectDrawObject) {
   // ddraw.dll is reached at run time: without it (missing, or disabled) the
   // user is told so, where an import of it would end the process before
@@ -43,12 +52,21 @@ bool CreateDirectDraw(IDirectDraw2*& DirectDrawObject) {
   if (FAILED(hr)) return false;
   DirectDrawObject->Release();
   DirectDrawObject = nullptr;
-  CoInitialize(nullptr);
+  // The interface made through COM needs COM for as long as it is held:
+  // every path that initialised it releases the interface first, then COM.
+  // (A thread whose COM was initialised otherwise uses it as it is.)
+  com_initialized = SUCCEEDED(CoInitialize(nullptr));
   hr = CoCreateInstance(kCLSID_DirectDraw, nullptr, CLSCTX_ALL, kIID_IDirectDraw2,
                         reinterpret_cast<void**>(&DirectDrawObject));
-  if (FAILED(hr)) return false;
-  if (FAILED(DirectDrawObject->Initialize(nullptr))) return false;
-  CoUninitialize();
+  if (FAILED(hr)) {
+    DirectDrawObject = nullptr;
+    UninitializeCom();
+    return false;
+  }
+  if (FAILED(DirectDrawObject->Initialize(nullptr))) {
+    ReleaseDirectDraw(DirectDrawObject);
+    return false;
+  }
   return true;
 }
 
@@ -59,6 +77,13 @@ bool InitDirectDraw(IDirectDraw2*& DirectDrawObject) {
   const bool ready = CreateDirectDraw(DirectDrawObject);
   TraceMark("directdraw end");
   return ready;
+}
+
+void ReleaseDirectDraw(IDirectDraw2*& DirectDrawObject) {
+  if (!DirectDrawObject) return;
+  DirectDrawObject->Release();
+  DirectDrawObject = nullptr;
+  UninitializeCom();
 }
 
 bool SetScreenMode(IDirectDraw2* DirectDrawObject, int width, int height, int bits_per_pixel) {
