@@ -6,5 +6,4 @@ get_filename_component(pacer_engine_root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE
 add_library(pacer_engine STATIC ${pacer_engine_root}/pacer/engine/chunk_reader.cpp
   ${pacer_engine_root}/pacer/engine/line_builder.cpp ${pacer_engine_root}/pacer/engine/pace.cpp
   ${pacer_engine_root}/framework/text/cp1250.cpp)
-target_include_directories(pacer_engine PUBLIC ${pacer_engine_root}/pacer/engine
-  ${pacer_engine_root}/framework/text)
+

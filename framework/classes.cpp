@@ -1,4 +1,4 @@
-#include "classes.h"
+#include "framework/classes.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,14 +1,14 @@
-#include "forms.h"
+#include "framework/forms.h"
 
 #include <windowsx.h>
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "gdi.h"
-#include "layout/layout.h"
-#include "layout_values.h"
-#include "trace.h"
+#include "framework/gdi.h"
+#include "framework/layout/layout.h"
+#include "framework/layout_values.h"
+#include "framework/trace.h"
 
 TApplication* Application = nullptr;
 static TScreen screen_instance;

@@ -16,8 +16,8 @@
 //   };
 #pragma once
 
-#include "classes.h"
-#include "graphics.h"
+#include "framework/classes.h"
+#include "framework/graphics.h"
 
 #include <functional>
 #include <map>

@@ -1,8 +1,8 @@
 // Colours, canvases, bitmaps, JPEG pictures and the picture holder.
 #pragma once
 
-#include "classes.h"
-#include "gdi.h"
+#include "framework/classes.h"
+#include "framework/gdi.h"
 
 #include <memory>
 #include <string>

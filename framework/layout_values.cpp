@@ -1,4 +1,4 @@
-#include "layout_values.h"
+#include "framework/layout_values.h"
 
 TColor LayoutColor(const layout::Node& node, const char* key, TColor fallback) {
   auto v = node.Get(key);

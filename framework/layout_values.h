@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "graphics.h"
-#include "layout/layout.h"
+#include "framework/graphics.h"
+#include "framework/layout/layout.h"
 
 TColor LayoutColor(const layout::Node& node, const char* key, TColor fallback);
 

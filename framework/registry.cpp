@@ -1,4 +1,4 @@
-#include "registry.h"
+#include "framework/registry.h"
 
 #include <cstring>
 #include <vector>

@@ -1,7 +1,7 @@
 // Reading the system registry.
 #pragma once
 
-#include "classes.h"
+#include "framework/classes.h"
 
 #include <string>
 

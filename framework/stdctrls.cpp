@@ -1,5 +1,5 @@
 // The windowed controls of the stored layouts.
-#include "stdctrls.h"
+#include "framework/stdctrls.h"
 
 #include <commctrl.h>
 #include <commdlg.h>
@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "layout/layout.h"
-#include "layout_values.h"
-#include "sysutils.h"
+#include "framework/layout/layout.h"
+#include "framework/layout_values.h"
+#include "framework/sysutils.h"
 
 namespace {
 

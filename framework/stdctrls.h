@@ -22,8 +22,8 @@
 // their captions through the system's code page.
 #pragma once
 
-#include "forms.h"
-#include "gdi.h"
+#include "framework/forms.h"
+#include "framework/gdi.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "sysutils.h"
+#include "framework/sysutils.h"
 
 #include <cmath>
 

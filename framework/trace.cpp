@@ -1,4 +1,4 @@
-#include "trace.h"
+#include "framework/trace.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "click_sound.h"
+#include "metronom/click_sound.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The program entry of the metronome.
 #include <windows.h>
 
-#include "metronom_form.h"
+#include "metronom/metronom_form.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   return RunApplication(nullptr, Metronom);

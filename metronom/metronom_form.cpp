@@ -1,11 +1,11 @@
-#include "metronom_form.h"
+#include "metronom/metronom_form.h"
 
 #include <algorithm>
 #include <string>
 #include <utility>
 
 #include "metronom_texts.h"
-#include "sysutils.h"
+#include "framework/sysutils.h"
 
 TMetronom* Metronom = nullptr;
 

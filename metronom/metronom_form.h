@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "click_sound.h"
-#include "forms.h"
-#include "rhythm.h"
+#include "metronom/click_sound.h"
+#include "framework/forms.h"
+#include "metronom/rhythm.h"
 
 class TMetronom : public TForm {
  public:

@@ -1,4 +1,4 @@
-#include "rhythm.h"
+#include "metronom/rhythm.h"
 
 namespace rhythm {
 

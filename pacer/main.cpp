@@ -1,7 +1,7 @@
 // The program entry of the pacer.
 #include <windows.h>
 
-#include "pacer_window.h"
+#include "pacer/pacer_window.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   return RunApplication("Lumetra presenter", Lumetra);

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <utility>
 
-#include "pacer_window.h"
+#include "pacer/pacer_window.h"
 #include "pacer_texts.h"
-#include "sysutils.h"
+#include "framework/sysutils.h"
 
 using namespace pacer_layout;
 

@@ -1,17 +1,17 @@
 // The pacer's window: start-up, display mode, help, opening a file and the
 // settings panel with its tabs and options.
-#include "pacer_window.h"
+#include "pacer/pacer_window.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <utility>
 
 #include "common_texts.h"
-#include "install_record.h"
+#include "shared/install_record.h"
 #include "launcher_texts.h"
 #include "pacer_texts.h"
-#include "screen_mode.h"
-#include "text_file.h"
+#include "shared/screen_mode.h"
+#include "pacer/text_file.h"
 
 TLumetra* Lumetra = nullptr;
 

@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "chunk_reader.h"
-#include "forms.h"
-#include "line_builder.h"
-#include "pace.h"
-#include "pacer_layout.h"
-#include "stdctrls.h"
+#include "pacer/engine/chunk_reader.h"
+#include "framework/forms.h"
+#include "pacer/engine/line_builder.h"
+#include "pacer/engine/pace.h"
+#include "pacer/pacer_layout.h"
+#include "framework/stdctrls.h"
 
 // The display-mode interface, held here by pointer only (see screen_mode.h).
 struct IDirectDraw2;

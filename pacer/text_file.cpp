@@ -1,4 +1,4 @@
-#include "text_file.h"
+#include "pacer/text_file.h"
 
 std::unique_ptr<TextFileSource> TextFileSource::Open(const std::wstring& path, uint64_t& size) {
   HANDLE f = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,

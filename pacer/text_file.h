@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "chunk_reader.h"
+#include "pacer/engine/chunk_reader.h"
 
 class TextFileSource : public pacer::ByteSource {
  public:

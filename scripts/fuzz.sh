@@ -20,7 +20,7 @@ sources=("$root"/pacer/engine/*.cpp "$root/framework/text/cp1250.cpp" "$root/tes
 headers=("$root"/pacer/engine/*.h "$root/framework/text/cp1250.h")
 if [ ! -x "$exe" ] || [ -n "$(find "${sources[@]}" "${headers[@]}" -newer "$exe" 2>/dev/null)" ]; then
   clang++ -std=c++20 -O2 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-    -I"$root/pacer/engine" -I"$root/framework/text" "${sources[@]}" -o "$exe"
+    -I"$root" "${sources[@]}" -o "$exe"
 fi
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

@@ -1,12 +1,12 @@
-#include "install_record.h"
+#include "shared/install_record.h"
 
 #include <windows.h>
 #include <shellapi.h>
 
-#include "forms.h"
+#include "framework/forms.h"
 #include "launcher_texts.h"
-#include "registry.h"
-#include "sysutils.h"
+#include "framework/registry.h"
+#include "framework/sysutils.h"
 
 namespace {
 

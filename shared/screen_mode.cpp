@@ -1,4 +1,4 @@
-#include "screen_mode.h"
+#include "shared/screen_mode.h"
 
 #include <ddraw.h>
 
@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "common_texts.h"
-#include "sysutils.h"
-#include "trace.h"
+#include "framework/sysutils.h"
+#include "framework/trace.h"
 
 DesktopModeRecord DesktopMode;
 HFONT ClockFont = nullptr;

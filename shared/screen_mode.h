@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "forms.h"
+#include "framework/forms.h"
 
 // The display-mode interface (<ddraw.h>, included only where it is used:
 // it is a large header for the many sources that include this one).

@@ -1,9 +1,9 @@
-#include "about_screen.h"
+#include "coach/about/about_screen.h"
 
 #include <shellapi.h>
 
-#include "about_texts.h"
-#include "main_menu.h"
+#include "coach/about/about_texts.h"
+#include "coach/shell/main_menu.h"
 
 COACH_SCREEN_UNIT(About_screen);
 

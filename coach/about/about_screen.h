@@ -2,7 +2,7 @@
 // to the producer's site.
 #pragma once
 
-#include "coach_screen.h"
+#include "coach/shell/coach_screen.h"
 
 class TAbout_screen : public TCoachScreen {
  public:

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "coach_texts.h"
-#include "settings.h"
+#include "settings/settings.h"
 
 inline constexpr RECT CreditsRect{540, 200, 740, 360};
 inline constexpr RECT LegalRect{440, 450, 795, 575};

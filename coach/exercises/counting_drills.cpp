@@ -1,4 +1,4 @@
-#include "counting_drills.h"
+#include "coach/exercises/counting_drills.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 // with the letter to count. Plain C++, no platform headers.
 #pragma once
 
-#include "random.h"
+#include "coach/shell/random.h"
 
 namespace digit_chains {
 

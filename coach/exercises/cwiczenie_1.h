@@ -3,7 +3,7 @@
 // one column further out per line, around a middle digit.
 #pragma once
 
-#include "exercise_screen.h"
+#include "coach/exercises/exercise_screen.h"
 
 namespace pair_pyramid {
 // The pyramid's lines, each centred in this rectangle.

@@ -1,6 +1,6 @@
-#include "cwiczenie_2.h"
+#include "coach/exercises/cwiczenie_2.h"
 
-#include "digit_pyramid.h"
+#include "coach/exercises/digit_pyramid.h"
 
 namespace {
 // The pyramid shown last, kept for redraws until the next Start.

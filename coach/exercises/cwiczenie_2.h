@@ -2,7 +2,7 @@
 // lines, one digit more on each line, the digits one blank apart.
 #pragma once
 
-#include "exercise_screen.h"
+#include "coach/exercises/exercise_screen.h"
 
 namespace full_pyramid {
 // The pyramid's lines, each centred in this rectangle.

@@ -1,4 +1,4 @@
-#include "cwiczenie_3.h"
+#include "coach/exercises/cwiczenie_3.h"
 
 COACH_SCREEN_UNIT(Cwiczenie_3_screen);
 

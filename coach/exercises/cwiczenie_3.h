@@ -1,7 +1,7 @@
 // Exercise 3: the 5x5 number table with a stopwatch.
 #pragma once
 
-#include "schulte_screen.h"
+#include "coach/exercises/schulte_screen.h"
 
 class TCwiczenie_3_screen : public TSchulteScreen {
  public:

@@ -1,4 +1,4 @@
-#include "cwiczenie_4.h"
+#include "coach/exercises/cwiczenie_4.h"
 
 COACH_SCREEN_UNIT(Cwiczenie_4_screen);
 

@@ -1,7 +1,7 @@
 // Exercise 4: the 6x6 number table with a stopwatch.
 #pragma once
 
-#include "schulte_screen.h"
+#include "coach/exercises/schulte_screen.h"
 
 class TCwiczenie_4_screen : public TSchulteScreen {
  public:

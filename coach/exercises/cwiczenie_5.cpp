@@ -1,6 +1,6 @@
-#include "cwiczenie_5.h"
+#include "coach/exercises/cwiczenie_5.h"
 
-#include "number_text.h"
+#include "coach/exercises/number_text.h"
 
 namespace {
 

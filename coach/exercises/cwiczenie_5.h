@@ -3,8 +3,8 @@
 // put into the chain.
 #pragma once
 
-#include "counting_drills.h"
-#include "exercise_screen.h"
+#include "coach/exercises/counting_drills.h"
+#include "coach/exercises/exercise_screen.h"
 
 // Where exercise 5 draws, shared with the tests that keep its texts fitting.
 namespace cwiczenie_5 {

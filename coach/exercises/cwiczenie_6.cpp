@@ -1,4 +1,4 @@
-#include "cwiczenie_6.h"
+#include "coach/exercises/cwiczenie_6.h"
 
 #include "coach_texts.h"
 

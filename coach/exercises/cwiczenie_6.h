@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "exercise_screen.h"
-#include "word_drills.h"
+#include "coach/exercises/exercise_screen.h"
+#include "coach/exercises/word_drills.h"
 
 // Where exercise 6 draws, shared with the tests that keep its texts fitting.
 namespace cwiczenie_6 {

@@ -1,4 +1,4 @@
-#include "cwiczenie_7.h"
+#include "coach/exercises/cwiczenie_7.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "counting_drills.h"
-#include "exercise_screen.h"
+#include "coach/exercises/counting_drills.h"
+#include "coach/exercises/exercise_screen.h"
 
 // Where exercise 7 draws, shared with the tests that keep its texts fitting.
 namespace cwiczenie_7 {

@@ -1,4 +1,4 @@
-#include "cwiczenie_8.h"
+#include "coach/exercises/cwiczenie_8.h"
 
 #include "coach_texts.h"
 

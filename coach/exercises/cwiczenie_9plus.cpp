@@ -1,13 +1,13 @@
-#include "cwiczenie_9plus.h"
+#include "coach/exercises/cwiczenie_9plus.h"
 
 #include <memory>
 #include <string>
 
 #include "coach_texts.h"
-#include "main_menu.h"
-#include "page_table.h"
-#include "stdctrls.h"
-#include "wybor_cwiczenia_2.h"
+#include "coach/shell/main_menu.h"
+#include "coach/exercises/page_table.h"
+#include "framework/stdctrls.h"
+#include "coach/exercises/wybor_cwiczenia_2.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // pointer crosses the background or the page.
 #pragma once
 
-#include "coach_screen.h"
+#include "coach/shell/coach_screen.h"
 
 class TImage;
 

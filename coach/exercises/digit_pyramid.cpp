@@ -1,4 +1,4 @@
-#include "digit_pyramid.h"
+#include "coach/exercises/digit_pyramid.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 // no platform headers.
 #pragma once
 
-#include "random.h"
+#include "coach/shell/random.h"
 
 namespace digit_pyramid {
 

@@ -1,8 +1,8 @@
-#include "exercise_menu.h"
+#include "coach/exercises/exercise_menu.h"
 
 #include "coach_texts.h"
-#include "main_menu.h"
-#include "wybor_zestawu.h"
+#include "coach/shell/main_menu.h"
+#include "coach/exercises/wybor_zestawu.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // in the way of each menu.
 #pragma once
 
-#include "coach_screen.h"
+#include "coach/shell/coach_screen.h"
 
 namespace exercise_menu {
 

@@ -1,8 +1,8 @@
-#include "exercise_screen.h"
+#include "coach/exercises/exercise_screen.h"
 
 #include "coach_texts.h"
-#include "main_menu.h"
-#include "wybor_cwiczenia.h"
+#include "coach/shell/main_menu.h"
+#include "coach/exercises/wybor_cwiczenia.h"
 
 namespace {
 

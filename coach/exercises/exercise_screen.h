@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "coach_screen.h"
+#include "coach/shell/coach_screen.h"
 
 namespace exercise_frame {
 

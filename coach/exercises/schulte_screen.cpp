@@ -1,4 +1,4 @@
-#include "schulte_screen.h"
+#include "coach/exercises/schulte_screen.h"
 
 #include <mmsystem.h>
 

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "exercise_screen.h"
-#include "schulte_table.h"
+#include "coach/exercises/exercise_screen.h"
+#include "coach/exercises/schulte_table.h"
 
 namespace schulte_screen {
 // The stopwatch display, at the top of the description panel, and its colour.

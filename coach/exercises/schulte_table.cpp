@@ -1,8 +1,8 @@
-#include "schulte_table.h"
+#include "coach/exercises/schulte_table.h"
 
 #include <cstdio>
 
-#include "number_text.h"
+#include "coach/exercises/number_text.h"
 
 namespace schulte_table {
 

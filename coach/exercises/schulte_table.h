@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "random.h"
+#include "coach/shell/random.h"
 
 namespace schulte_table {
 

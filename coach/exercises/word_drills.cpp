@@ -1,4 +1,4 @@
-#include "word_drills.h"
+#include "coach/exercises/word_drills.h"
 
 #include <cmath>
 #include <cstdio>

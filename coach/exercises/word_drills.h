@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "random.h"
+#include "coach/shell/random.h"
 
 // A table of 40 words of one length (the course texts' Words3 .. Words12).
 using WordTable = const char* const*;

@@ -1,14 +1,14 @@
-#include "wybor_cwiczenia.h"
+#include "coach/exercises/wybor_cwiczenia.h"
 
-#include "cwiczenie_1.h"
-#include "cwiczenie_2.h"
-#include "cwiczenie_3.h"
-#include "cwiczenie_4.h"
-#include "cwiczenie_5.h"
-#include "cwiczenie_6.h"
-#include "cwiczenie_7.h"
-#include "cwiczenie_8.h"
-#include "main_menu.h"
+#include "coach/exercises/cwiczenie_1.h"
+#include "coach/exercises/cwiczenie_2.h"
+#include "coach/exercises/cwiczenie_3.h"
+#include "coach/exercises/cwiczenie_4.h"
+#include "coach/exercises/cwiczenie_5.h"
+#include "coach/exercises/cwiczenie_6.h"
+#include "coach/exercises/cwiczenie_7.h"
+#include "coach/exercises/cwiczenie_8.h"
+#include "coach/shell/main_menu.h"
 
 namespace {
 

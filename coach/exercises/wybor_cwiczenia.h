@@ -2,7 +2,7 @@
 // the section loop shows next.
 #pragma once
 
-#include "exercise_menu.h"
+#include "coach/exercises/exercise_menu.h"
 
 class TWybor_cwiczenia_screen : public TExerciseMenu {
  public:

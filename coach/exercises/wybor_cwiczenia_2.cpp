@@ -1,7 +1,7 @@
-#include "wybor_cwiczenia_2.h"
+#include "coach/exercises/wybor_cwiczenia_2.h"
 
-#include "cwiczenie_9plus.h"
-#include "main_menu.h"
+#include "coach/exercises/cwiczenie_9plus.h"
+#include "coach/shell/main_menu.h"
 
 namespace {
 

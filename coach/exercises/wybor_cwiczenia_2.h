@@ -4,7 +4,7 @@
 // NextScreen and BackToMenu.
 #pragma once
 
-#include "exercise_menu.h"
+#include "coach/exercises/exercise_menu.h"
 
 class TWybor_cwiczenia_2_screen : public TExerciseMenu {
  public:

@@ -1,9 +1,9 @@
-#include "wybor_zestawu.h"
+#include "coach/exercises/wybor_zestawu.h"
 
 #include "coach_texts.h"
-#include "main_menu.h"
-#include "wybor_cwiczenia.h"
-#include "wybor_cwiczenia_2.h"
+#include "coach/shell/main_menu.h"
+#include "coach/exercises/wybor_cwiczenia.h"
+#include "coach/exercises/wybor_cwiczenia_2.h"
 
 namespace {
 

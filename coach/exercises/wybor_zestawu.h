@@ -4,7 +4,7 @@
 // description and the set number), a click leads to the set's menu.
 #pragma once
 
-#include "coach_screen.h"
+#include "coach/shell/coach_screen.h"
 
 namespace set_chooser {
 

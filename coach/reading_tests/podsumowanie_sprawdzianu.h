@@ -2,7 +2,7 @@
 // comprehension, computed again from the shared state whenever it is drawn.
 #pragma once
 
-#include "coach_screen.h"
+#include "coach/shell/coach_screen.h"
 
 class TPodsumowanie_sprawdzianu_screen : public TCoachScreen {
  public:

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "screen_mode.h"
+#include "shared/screen_mode.h"
 
 namespace reading_layout {
 

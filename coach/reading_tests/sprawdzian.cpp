@@ -1,4 +1,4 @@
-#include "sprawdzian.h"
+#include "coach/reading_tests/sprawdzian.h"
 
 #include <mmsystem.h>
 
@@ -6,11 +6,11 @@
 #include <cstring>
 
 #include "coach_texts.h"
-#include "main_menu.h"
-#include "reading_tests_layout.h"
-#include "sprawdzian_zrozumienie.h"
-#include "test_results.h"
-#include "wybor_sprawdzianu.h"
+#include "coach/shell/main_menu.h"
+#include "coach/reading_tests/reading_tests_layout.h"
+#include "coach/reading_tests/sprawdzian_zrozumienie.h"
+#include "coach/reading_tests/test_results.h"
+#include "coach/reading_tests/wybor_sprawdzianu.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "coach_screen.h"
+#include "coach/shell/coach_screen.h"
 
 // One test's text as the reading shows it.
 struct TestText {

@@ -1,13 +1,13 @@
-#include "sprawdzian_zrozumienie.h"
+#include "coach/reading_tests/sprawdzian_zrozumienie.h"
 
 #include <cstring>
 
 #include "coach_texts.h"
-#include "main_menu.h"
-#include "podsumowanie_sprawdzianu.h"
-#include "reading_tests_layout.h"
-#include "test_results.h"
-#include "wybor_sprawdzianu.h"
+#include "coach/shell/main_menu.h"
+#include "coach/reading_tests/podsumowanie_sprawdzianu.h"
+#include "coach/reading_tests/reading_tests_layout.h"
+#include "coach/reading_tests/test_results.h"
+#include "coach/reading_tests/wybor_sprawdzianu.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "coach_screen.h"
+#include "coach/shell/coach_screen.h"
 
 class TSprawdzian_zrozumienie_screen : public TCoachScreen {
  public:

@@ -1,12 +1,12 @@
-#include "wybor_sprawdzianu.h"
+#include "coach/reading_tests/wybor_sprawdzianu.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "coach_texts.h"
-#include "main_menu.h"
-#include "reading_tests_layout.h"
-#include "sprawdzian.h"
+#include "coach/shell/main_menu.h"
+#include "coach/reading_tests/reading_tests_layout.h"
+#include "coach/reading_tests/sprawdzian.h"
 
 namespace {
 

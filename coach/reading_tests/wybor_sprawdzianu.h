@@ -2,7 +2,7 @@
 // pointer over a test shows its title, number of parts and word count.
 #pragma once
 
-#include "coach_screen.h"
+#include "coach/shell/coach_screen.h"
 
 class TWybor_sprawdzianu_screen : public TCoachScreen {
  public:

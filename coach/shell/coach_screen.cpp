@@ -1,6 +1,6 @@
-#include "coach_screen.h"
+#include "coach/shell/coach_screen.h"
 
-#include "main_menu.h"
+#include "coach/shell/main_menu.h"
 #include "common_texts.h"
 
 TCoachScreen::TCoachScreen(TComponent* AOwner, const char* layout_name, ScreenRole role)

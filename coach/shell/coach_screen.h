@@ -5,10 +5,10 @@
 // and adds what is its own.
 #pragma once
 
-#include "forms.h"
-#include "hover_highlight.h"
-#include "screen_mode.h"
-#include "screens.h"
+#include "framework/forms.h"
+#include "coach/shell/hover_highlight.h"
+#include "shared/screen_mode.h"
+#include "coach/shell/screens.h"
 
 // How a screen takes part in its section and what its timers are.
 // A screen names only the fields in which it differs from these defaults.

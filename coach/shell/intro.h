@@ -1,7 +1,7 @@
 // The splash shown while the screens are made.
 #pragma once
 
-#include "forms.h"
+#include "framework/forms.h"
 
 class TIntro_programu : public TForm {
  public:

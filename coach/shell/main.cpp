@@ -1,10 +1,10 @@
 // The program entry of the course.
 #include <windows.h>
 
-#include "forms.h"
-#include "intro.h"
-#include "random.h"
-#include "screens.h"
+#include "framework/forms.h"
+#include "coach/shell/intro.h"
+#include "coach/shell/random.h"
+#include "coach/shell/screens.h"
 
 namespace {
 

@@ -1,26 +1,26 @@
-#include "main_menu.h"
+#include "coach/shell/main_menu.h"
 
 #include <shellapi.h>
 
 #include <cstdlib>
 #include <cstring>
 
-#include "about_screen.h"
-#include "coach_screen.h"
+#include "coach/about/about_screen.h"
+#include "coach/shell/coach_screen.h"
 #include "coach_texts.h"
 #include "common_texts.h"
-#include "cwiczenie_1.h"
-#include "hover_highlight.h"
-#include "intro.h"
-#include "podsumowanie_sprawdzianu.h"
-#include "settings.h"
-#include "sprawdzian.h"
-#include "sprawdzian_zrozumienie.h"
-#include "teoria_nauka.h"
-#include "teoria_spis.h"
-#include "wybor_cwiczenia.h"
-#include "wybor_sprawdzianu.h"
-#include "wybor_zestawu.h"
+#include "coach/exercises/cwiczenie_1.h"
+#include "coach/shell/hover_highlight.h"
+#include "coach/shell/intro.h"
+#include "coach/reading_tests/podsumowanie_sprawdzianu.h"
+#include "settings/settings.h"
+#include "coach/reading_tests/sprawdzian.h"
+#include "coach/reading_tests/sprawdzian_zrozumienie.h"
+#include "coach/theory/teoria_nauka.h"
+#include "coach/theory/teoria_spis.h"
+#include "coach/exercises/wybor_cwiczenia.h"
+#include "coach/reading_tests/wybor_sprawdzianu.h"
+#include "coach/exercises/wybor_zestawu.h"
 
 namespace {
 

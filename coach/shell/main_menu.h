@@ -2,9 +2,9 @@
 // screens share.
 #pragma once
 
-#include "forms.h"
-#include "screen_mode.h"
-#include "screens.h"
+#include "framework/forms.h"
+#include "shared/screen_mode.h"
+#include "coach/shell/screens.h"
 
 class TMain_menu_screen : public TForm {
  public:

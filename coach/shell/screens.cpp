@@ -1,7 +1,7 @@
-#include "screens.h"
+#include "coach/shell/screens.h"
 
-#include "forms.h"
-#include "intro.h"
+#include "framework/forms.h"
+#include "coach/shell/intro.h"
 
 TIntro_programu* Intro_programu = nullptr;
 

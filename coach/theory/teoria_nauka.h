@@ -4,7 +4,7 @@
 // of the chapter shown.
 #pragma once
 
-#include "coach_screen.h"
+#include "coach/shell/coach_screen.h"
 
 // Where and in which fonts the page and its chapter's title are written.
 inline constexpr RECT kPageTextRect{280, 115, 780, 530};

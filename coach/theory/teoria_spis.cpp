@@ -1,11 +1,11 @@
-#include "teoria_spis.h"
+#include "coach/theory/teoria_spis.h"
 
 #include <algorithm>
 #include <iterator>
 
 #include "coach_texts.h"
-#include "main_menu.h"
-#include "teoria_nauka.h"
+#include "coach/shell/main_menu.h"
+#include "coach/theory/teoria_nauka.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // group's first chapter.
 #pragma once
 
-#include "coach_screen.h"
+#include "coach/shell/coach_screen.h"
 
 // Where the group's number and titles are written, and in which font.
 inline constexpr RECT kGroupNumberRect{712, 165, 730, 185};

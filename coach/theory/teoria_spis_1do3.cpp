@@ -1,8 +1,8 @@
-#include "teoria_spis_1do3.h"
+#include "coach/theory/teoria_spis_1do3.h"
 
 #include <string>
 
-#include "main_menu.h"
+#include "coach/shell/main_menu.h"
 
 namespace {
 

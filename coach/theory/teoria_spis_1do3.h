@@ -2,7 +2,7 @@
 // title plates. The course makes this screen at start-up but never shows it.
 #pragma once
 
-#include "coach_screen.h"
+#include "coach/shell/coach_screen.h"
 
 class TTeoria_spis_1do3_screen : public TCoachScreen {
  public:

@@ -1,4 +1,4 @@
-#include "layout.h"
+#include "framework/layout/layout.h"
 
 #include <cctype>
 #include <charconv>

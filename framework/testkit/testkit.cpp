@@ -1,4 +1,4 @@
-#include "testkit.h"
+#include "framework/testkit/testkit.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <thread>
 
-#include "graphics.h"
+#include "framework/graphics.h"
 
 namespace testkit {
 

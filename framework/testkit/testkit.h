@@ -16,8 +16,8 @@
 #include <thread>
 #include <vector>
 
-#include "gdi.h"
-#include "layout/layout.h"
+#include "framework/gdi.h"
+#include "framework/layout/layout.h"
 
 class TBitmap;
 

@@ -1,4 +1,4 @@
-#include "cp1250.h"
+#include "framework/text/cp1250.h"
 
 namespace texts {
 

@@ -1,11 +1,11 @@
-#include "chunk_reader.h"
+#include "pacer/engine/chunk_reader.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string_view>
 #include <utility>
 
-#include "cp1250.h"
+#include "framework/text/cp1250.h"
 
 namespace pacer {
 

@@ -1,4 +1,4 @@
-#include "line_builder.h"
+#include "pacer/engine/line_builder.h"
 
 #include <algorithm>
 #include <cstring>

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "chunk_reader.h"
+#include "pacer/engine/chunk_reader.h"
 
 namespace pacer {
 

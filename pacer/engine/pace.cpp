@@ -1,4 +1,4 @@
-#include "pace.h"
+#include "pacer/engine/pace.h"
 
 #include <algorithm>
 #include <cmath>

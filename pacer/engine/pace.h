@@ -3,7 +3,7 @@
 // headers.
 #pragma once
 
-#include "line_builder.h"
+#include "pacer/engine/line_builder.h"
 
 namespace pacer {
 

@@ -14,7 +14,7 @@
 
 #include <jpeglib.h>
 
-#include "layout/layout.h"
+#include "framework/layout/layout.h"
 
 namespace {
 

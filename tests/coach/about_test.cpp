@@ -4,10 +4,10 @@
 // place, measured in the screen's own fonts.
 #include <sstream>
 
-#include "about_texts.h"
-#include "coach_fixture.h"
-#include "protocol_standin.h"
-#include "screen_mode.h"
+#include "coach/about/about_texts.h"
+#include "tests/coach/coach_fixture.h"
+#include "tests/utilities/protocol_standin.h"
+#include "shared/screen_mode.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "graphics.h"
-#include "testkit/testkit.h"
+#include "framework/graphics.h"
+#include "framework/testkit/testkit.h"
 
 inline std::string CoachPath() {
   return testkit::ExeDir() + COACH_EXE;

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "coach_fixture.h"
+#include "tests/coach/coach_fixture.h"
 #include "common_texts.h"
 
 namespace {

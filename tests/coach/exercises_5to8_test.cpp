@@ -6,19 +6,19 @@
 // What a screen shows is compared with what the generators make from a
 // fresh run's random sequence, drawn by this test in the screen's font: the
 // ink of a text (its dark pixels) tells one text from another.
-#include "exercises_fixture.h"
+#include "tests/coach/exercises_fixture.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "coach_texts.h"
-#include "counting_drills.h"
-#include "cwiczenie_5.h"
-#include "cwiczenie_6.h"
-#include "cwiczenie_7.h"
-#include "cwiczenie_8.h"
-#include "exercise_screen.h"
-#include "screen_mode.h"
+#include "coach/exercises/counting_drills.h"
+#include "coach/exercises/cwiczenie_5.h"
+#include "coach/exercises/cwiczenie_6.h"
+#include "coach/exercises/cwiczenie_7.h"
+#include "coach/exercises/cwiczenie_8.h"
+#include "coach/exercises/exercise_screen.h"
+#include "shared/screen_mode.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <set>
 #include <vector>
 
-#include "exercises_fixture.h"
+#include "tests/coach/exercises_fixture.h"
 #include "coach_texts.h"
-#include "cwiczenie_9plus.h"
-#include "page_table.h"
-#include "screen_mode.h"
+#include "coach/exercises/cwiczenie_9plus.h"
+#include "coach/exercises/page_table.h"
+#include "shared/screen_mode.h"
 
 namespace {
 

@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "coach_fixture.h"
+#include "coach/exercises/cwiczenie_1.h"
+#include "coach/exercises/cwiczenie_2.h"
+#include "coach/exercises/digit_pyramid.h"
+#include "coach/exercises/exercise_menu.h"
+#include "coach/exercises/exercise_screen.h"
+#include "coach/exercises/schulte_screen.h"
+#include "coach/exercises/schulte_table.h"
+#include "coach/exercises/wybor_zestawu.h"
 #include "coach_texts.h"
-#include "cwiczenie_1.h"
-#include "cwiczenie_2.h"
-#include "digit_pyramid.h"
-#include "exercise_menu.h"
-#include "exercise_screen.h"
-#include "schulte_screen.h"
-#include "schulte_table.h"
-#include "screen_mode.h"
-#include "wybor_zestawu.h"
+#include "shared/screen_mode.h"
+#include "tests/coach/coach_fixture.h"
 
 // ---- pixels -------------------------------------------------------------
 

@@ -6,7 +6,7 @@
 // What a screen draws is compared with what the system's text drawing
 // makes of the expected texts in the screen's own font, over the screen as
 // it was captured before.
-#include "exercises_fixture.h"
+#include "tests/coach/exercises_fixture.h"
 
 #include <algorithm>
 #include <atomic>

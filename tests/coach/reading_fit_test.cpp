@@ -8,9 +8,9 @@
 
 #include "coach_texts.h"
 #include "common_texts.h"
-#include "gdi.h"
-#include "reading_tests_layout.h"
-#include "testkit/testkit.h"
+#include "framework/gdi.h"
+#include "coach/reading_tests/reading_tests_layout.h"
+#include "framework/testkit/testkit.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <utility>
 
-#include "coach_fixture.h"
+#include "tests/coach/coach_fixture.h"
 #include "coach_texts.h"
-#include "gdi.h"
-#include "reading_tests_layout.h"
+#include "framework/gdi.h"
+#include "coach/reading_tests/reading_tests_layout.h"
 
 namespace {
 

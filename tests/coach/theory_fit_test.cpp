@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "coach_texts.h"
-#include "screen_mode.h"
-#include "teoria_nauka.h"
-#include "teoria_spis.h"
-#include "testkit/testkit.h"
+#include "shared/screen_mode.h"
+#include "coach/theory/teoria_nauka.h"
+#include "coach/theory/teoria_spis.h"
+#include "framework/testkit/testkit.h"
 
 namespace {
 

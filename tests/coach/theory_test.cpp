@@ -2,11 +2,11 @@
 // groups, and the page reader with its labels, pages and paging buttons.
 #include <memory>
 
-#include "coach_fixture.h"
+#include "tests/coach/coach_fixture.h"
 #include "coach_texts.h"
-#include "screen_mode.h"
-#include "teoria_nauka.h"
-#include "teoria_spis.h"
+#include "shared/screen_mode.h"
+#include "coach/theory/teoria_nauka.h"
+#include "coach/theory/teoria_spis.h"
 
 namespace {
 

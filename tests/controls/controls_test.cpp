@@ -13,11 +13,11 @@
 #include <type_traits>
 #include <vector>
 
-#include "forms.h"
-#include "registry.h"
-#include "stdctrls.h"
-#include "sysutils.h"
-#include "testkit/testkit.h"
+#include "framework/forms.h"
+#include "framework/registry.h"
+#include "framework/stdctrls.h"
+#include "framework/sysutils.h"
+#include "framework/testkit/testkit.h"
 
 namespace {
 

@@ -16,8 +16,8 @@ extern "C" {
 }
 
 #include "common_texts.h"
-#include "forms.h"
-#include "testkit/testkit.h"
+#include "framework/forms.h"
+#include "framework/testkit/testkit.h"
 
 namespace {
 

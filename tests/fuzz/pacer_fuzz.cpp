@@ -15,9 +15,9 @@
 #include <memory>
 #include <string>
 
-#include "chunk_reader.h"
-#include "line_builder.h"
-#include "pace.h"
+#include "pacer/engine/chunk_reader.h"
+#include "pacer/engine/line_builder.h"
+#include "pacer/engine/pace.h"
 
 namespace {
 

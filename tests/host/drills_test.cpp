@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "coach_texts.h"
-#include "counting_drills.h"
-#include "word_drills.h"
+#include "coach/exercises/counting_drills.h"
+#include "coach/exercises/word_drills.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "digit_pyramid.h"
-#include "number_text.h"
-#include "schulte_table.h"
+#include "coach/exercises/digit_pyramid.h"
+#include "coach/exercises/number_text.h"
+#include "coach/exercises/schulte_table.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Where the font installer puts the font file: the whole path or none, never
 // one cut short into another file's name.
-#include "font_path.h"
+#include "utilities/fontcopy/font_path.h"
 
 #include <gtest/gtest.h>
 

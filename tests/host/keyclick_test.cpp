@@ -1,13 +1,13 @@
 // The metronome's key click and its WAV file: a file that the system's
 // sound calls accept, and a click short and clean enough that beats 200 ms
 // apart never run into each other.
-#include "keyclick.h"
+#include "tools/sound/keyclick.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "onsets.h"
+#include "tools/sound/onsets.h"
 
 namespace {
 

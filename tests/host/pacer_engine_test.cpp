@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "chunk_reader.h"
-#include "line_builder.h"
-#include "pace.h"
+#include "pacer/engine/chunk_reader.h"
+#include "pacer/engine/line_builder.h"
+#include "pacer/engine/pace.h"
 
 using namespace pacer;
 

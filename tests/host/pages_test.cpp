@@ -13,10 +13,10 @@
 #include <map>
 #include <sstream>
 
-#include "page_build.h"
-#include "page_table.h"
-#include "page_text.h"
-#include "page_typeset.h"
+#include "tools/art/page_build.h"
+#include "coach/exercises/page_table.h"
+#include "tools/art/page_text.h"
+#include "tools/art/page_typeset.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "random.h"
+#include "coach/shell/random.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The metronome's schedule: the beats that the rhythm buttons, Play and Stop
 // give, at the times the rhythms' tables give them, and no drift however
 // late each beat is handled.
-#include "rhythm.h"
+#include "metronom/rhythm.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "test_results.h"
+#include "coach/reading_tests/test_results.h"
 
 #include <gtest/gtest.h>
 

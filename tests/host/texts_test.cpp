@@ -1,4 +1,4 @@
-#include "texts.h"
+#include "tools/texts/texts.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "coach_texts.h"
-#include "cp1250.h"
-#include "screen_texts.h"
+#include "framework/text/cp1250.h"
+#include "tools/texts/screen_texts.h"
 
 namespace {
 

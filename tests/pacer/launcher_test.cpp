@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "launcher_texts.h"
-#include "protocol_standin.h"
-#include "testkit/testkit.h"
+#include "tests/utilities/protocol_standin.h"
+#include "framework/testkit/testkit.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "gdi.h"
-#include "graphics.h"
-#include "pacer_layout.h"
-#include "screen_mode.h"
-#include "testkit/testkit.h"
+#include "framework/gdi.h"
+#include "framework/graphics.h"
+#include "pacer/pacer_layout.h"
+#include "shared/screen_mode.h"
+#include "framework/testkit/testkit.h"
 
 namespace {
 

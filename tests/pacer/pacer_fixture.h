@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "gdi.h"
-#include "pacer_layout.h"
-#include "screen_mode.h"
-#include "testkit/testkit.h"
+#include "framework/gdi.h"
+#include "pacer/pacer_layout.h"
+#include "shared/screen_mode.h"
+#include "framework/testkit/testkit.h"
 
 inline int ScreenWidth() {
   DEVMODEA mode{};

@@ -11,8 +11,8 @@
 
 #include "common_texts.h"
 #include "launcher_texts.h"
-#include "pace.h"
-#include "pacer_fixture.h"
+#include "pacer/engine/pace.h"
+#include "tests/pacer/pacer_fixture.h"
 #include "pacer_texts.h"
 
 using pacer_layout::ReplayRect;

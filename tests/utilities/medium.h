@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "testkit/testkit.h"
+#include "framework/testkit/testkit.h"
 
 // The full path of a file of the medium.
 inline std::string MediumPath(const std::string& file) {

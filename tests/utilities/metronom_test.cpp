@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
-#include "medium.h"
+#include "tests/utilities/medium.h"
 #include "metronom_texts.h"
-#include "onsets.h"
-#include "rhythm.h"
-#include "testkit/testkit.h"
+#include "tools/sound/onsets.h"
+#include "metronom/rhythm.h"
+#include "framework/testkit/testkit.h"
 
 namespace {
 

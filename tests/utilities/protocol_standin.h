@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "testkit/testkit.h"
+#include "framework/testkit/testkit.h"
 
 class ProtocolStandIn {
  public:

@@ -5,11 +5,11 @@
 #include <shlobj.h>
 
 #include "fontcopy_texts.h"
-#include "medium.h"
-#include "protocol_standin.h"
-#include "settings.h"
-#include "stdctrls.h"
-#include "testkit/testkit.h"
+#include "tests/utilities/medium.h"
+#include "tests/utilities/protocol_standin.h"
+#include "settings/settings.h"
+#include "framework/stdctrls.h"
+#include "framework/testkit/testkit.h"
 
 namespace {
 

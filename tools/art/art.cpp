@@ -1,4 +1,4 @@
-#include "art.h"
+#include "tools/art/art.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,7 +13,7 @@
 
 #include <jpeglib.h>
 
-#include "cp1250.h"
+#include "framework/text/cp1250.h"
 
 namespace fs = std::filesystem;
 

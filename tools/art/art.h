@@ -44,7 +44,7 @@
 
 #include <cairo.h>
 
-#include "layout/layout.h"
+#include "framework/layout/layout.h"
 
 namespace art {
 

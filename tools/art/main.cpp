@@ -4,8 +4,8 @@
 #include <cstring>
 #include <exception>
 
-#include "art.h"
-#include "page_build.h"
+#include "tools/art/art.h"
+#include "tools/art/page_build.h"
 
 int main(int argc, char** argv) {
   const bool pages = argc == 5 && std::strcmp(argv[1], "pages") == 0;

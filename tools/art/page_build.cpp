@@ -1,4 +1,4 @@
-#include "page_build.h"
+#include "tools/art/page_build.h"
 
 #include <cairo.h>
 
@@ -9,8 +9,8 @@
 #include <set>
 #include <sstream>
 
-#include "art.h"
-#include "page_typeset.h"
+#include "tools/art/art.h"
+#include "tools/art/page_typeset.h"
 
 namespace fs = std::filesystem;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "page_text.h"
+#include "tools/art/page_text.h"
 
 namespace pages {
 

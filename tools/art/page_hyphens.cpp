@@ -1,8 +1,8 @@
-#include "page_hyphens.h"
+#include "tools/art/page_hyphens.h"
 
 #include <hyphen.h>
 
-#include "page_text.h"
+#include "tools/art/page_text.h"
 
 namespace pages {
 

@@ -1,8 +1,8 @@
-#include "page_text.h"
+#include "tools/art/page_text.h"
 
 #include <sstream>
 
-#include "cp1250.h"
+#include "framework/text/cp1250.h"
 
 namespace pages {
 

@@ -1,4 +1,4 @@
-#include "page_typeset.h"
+#include "tools/art/page_typeset.h"
 
 #include <pango/pangocairo.h>
 

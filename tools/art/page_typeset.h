@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "art.h"
-#include "page_hyphens.h"
-#include "page_text.h"
+#include "tools/art/art.h"
+#include "tools/art/page_hyphens.h"
+#include "tools/art/page_text.h"
 
 namespace pages {
 

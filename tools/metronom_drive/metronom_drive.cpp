@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "testkit/testkit.h"
+#include "framework/testkit/testkit.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) {

@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "onsets.h"
-#include "rhythm.h"
+#include "tools/sound/onsets.h"
+#include "metronom/rhythm.h"
 
 namespace {
 

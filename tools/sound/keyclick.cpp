@@ -1,4 +1,4 @@
-#include "keyclick.h"
+#include "tools/sound/keyclick.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "keyclick.h"
+#include "tools/sound/keyclick.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -19,8 +19,8 @@
 #include <sstream>
 #include <string>
 
-#include "screen_mode.h"
-#include "testkit/testkit.h"
+#include "shared/screen_mode.h"
+#include "framework/testkit/testkit.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include <sstream>
 #include <string>
 
-#include "screen_texts.h"
-#include "texts.h"
+#include "tools/texts/screen_texts.h"
+#include "tools/texts/texts.h"
 
 namespace {
 

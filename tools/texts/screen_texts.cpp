@@ -1,4 +1,4 @@
-#include "screen_texts.h"
+#include "tools/texts/screen_texts.h"
 
 #include <algorithm>
 #include <cctype>

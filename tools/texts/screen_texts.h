@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "texts.h"
+#include "tools/texts/texts.h"
 
 namespace texts {
 

@@ -1,4 +1,4 @@
-#include "texts.h"
+#include "tools/texts/texts.h"
 
 #include <cstdio>
 #include <fstream>
@@ -7,8 +7,8 @@
 #include <set>
 #include <sstream>
 
-#include "cp1250.h"
-#include "screen_texts.h"
+#include "framework/text/cp1250.h"
+#include "tools/texts/screen_texts.h"
 
 namespace texts {
 

@@ -1,10 +1,10 @@
-#include "contact.h"
+#include "utilities/contact/contact.h"
 
 #include <shellapi.h>
 
 #include <string>
 
-#include "settings.h"
+#include "settings/settings.h"
 
 TForm1* Form1 = nullptr;
 

@@ -2,8 +2,8 @@
 // user's mail program, and the end.
 #pragma once
 
-#include "forms.h"
-#include "stdctrls.h"
+#include "framework/forms.h"
+#include "framework/stdctrls.h"
 
 class TForm1 : public TForm {
  public:

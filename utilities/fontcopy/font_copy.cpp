@@ -1,4 +1,4 @@
-#include "font_copy.h"
+#include "utilities/fontcopy/font_copy.h"
 
 #include <shlobj.h>
 
@@ -6,7 +6,7 @@
 #include <iterator>
 #include <optional>
 
-#include "font_path.h"
+#include "utilities/fontcopy/font_path.h"
 #include "fontcopy_texts.h"
 
 TForm1* Form1 = nullptr;

@@ -2,8 +2,8 @@
 // current folder into the system's fonts folder.
 #pragma once
 
-#include "forms.h"
-#include "stdctrls.h"
+#include "framework/forms.h"
+#include "framework/stdctrls.h"
 
 class TForm1 : public TForm {
  public:

@@ -1,7 +1,7 @@
 // The program entry of the font installer.
 #include <windows.h>
 
-#include "font_copy.h"
+#include "utilities/fontcopy/font_copy.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   return RunApplication(nullptr, Form1);

@@ -1,7 +1,7 @@
 // The program entry of the launcher.
 #include <windows.h>
 
-#include "run.h"
+#include "utilities/launcher/run.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   return RunApplication(nullptr, Form1);

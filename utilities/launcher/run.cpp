@@ -1,10 +1,10 @@
-#include "run.h"
+#include "utilities/launcher/run.h"
 
 #include <cstdlib>
 
-#include "install_record.h"
+#include "shared/install_record.h"
 #include "launcher_texts.h"
-#include "sysutils.h"
+#include "framework/sysutils.h"
 
 TForm1* Form1 = nullptr;
 

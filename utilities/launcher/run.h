@@ -2,7 +2,7 @@
 // open the instructions.
 #pragma once
 
-#include "forms.h"
+#include "framework/forms.h"
 
 class TForm1 : public TForm {
  public:
