@@ -153,31 +153,81 @@ void PressKeyWith(WORD modifier, WORD vk) {
 
 namespace {
 
-Pixels CaptureDC(HDC source, int width, int height) {
-  Pixels px;
-  px.width = width;
-  px.height = height;
-  px.data.resize(static_cast<size_t>(width) * height);
+BITMAPINFO DibInfo(int width, int height) {
   BITMAPINFO bi{};
   bi.bmiHeader.biSize = sizeof bi.bmiHeader;
   bi.bmiHeader.biWidth = width;
-  bi.bmiHeader.biHeight = -height;
+  bi.bmiHeader.biHeight = -height;  // top-down: row 0 first
   bi.bmiHeader.biPlanes = 1;
   bi.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  GdiObject<HBITMAP> dib(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
-  MemoryDC mem(source);
-  {
-    ScopedSelect sel(mem.get(), dib.get());
-    BitBlt(mem.get(), 0, 0, width, height, source, 0, 0, SRCCOPY);
-    GdiFlush();
-  }
-  const auto* p = static_cast<const uint32_t*>(bits);
+  return bi;
+}
+
+}  // namespace
+
+Dib::Dib(int width, int height) : width_(width), height_(height) {
+  const BITMAPINFO bi = DibInfo(width, height);
+  bitmap_ = GdiObject<HBITMAP>(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits_, nullptr, 0));
+}
+
+Pixels Dib::Read() const {
+  GdiFlush();
+  Pixels px;
+  px.width = width_;
+  px.height = height_;
+  px.data.resize(static_cast<size_t>(width_) * height_);
+  const auto* p = static_cast<const uint32_t*>(bits_);
   for (size_t i = 0; i < px.data.size(); ++i) {
     const uint32_t v = p[i];  // 0x00RRGGBB in the DIB
     px.data[i] = RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
   }
   return px;
+}
+
+void Dib::Write(const std::vector<COLORREF>& colours) {
+  GdiFlush();
+  auto* p = static_cast<uint32_t*>(bits_);
+  const size_t n = std::min(colours.size(), static_cast<size_t>(width_) * height_);
+  for (size_t i = 0; i < n; ++i)
+    p[i] = (GetRValue(colours[i]) << 16) | (GetGValue(colours[i]) << 8) | GetBValue(colours[i]);
+}
+
+std::vector<COLORREF> Region(const Pixels& px, const RECT& r) {
+  std::vector<COLORREF> out;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x) out.push_back(px.at(x, y));
+  return out;
+}
+
+std::vector<COLORREF> RenderedRegion(const Pixels& before, const RECT& r,
+                                     const std::function<void(HDC)>& draw) {
+  Dib dib(r.right - r.left, r.bottom - r.top);
+  dib.Write(Region(before, r));
+  MemoryDC dc;
+  {
+    ScopedSelect select(dc.get(), dib.get());
+    SetViewportOrgEx(dc.get(), -r.left, -r.top, nullptr);
+    draw(dc.get());
+  }
+  return dib.Read().data;
+}
+
+Pixels Rendered(const Pixels& before, const std::function<void(HDC)>& draw) {
+  Pixels out = before;
+  out.data = RenderedRegion(before, {0, 0, before.width, before.height}, draw);
+  return out;
+}
+
+namespace {
+
+Pixels CaptureDC(HDC source, int width, int height) {
+  Dib dib(width, height);
+  MemoryDC mem(source);
+  {
+    ScopedSelect sel(mem.get(), dib.get());
+    BitBlt(mem.get(), 0, 0, width, height, source, 0, 0, SRCCOPY);
+  }
+  return dib.Read();
 }
 
 }  // namespace
@@ -344,6 +394,60 @@ MessageBoxAnswerer::~MessageBoxAnswerer() {
 
 int MessageBoxAnswerer::answered() const {
   return g_answered;
+}
+
+namespace {
+
+// The control of that name (at any depth) with its rectangle in the form's
+// client area: a control inside another is placed in that one's area.
+bool FindPlaced(const layout::Node& parent, const std::string& name, POINT origin, RECT* out) {
+  for (const layout::Node& child : parent.children) {
+    const auto b = child.GetBounds();
+    const POINT at{origin.x + (b ? b->left : 0), origin.y + (b ? b->top : 0)};
+    if (child.name == name) {
+      if (!b) throw layout::LayoutError(child.source, child.line, "the control " + name + " has no Bounds");
+      *out = {at.x, at.y, at.x + b->width, at.y + b->height};
+      return true;
+    }
+    if (FindPlaced(child, name, at, out)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+const layout::Node& Layouts::Form(const std::string& form) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (auto it = forms_.find(form); it != forms_.end()) return it->second;
+  HMODULE module = LoadLibraryExA(exe_.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  HRSRC res = module ? FindResourceA(module, form.c_str(), "LAYOUT") : nullptr;
+  HGLOBAL data = res ? LoadResource(module, res) : nullptr;
+  const char* text = data ? static_cast<const char*>(LockResource(data)) : nullptr;
+  if (!text) {
+    if (module) FreeLibrary(module);
+    throw layout::LayoutError(exe_, 0, "no stored layout " + form);
+  }
+  layout::Node root = layout::Parse(std::string_view(text, SizeofResource(module, res)), form);
+  FreeLibrary(module);
+  return forms_.emplace(form, std::move(root)).first->second;
+}
+
+RECT Layouts::Bounds(const std::string& form, const std::string& control) const {
+  const layout::Node& root = Form(form);
+  RECT r{};
+  if (!FindPlaced(root, control, {0, 0}, &r))
+    throw layout::LayoutError(root.source, root.line, "no control " + control + " in " + form);
+  return r;
+}
+
+POINT Layouts::At(const std::string& form, const std::string& control) const {
+  const RECT r = Bounds(form, control);
+  return {r.left, r.top};
+}
+
+POINT Layouts::Centre(const std::string& form, const std::string& control) const {
+  const RECT r = Bounds(form, control);
+  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
 std::string ExeDir() {

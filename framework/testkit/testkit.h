@@ -1,17 +1,23 @@
 // Test support for forms on the Wine desktop: real input, message pumping,
 // timers that run for a while, pixels read back from windows, PNG
 // screenshots, message boxes answered from the test, and programs started
-// on a chosen desktop.
+// on a chosen desktop; controls found by name in the stored layouts that
+// a program builds its forms from.
 #pragma once
 
 #include <windows.h>
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "framework/gdi.h"
+#include "framework/layout/layout.h"
 
 class TBitmap;
 
@@ -39,7 +45,13 @@ bool RunUntil(F condition, DWORD timeout_ms = 15000) {
 // single click: one near the click before it waits until the system's
 // double-click time has passed since that one's press.
 void MoveMouse(HWND window, int x, int y);
+inline void MoveMouse(HWND window, POINT p) {
+  MoveMouse(window, p.x, p.y);
+}
 void Click(HWND window, int x, int y);
+inline void Click(HWND window, POINT p) {
+  Click(window, p.x, p.y);
+}
 // A click whose press bears the time stamp `press_time` (the system's
 // millisecond count, as GetTickCount gives it) and its release one 10 ms
 // later, sent at once: two such clicks whose stamps lie within the
@@ -62,6 +74,32 @@ struct Pixels {
 };
 Pixels Capture(HWND window);
 Pixels Capture(TBitmap& bitmap);
+// The pixels of a rectangle of a picture, row after row.
+std::vector<COLORREF> Region(const Pixels& pixels, const RECT& r);
+
+// A 32-bit top-down DIB section, to draw on with GDI and read back (or fill)
+// pixel by pixel.
+class Dib {
+ public:
+  Dib(int width, int height);
+  HBITMAP get() const { return bitmap_.get(); }
+  // The pixels as 0x00BBGGRR, after the drawing so far has been finished.
+  Pixels Read() const;
+  // Sets every pixel from `colours` (row after row, width * height of them).
+  void Write(const std::vector<COLORREF>& colours);
+
+ private:
+  int width_, height_;
+  void* bits_ = nullptr;
+  GdiObject<HBITMAP> bitmap_;
+};
+// What the drawing `draw` (in the coordinates of `before`) leaves of the
+// rectangle when it is done over the picture `before`, row after row: an
+// expected picture drawn with the system's own drawing.
+std::vector<COLORREF> RenderedRegion(const Pixels& before, const RECT& r,
+                                     const std::function<void(HDC)>& draw);
+// The whole picture as the drawing `draw` leaves it over `before`.
+Pixels Rendered(const Pixels& before, const std::function<void(HDC)>& draw);
 // What the screen shows of a window's client area (or, with `frame`, of the
 // whole window with its caption and border): the desktop's pixels there,
 // read through the screen's own device context. The window may belong to
@@ -70,6 +108,9 @@ Pixels CaptureScreenOf(HWND window, bool frame = false);
 COLORREF PixelAt(HWND window, int x, int y);
 // True when the window's region at (x, y) shows exactly the bitmap.
 bool RegionShows(HWND window, int x, int y, TBitmap& bitmap);
+inline bool RegionShows(HWND window, POINT at, TBitmap& bitmap) {
+  return RegionShows(window, at.x, at.y, bitmap);
+}
 // Writes a PNG file of the window's client area (or of pixels).
 void SavePng(const Pixels& pixels, const std::string& path);
 void SavePng(HWND window, const std::string& path);
@@ -161,6 +202,28 @@ class ProgramWithout {
 // laid out in `rect` with `format` (DT_CALCRECT is added): the check that a
 // text fits the place a screen draws it in, with the screen's own font.
 RECT TextBounds(HFONT font, const RECT& rect, const std::string& text, UINT format);
+
+// The stored layouts of a program, read from the LAYOUT resources of its
+// executable with the reader the program builds its forms with: a test
+// finds a control's place by its form's and its own name, so that a layout
+// edit moves the program and its test together. A form or control that the
+// layouts lack is an error (layout::LayoutError) naming it.
+class Layouts {
+ public:
+  explicit Layouts(std::string exe) : exe_(std::move(exe)) {}
+  const layout::Node& Form(const std::string& form) const;
+  // The control's rectangle in the client area of its form's window.
+  RECT Bounds(const std::string& form, const std::string& control) const;
+  // Its top left corner: where a picture over the control is drawn.
+  POINT At(const std::string& form, const std::string& control) const;
+  // Its middle: where a click or the pointer takes the control.
+  POINT Centre(const std::string& form, const std::string& control) const;
+
+ private:
+  std::string exe_;
+  mutable std::mutex mutex_;
+  mutable std::map<std::string, layout::Node> forms_;
+};
 
 // The folder of the running test executable, with a trailing backslash.
 std::string ExeDir();

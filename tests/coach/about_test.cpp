@@ -48,7 +48,7 @@ TEST(AboutTexts, EveryTextFitsItsPlaceInTheScreensFonts) {
 
 TEST_F(Coach, AboutDrawsItsTextsAgainOnActivationAndItsLinkOpensTheSiteAndMinimises) {
   ProtocolStandIn browser({"http", "https"});
-  ClickOn(menu_, 681 + 47, 473 + 27);  // the About label
+  ClickControl(menu_, "Image4");  // the About label
   ASSERT_TRUE(WaitFor("About_screen"));
   HWND about = Window("About_screen");
   EXPECT_TRUE(testkit::RunUntil([&] { return DarkPixels(about, CreditsRect) > 300; }, 10000))
@@ -82,11 +82,11 @@ TEST_F(Coach, AboutDrawsItsTextsAgainOnActivationAndItsLinkOpensTheSiteAndMinimi
   testkit::RunFor(300);
   EXPECT_TRUE(Shows("About_screen")) << "keys do nothing";
 
-  ClickOn(about, 30, 590);  // Back
+  ClickControl(about, "Back");
   ASSERT_TRUE(testkit::RunUntil([&] { return !Shows("About_screen"); })) << "Back leaves for the menu";
   EXPECT_EQ(ScreenWidth(), 800);
 
-  ClickOn(menu_, 681 + 47, 473 + 27);
+  ClickControl(menu_, "Image4");
   ASSERT_TRUE(WaitFor("About_screen"));
   ClickOn(Window("About_screen"), LinkRect.left + 60, LinkRect.top + 12);
   EXPECT_TRUE(testkit::RunUntil([&] { return !browser.Received().empty(); }, 10000));
@@ -100,7 +100,7 @@ TEST_F(Coach, AboutDrawsItsTextsAgainOnActivationAndItsLinkOpensTheSiteAndMinimi
   EXPECT_EQ(ScreenWidth(), 800);
   EXPECT_TRUE(testkit::RunUntil([&] { return DarkPixels(Window("About_screen"), CreditsRect) > 300; }, 10000))
       << "the credits are drawn again";
-  ClickOn(Window("About_screen"), 781, 18);  // Zamknij
+  ClickControl(Window("About_screen"), "Zamknij");
   EXPECT_EQ(coach_->WaitForExit(10000), 0);
 }
 

@@ -17,6 +17,12 @@ inline std::string CoachPath() {
   return testkit::ExeDir() + COACH_EXE;
 }
 
+// The course's stored layouts, as the course builds its screens from them.
+inline const testkit::Layouts& CoachLayouts() {
+  static const testkit::Layouts layouts(CoachPath());
+  return layouts;
+}
+
 inline bool EnvIs(const char* name, const char* value) {
   char buf[32] = {};
   return GetEnvironmentVariableA(name, buf, sizeof buf) > 0 && std::string(buf) == value;
@@ -40,6 +46,9 @@ struct CoachBitmap {
   TBitmap bitmap;
 };
 
+// A point on the main menu's background, clear of every control.
+constexpr POINT kMenuBackground{60, 400};
+
 // The course, started and shown: its main menu is on the screen.
 class Coach : public ::testing::Test {
  protected:
@@ -53,7 +62,7 @@ class Coach : public ::testing::Test {
     ASSERT_EQ(ScreenWidth(), 1024) << "the desktop's own mode";
     // The pointer on the menu's background, wherever the test before left
     // it: the menu comes up with nothing lit.
-    SetCursorPos(60, 400);
+    SetCursorPos(kMenuBackground.x, kMenuBackground.y);
     coach_ = std::make_unique<testkit::Program>(ExePath());
     ASSERT_TRUE(coach_->Running());
     splash_seen_ = testkit::RunUntil([&] { return Window("Intro") != nullptr; }, 20000);
@@ -118,6 +127,27 @@ class Coach : public ::testing::Test {
   // A click; what it does is waited for by the test (the input is handled
   // in order, so a click after it acts on what this one made).
   void ClickOn(HWND w, int x, int y) { testkit::Click(w, x, y); }
+  void ClickOn(HWND w, POINT p) { testkit::Click(w, p); }
+  // A control of a screen by its form's and its own name (the stored
+  // layout's): its middle, its rectangle, its top left corner.
+  static POINT Centre(const std::string& form, const char* control) {
+    return CoachLayouts().Centre(form, control);
+  }
+  static RECT Bounds(const std::string& form, const char* control) {
+    return CoachLayouts().Bounds(form, control);
+  }
+  static POINT At(const std::string& form, const char* control) { return CoachLayouts().At(form, control); }
+  // The form of a shown screen: the main menu's, or the one that the
+  // screen's caption names ("T" and the caption).
+  std::string FormOf(HWND w) const {
+    if (w == menu_) return "TMain_menu_screen";
+    char caption[128] = {};
+    GetWindowTextA(w, caption, sizeof caption);
+    return std::string("T") + caption;
+  }
+  // The middle of a control of the shown screen `w`, and a click on it.
+  POINT ControlOf(HWND w, const char* control) const { return Centre(FormOf(w), control); }
+  void ClickControl(HWND w, const char* control) { ClickOn(w, ControlOf(w, control)); }
   // The application's task-bar button (or the system's keys) restores and
   // minimises the course from outside.
   void Restore() { SysCommand(SC_RESTORE); }

@@ -24,37 +24,42 @@ TEST_F(Coach, StartsAfterItsSplashAt800x600AndClosesWithCodeZero) {
   EXPECT_FALSE(Shows("Intro")) << "and gone once the menu is there";
   EXPECT_EQ(ScreenWidth(), 800);
   testkit::SavePng(menu_, testkit::ExeDir() + "coach_main_menu.png");
-  testkit::Click(menu_, 781, 18);  // Zamknij
+  ClickControl(menu_, "Zamknij");
   EXPECT_EQ(coach_->WaitForExit(10000), 0);
 }
+
+// Where the menu copies the theory's lit picture: no control's place.
+constexpr POINT kTheoryLitAt{241, 111};
 
 TEST_F(Coach, HoverDrawsTheSectionPictureOnceAndTheBackgroundWipesIt) {
   CoachBitmap lit("Wstep_big");
   ASSERT_EQ(lit.bitmap.Width(), 95);
   const testkit::Pixels before = testkit::Capture(menu_);
-  EXPECT_TRUE(Hover(menu_, {380, 170}, [&] { return testkit::RegionShows(menu_, 241, 111, lit.bitmap); }))
+  const POINT icon = ControlOf(menu_, "Teoria");
+  EXPECT_TRUE(Hover(menu_, icon, [&] { return testkit::RegionShows(menu_, kTheoryLitAt, lit.bitmap); }))
       << "the theory icon lights";
 
   // Mark the picture, then move inside the same section (its label shares
   // the flag): nothing is drawn again.
-  EXPECT_TRUE(KeepsMark(menu_, {250, 120}, {{390, 180}, {280, 140}})) << "the highlight was drawn again";
+  EXPECT_TRUE(KeepsMark(menu_, {250, 120}, {{icon.x + 5, icon.y + 7}, ControlOf(menu_, "Image1")}))
+      << "the highlight was drawn again";
 
-  Hover(menu_, {60, 400}, [&] { return testkit::PixelAt(menu_, 255, 125) == before.at(255, 125); });
+  Hover(menu_, kMenuBackground, [&] { return testkit::PixelAt(menu_, 255, 125) == before.at(255, 125); });
   const testkit::Pixels after = testkit::Capture(menu_);
   EXPECT_EQ(after.at(255, 125), before.at(255, 125)) << "crossing the background repaints the menu";
   EXPECT_EQ(after.at(300, 150), before.at(300, 150));
 }
 
 TEST_F(Coach, LabelAndIconRunTheSameSectionAndBackReturnsToTheMenu) {
-  testkit::MoveMouse(menu_, 60, 400);  // the background: nothing lit
+  testkit::MoveMouse(menu_, kMenuBackground);  // nothing lit
   testkit::RunFor(200);
   const testkit::Pixels menu = testkit::Capture(menu_);
-  ClickOn(menu_, 231 + 48, 437 + 24);  // the tests label
+  ClickControl(menu_, "Image3");  // the tests label
   ASSERT_TRUE(WaitFor("Wybor_sprawdzianu_screen"));
   HWND chooser = Window("Wybor_sprawdzianu_screen");
   EXPECT_FALSE(IsWindowEnabled(menu_)) << "the menu takes no input under a screen of its section";
   testkit::SavePng(chooser, testkit::ExeDir() + "coach_test_chooser.png");
-  ClickOn(chooser, 30, 590);  // Back
+  ClickControl(chooser, "Back");
   ASSERT_TRUE(testkit::RunUntil([&] { return !Shows("Wybor_sprawdzianu_screen"); }));
   // The section is over: the menu takes input again and shows its own
   // picture, with no trace of the screen or a highlight.
@@ -63,26 +68,26 @@ TEST_F(Coach, LabelAndIconRunTheSameSectionAndBackReturnsToTheMenu) {
   EXPECT_TRUE(testkit::RunUntil([&] { return GetForegroundWindow() == menu_; }))
       << "the menu is the active window again, so that its keys reach it";
 
-  ClickOn(menu_, 336 + 38, 388 + 38);  // the tests icon
+  ClickControl(menu_, "Sprawdziany");  // the tests icon
   ASSERT_TRUE(WaitFor("Wybor_sprawdzianu_screen"));
   chooser = Window("Wybor_sprawdzianu_screen");
-  ClickOn(chooser, 165 + 30, 36 + 30);  // test 0 leads to the timed reading
+  ClickControl(chooser, "Sprawdzian_1");  // test 0 leads to the timed reading
   ASSERT_TRUE(WaitFor("Sprawdzian_screen"));
-  ClickOn(Window("Sprawdzian_screen"), 30, 590);  // Back to the chooser, not the menu
+  ClickControl(Window("Sprawdzian_screen"), "Back");  // Back to the chooser, not the menu
   EXPECT_TRUE(WaitFor("Wybor_sprawdzianu_screen"));
 }
 
 TEST_F(Coach, MinimisingAScreenAndRestoringReturnsToThatScreen) {
-  ClickOn(menu_, 347 + 38, 135 + 38);  // theory
+  ClickControl(menu_, "Teoria");
   ASSERT_TRUE(WaitFor("Teoria_spis_screen"));
-  ClickOn(Window("Teoria_spis_screen"), 755, 18);  // Minimalizuj
+  ClickControl(Window("Teoria_spis_screen"), "Minimalizuj");
   ASSERT_TRUE(testkit::RunUntil([&] { return ScreenWidth() == 1024; })) << "the desktop mode comes back";
   EXPECT_FALSE(Shows("Teoria_spis_screen"));
   EXPECT_FALSE(Shows("-"));
   Restore();
   ASSERT_TRUE(WaitFor("Teoria_spis_screen")) << "the same screen, without the menu's click";
   EXPECT_EQ(ScreenWidth(), 800);
-  ClickOn(Window("Teoria_spis_screen"), 755, 18);  // and again
+  ClickControl(Window("Teoria_spis_screen"), "Minimalizuj");  // and again
   ASSERT_TRUE(testkit::RunUntil([&] { return ScreenWidth() == 1024; }));
   // It stays minimised: longer than the menu's start-up pause, no window of
   // the course shows and the mode stays the desktop's.
@@ -105,7 +110,7 @@ TEST_F(Coach, MinimisingAScreenAndRestoringReturnsToThatScreen) {
 TEST_F(Coach, AMinimiseFromOutsideIsTheShownScreensOwnOnEveryRoad) {
   struct Step {
     const char* on;  // the screen clicked
-    POINT at;
+    const char* control;
   };
   const struct {
     const char* what;
@@ -114,17 +119,17 @@ TEST_F(Coach, AMinimiseFromOutsideIsTheShownScreensOwnOnEveryRoad) {
     bool minimalizuj_first;  // minimised and restored with its own button before
   } roads[] = {
       {"the main menu", {}, "-", false},
-      {"the theory contents", {{"-", {385, 173}}}, "Teoria_spis_screen", false},
-      {"the theory contents after its own Minimalizuj", {{"-", {385, 173}}}, "Teoria_spis_screen", true},
+      {"the theory contents", {{"-", "Teoria"}}, "Teoria_spis_screen", false},
+      {"the theory contents after its own Minimalizuj", {{"-", "Teoria"}}, "Teoria_spis_screen", true},
       {"exercise 9, shown by the menu of exercises 9-16",
-       {{"-", {308, 291}}, {"Wybor_zestawu_screen", {94, 397}}, {"Wybor_cwiczenia_2_screen", {39, 437}}},
+       {{"-", "Cwiczenia"}, {"Wybor_zestawu_screen", "Zestaw9to16"}, {"Wybor_cwiczenia_2_screen", "Image4"}},
        "Cwiczenie_9plus_screen",
        false},
       {"the timed reading",
-       {{"-", {374, 426}}, {"Wybor_sprawdzianu_screen", {195, 66}}},
+       {{"-", "Sprawdziany"}, {"Wybor_sprawdzianu_screen", "Sprawdzian_1"}},
        "Sprawdzian_screen",
        false},
-      {"About", {{"-", {728, 500}}}, "About_screen", false},
+      {"About", {{"-", "Image4"}}, "About_screen", false},
   };
   auto no_window_shown = [&] { return coach_->FindWindow("LumetraForm") == nullptr; };
   auto on_top = [&](const char* screen) {
@@ -139,11 +144,11 @@ TEST_F(Coach, AMinimiseFromOutsideIsTheShownScreensOwnOnEveryRoad) {
     }
     for (const auto& step : road.steps) {
       ASSERT_TRUE(WaitFor(step.on)) << road.what;
-      ClickOn(Window(step.on), step.at.x, step.at.y);
+      ClickControl(Window(step.on), step.control);
     }
     ASSERT_TRUE(WaitFor(road.screen)) << road.what;
     if (road.minimalizuj_first) {
-      ClickOn(Window(road.screen), 755, 18);
+      ClickControl(Window(road.screen), "Minimalizuj");
       ASSERT_TRUE(testkit::RunUntil([&] { return ScreenWidth() == 1024 && no_window_shown(); })) << road.what;
       Restore();
       ASSERT_TRUE(WaitFor(road.screen)) << road.what;
@@ -155,7 +160,7 @@ TEST_F(Coach, AMinimiseFromOutsideIsTheShownScreensOwnOnEveryRoad) {
     EXPECT_TRUE(testkit::RunUntil([&] { return ScreenWidth() == 800 && on_top(road.screen); }, 10000))
         << road.what << ": the same screen again, at " << ScreenWidth();
     ASSERT_TRUE(WaitFor(road.screen)) << road.what;
-    testkit::Click(Window(road.screen), 781, 18);  // Zamknij
+    ClickControl(Window(road.screen), "Zamknij");
     EXPECT_EQ(coach_->WaitForExit(10000), 0) << road.what;
     coach_.reset();
     ChangeDisplaySettingsExA(nullptr, nullptr, nullptr, 0, nullptr);
@@ -164,7 +169,7 @@ TEST_F(Coach, AMinimiseFromOutsideIsTheShownScreensOwnOnEveryRoad) {
 }
 
 TEST_F(Coach, MinimisingTheMenuAndRestoringStartsNoSection) {
-  ClickOn(menu_, 755, 18);
+  ClickControl(menu_, "Minimalizuj");
   ASSERT_TRUE(testkit::RunUntil([&] { return ScreenWidth() == 1024 && !Shows("-"); }))
       << ScreenWidth() << " " << Shows("-") << " " << coach_->Messages() << " running " << coach_->Running();
   Restore();
@@ -253,16 +258,15 @@ TEST_F(Coach, ClockIsDrawnWhenItsTextChangesOrTheMenuIsRepainted) {
 // Alt+F4 on a screen of a section does what the screen's close button does.
 TEST_F(Coach, AltF4OnAScreenEndsTheCourseWithCodeZero) {
   struct Case {
-    POINT section;  // the section's icon on the menu
+    const char* section;  // the section's icon on the menu
     const char* screen;
-  } cases[] = {{{347 + 38, 135 + 38}, "Teoria_spis_screen"},
-               {{336 + 38, 388 + 38}, "Wybor_sprawdzianu_screen"}};
+  } cases[] = {{"Teoria", "Teoria_spis_screen"}, {"Sprawdziany", "Wybor_sprawdzianu_screen"}};
   for (const auto& c : cases) {
     if (coach_ == nullptr) {
       StartCourse();
       if (HasFatalFailure()) return;
     }
-    ClickOn(menu_, c.section.x, c.section.y);
+    ClickControl(menu_, c.section);
     ASSERT_TRUE(WaitFor(c.screen));
     testkit::PressKeyWith(VK_MENU, VK_F4);
     EXPECT_EQ(coach_->WaitForExit(10000), 0) << c.screen;

@@ -6,7 +6,7 @@
 // What a screen shows is compared with what the generators make from a
 // fresh run's random sequence, drawn by this test in the screen's font: the
 // ink of a text (its dark pixels) tells one text from another.
-#include "tests/coach/coach_fixture.h"
+#include "tests/coach/exercises_fixture.h"
 
 #include <algorithm>
 #include <cstring>
@@ -112,10 +112,6 @@ struct Expected {
   std::string PyramidText() const { return std::string(&pyramid.grid[0][0], sizeof pyramid.grid); }
 };
 
-constexpr POINT kStart{150, 462};
-constexpr POINT kMinimise{755, 18};
-constexpr POINT kBack{30, 590};
-
 // Line i of a text of lines that each end with a line feed.
 std::string Line(const std::string& text, int i) {
   size_t from = 0;
@@ -123,45 +119,29 @@ std::string Line(const std::string& text, int i) {
   return text.substr(from, text.find('\n', from) - from);
 }
 
-std::string Screen(int n) {
-  return "Cwiczenie_" + std::to_string(n) + "_screen";
-}
-
-class Drills : public Coach {
+class Drills : public ExerciseSection {
  protected:
-  // From the main menu through the set chooser and the menu of exercises
-  // 1-8 to exercise n.
-  HWND OpenExercise(int n) {
-    ClickOn(menu_, 270 + 38, 253 + 38);
-    if (!WaitFor("Wybor_zestawu_screen")) return nullptr;
-    return FromMenu(n, Window("Wybor_zestawu_screen"));
-  }
-  HWND FromMenu(int n, HWND chooser) {
-    if (chooser) {
-      ClickOn(chooser, 64 + 30, 199 + 30);
-      if (!WaitFor("Wybor_cwiczenia_screen")) return nullptr;
-    }
-    static const POINT icons[8] = {{9, 407},   {85, 445},  {171, 471}, {259, 490},
-                                   {347, 503}, {435, 509}, {522, 506}, {605, 507}};
-    ClickOn(Window("Wybor_cwiczenia_screen"), icons[n - 1].x + 30, icons[n - 1].y + 30);
-    return WaitFor(Screen(n).c_str()) ? Window(Screen(n).c_str()) : nullptr;
+  // From the menu of exercises 1-8 to exercise n.
+  HWND FromMenu(int n) {
+    ClickOn(Window("Wybor_cwiczenia_screen"), MenuIcon(0, n - 1));
+    return Open(ExerciseScreen(n));
   }
   // Back to the menu of exercises 1-8 and into exercise n again.
   HWND BackAndReturn(HWND exercise, int n) {
-    ClickOn(exercise, kBack.x, kBack.y);
+    ClickControl(exercise, "Back");
     if (!WaitFor("Wybor_cwiczenia_screen")) return nullptr;
-    return FromMenu(n, nullptr);
+    return FromMenu(n);
   }
   // Minimises the course from exercise n and restores it there.
   HWND MinimiseAndRestore(HWND exercise, int n) {
-    ClickOn(exercise, kMinimise.x, kMinimise.y);
-    if (!testkit::RunUntil([&] { return ScreenWidth() == 1024 && !Shows(Screen(n).c_str()); }))
+    ClickControl(exercise, "Minimalizuj");
+    if (!testkit::RunUntil([&] { return ScreenWidth() == 1024 && !Shows(ExerciseScreen(n).c_str()); }))
       return nullptr;
     testkit::RunFor(500);
     Restore();
-    return WaitFor(Screen(n).c_str()) ? Window(Screen(n).c_str()) : nullptr;
+    return WaitFor(ExerciseScreen(n).c_str()) ? Window(ExerciseScreen(n).c_str()) : nullptr;
   }
-  void Click(HWND w, POINT p) { ClickOn(w, p.x, p.y); }
+  void Click(HWND w, POINT p) { ClickOn(w, p); }
   // Waits until the rectangle shows the ink; false at the time-out.
   static bool ShowsInk(HWND w, const RECT& r, const Ink& want) {
     return testkit::RunUntil([&] { return Same(InkOf(testkit::Capture(w), r), want); }, 5000);
@@ -174,9 +154,10 @@ class Drills : public Coach {
 
 TEST_F(Drills, DigitChainsShowTheirTargetsAndCountOnlyTheInsertions) {
   using cwiczenie_5::ChainRects, cwiczenie_5::CountRects, cwiczenie_5::TargetRects;
-  const POINT checks[3] = {{680, 163}, {680, 223}, {680, 283}};
   HWND ex = OpenExercise(5);
   ASSERT_NE(ex, nullptr);
+  const POINT checks[3] = {ControlOf(ex, "Sprawdz_1"), ControlOf(ex, "Sprawdz_2"),
+                           ControlOf(ex, "Sprawdz_3")};
   auto count_ink = [&](int k, const std::string& text) {
     return TextInk(fonts_.target, text, CountRects[k], DT_CENTER | DT_SINGLELINE);
   };
@@ -207,7 +188,7 @@ TEST_F(Drills, DigitChainsShowTheirTargetsAndCountOnlyTheInsertions) {
   // The eighth chains of a run: chain 1's target "666" shows more often
   // than it was put in, since runs of sixes make it by chance.
   for (int start = 1; start <= 8; ++start) {
-    Click(ex, kStart);
+    Click(ex, StartOf(ex));
     expected_.Chains();
     expect_content("after Start " + std::to_string(start));
     for (int k = 0; k < 3; ++k) EXPECT_TRUE(Blank(ScreenInk(ex, CountRects[k]))) << "Start wipes the counts";
@@ -232,12 +213,13 @@ TEST_F(Drills, DigitChainsShowTheirTargetsAndCountOnlyTheInsertions) {
 
 TEST_F(Drills, FlashedWordsReachTheScreenAndTheCheckListsThem) {
   using cwiczenie_6::AnswerRect, cwiczenie_6::ExposureRect, cwiczenie_6::WordRect;
-  constexpr POINT kPlus{45, 389}, kMinus{123, 389}, kCheck{514, 417};
   // The lines that the word and the exposure take at the top of their
   // rectangles; the check button, the answer and the unit lie below them.
   constexpr RECT kWordLine{300, 215, 700, 240}, kExposureLine{60, 355, 115, 372};
   HWND ex = OpenExercise(6);
   ASSERT_NE(ex, nullptr);
+  const POINT kPlus = ControlOf(ex, "Plus"), kMinus = ControlOf(ex, "Minus"),
+              kCheck = ControlOf(ex, "Sprawdz");
   auto exposure_ink = [&](double ms) {
     return TextInk(fonts_.description, flashed_words::ExposureText(ms), ExposureRect,
                    DT_CENTER | DT_WORDBREAK, &kExposureLine);
@@ -248,7 +230,7 @@ TEST_F(Drills, FlashedWordsReachTheScreenAndTheCheckListsThem) {
   EXPECT_TRUE(Blank(ScreenInk(ex, AnswerRect))) << "the check before any Start draws nothing";
 
   // A longer exposure, so that the test sees every word and every blank.
-  for (int i = 0; i < 20; ++i) testkit::Click(ex, kPlus.x, kPlus.y);
+  for (int i = 0; i < 20; ++i) testkit::Click(ex, kPlus);
   EXPECT_TRUE(ShowsInk(ex, kExposureLine, exposure_ink(300)));
 
   // The first flash of a run: entries 10, 22 and 10, the first one twice.
@@ -264,7 +246,7 @@ TEST_F(Drills, FlashedWordsReachTheScreenAndTheCheckListsThem) {
   // so that however late this side looks, the course has made at most one
   // step since the look before (its pauses run out meanwhile, as they would).
   std::vector<int> seen;
-  testkit::Click(ex, kStart.x, kStart.y);
+  testkit::Click(ex, StartOf(ex));
   testkit::Pixels flash;  // the screen during the first word, saved afterwards
   {
     HANDLE course = OpenThread(THREAD_SUSPEND_RESUME, FALSE, GetWindowThreadProcessId(ex, nullptr));
@@ -295,11 +277,11 @@ TEST_F(Drills, FlashedWordsReachTheScreenAndTheCheckListsThem) {
   testkit::SavePng(ex, testkit::ExeDir() + "coach_exercise6_answer.png");
 
   // Down to 0, where Minus keeps it; then a flash at once erased.
-  for (int i = 0; i < 39; ++i) testkit::Click(ex, kMinus.x, kMinus.y);
+  for (int i = 0; i < 39; ++i) testkit::Click(ex, kMinus);
   EXPECT_TRUE(ShowsInk(ex, kExposureLine, exposure_ink(0)));
   Click(ex, kMinus);
   EXPECT_TRUE(ShowsInk(ex, kExposureLine, exposure_ink(0))) << "Minus at 0";
-  Click(ex, kStart);
+  Click(ex, StartOf(ex));
   expected_.Flash();
   ASSERT_TRUE(testkit::Settled(ex));
   EXPECT_TRUE(Blank(ScreenInk(ex, AnswerRect))) << "a flash erases the answer shown before";
@@ -320,16 +302,16 @@ TEST_F(Drills, FlashedWordsReachTheScreenAndTheCheckListsThem) {
 
 TEST_F(Drills, LetterPyramidAndWordColumns) {
   using cwiczenie_7::CountRect, cwiczenie_7::LetterRect, cwiczenie_7::PyramidRect;
-  constexpr POINT kCheck{659, 484};
   HWND ex = OpenExercise(7);
   ASSERT_NE(ex, nullptr);
+  const POINT kCheck = ControlOf(ex, "Sprawdz");
   auto pyramid_ink = [&](const std::string& text, const RECT& r) {
     return TextInk(fonts_.pyramid, text, r, DT_CENTER | DT_WORDBREAK);
   };
   Click(ex, kCheck);
   EXPECT_TRUE(ShowsInk(ex, CountRect, pyramid_ink("0", CountRect))) << "the count before Start";
   EXPECT_TRUE(Blank(ScreenInk(ex, LetterRect))) << "no letter before Start";
-  Click(ex, kStart);
+  Click(ex, StartOf(ex));
   expected_.Pyramid();
   EXPECT_TRUE(ShowsInk(ex, PyramidRect, pyramid_ink(expected_.PyramidText(), PyramidRect)));
   EXPECT_TRUE(ShowsInk(ex, LetterRect, pyramid_ink(std::string(1, expected_.pyramid.target), LetterRect)));
@@ -341,9 +323,9 @@ TEST_F(Drills, LetterPyramidAndWordColumns) {
   EXPECT_TRUE(ShowsInk(ex, PyramidRect, pyramid_ink(expected_.PyramidText(), PyramidRect)));
   EXPECT_TRUE(Blank(ScreenInk(ex, CountRect))) << "the count is not drawn again";
 
-  ClickOn(ex, kBack.x, kBack.y);
+  ClickControl(ex, "Back");
   ASSERT_TRUE(WaitFor("Wybor_cwiczenia_screen"));
-  ex = FromMenu(8, nullptr);
+  ex = FromMenu(8);
   ASSERT_NE(ex, nullptr);
   auto expect_columns = [&](const std::string& when) {
     for (int c = 0; c < 4; ++c) {
@@ -355,7 +337,7 @@ TEST_F(Drills, LetterPyramidAndWordColumns) {
   // Until a lower column's middle entry is two words.
   for (int start = 1;; ++start) {
     ASSERT_LE(start, 10);
-    Click(ex, kStart);
+    Click(ex, StartOf(ex));
     expected_.Columns();
     expect_columns("after Start " + std::to_string(start));
     if (Line(expected_.columns[2], 4).find(' ') != std::string::npos ||
@@ -378,33 +360,27 @@ TEST_F(Drills, TwoRunsWithTheSameClicksShowTheSameContent) {
   auto walk = [&] {
     struct Step {
       int exercise;
-      std::vector<POINT> clicks;  // after Start
-      RECT area;
+      std::vector<const char*> clicks;  // the controls clicked after Start
+      RECT area;                        // where the content is drawn
     } steps[] = {
         {8, {}, {303, 106, 708, 505}},
-        {5, {{680, 163}, {680, 223}, {680, 283}}, {220, 147, 770, 305}},
-        {7, {{659, 484}}, {266, 86, 760, 514}},
-        {6, {{514, 417}}, cwiczenie_6::AnswerRect},
+        {5, {"Sprawdz_1", "Sprawdz_2", "Sprawdz_3"}, {220, 147, 770, 305}},
+        {7, {"Sprawdz"}, {266, 86, 760, 514}},
+        {6, {"Sprawdz"}, cwiczenie_6::AnswerRect},
     };
     std::vector<std::vector<COLORREF>> shown;
     HWND ex = OpenExercise(steps[0].exercise);
     for (const Step& step : steps) {
       if (step.exercise != steps[0].exercise) {
-        ClickOn(ex, kBack.x, kBack.y);
+        ClickControl(ex, "Back");
         if (!WaitFor("Wybor_cwiczenia_screen")) break;
-        ex = FromMenu(step.exercise, nullptr);
+        ex = FromMenu(step.exercise);
       }
       if (!ex) break;
-      auto area = [&] {
-        const testkit::Pixels px = testkit::Capture(ex);
-        std::vector<COLORREF> out;
-        for (int y = step.area.top; y < step.area.bottom; ++y)
-          for (int x = step.area.left; x < step.area.right; ++x) out.push_back(px.at(x, y));
-        return out;
-      };
+      auto area = [&] { return Region(testkit::Capture(ex), step.area); };
       const auto before = area();
-      Click(ex, kStart);
-      for (POINT p : step.clicks) Click(ex, p);
+      Click(ex, StartOf(ex));
+      for (const char* control : step.clicks) ClickControl(ex, control);
       // Each click is a move and two buttons.
       testkit::Handled(ex, 3 * static_cast<int>(step.clicks.size() + 1));
       Drawn(ex);

@@ -10,7 +10,7 @@
 #include <set>
 #include <vector>
 
-#include "tests/coach/coach_fixture.h"
+#include "tests/coach/exercises_fixture.h"
 #include "coach_texts.h"
 #include "coach/exercises/cwiczenie_9plus.h"
 #include "coach/exercises/page_table.h"
@@ -21,7 +21,14 @@ namespace {
 using page_table::PageId;
 using page_table::PageIndex;
 
-constexpr int kPageLeft = 206, kPageTop = 58, kPageWidth = 594, kPageHeight = 523;
+// The page picture's control on the screen.
+RECT PageRect() {
+  return CoachLayouts().Bounds("TCwiczenie_9plus_screen", "Image2");
+}
+// Where the screen copies its pictures (no control's place): the
+// exercise's number plate, and the hint's caption beside the "?" or, for
+// the texts whose page reaches there, below it.
+constexpr POINT kPlateAt{345, 0}, kCaptionRight{182, 450}, kCaptionBelow{150, 510};
 
 // The raw data of an RCDATA resource of a module, or empty.
 std::string PageData(HMODULE module, int id) {
@@ -79,6 +86,7 @@ bool Printed(COLORREF page, COLORREF blank) {
 TEST(PagePictures, EveryPageOfTheTableIsABaselineJpegOfThePageSize) {
   CoachModule coach;
   ASSERT_NE(coach.module, nullptr);
+  const RECT page_rect = PageRect();
   std::set<int> ids{page_table::BlankPage};
   for (int index = 0; index < 80; ++index) ids.insert(PageId(index));
   EXPECT_EQ(ids.size(), 71u) << "70 pages and solutions and the blank page";
@@ -86,8 +94,8 @@ TEST(PagePictures, EveryPageOfTheTableIsABaselineJpegOfThePageSize) {
     PagePicture p(coach.module, id);
     ASSERT_FALSE(p.data.empty()) << "page " << id << " is a resource of the program";
     EXPECT_TRUE(p.Baseline()) << "page " << id;
-    EXPECT_EQ(p.jpeg.Width(), kPageWidth) << "page " << id;
-    EXPECT_EQ(p.jpeg.Height(), kPageHeight) << "page " << id;
+    EXPECT_EQ(p.jpeg.Width(), page_rect.right - page_rect.left) << "page " << id;
+    EXPECT_EQ(p.jpeg.Height(), page_rect.bottom - page_rect.top) << "page " << id;
   }
 }
 
@@ -98,7 +106,9 @@ TEST(PagePictures, EveryPageOfTheTableIsABaselineJpegOfThePageSize) {
 TEST(PagePictures, NoPrintedPixelLiesUnderTheHintCaption) {
   CoachModule coach;
   const PagePicture blank(coach.module, page_table::BlankPage);
-  ASSERT_EQ(blank.pixels.width, kPageWidth);
+  const RECT page_rect = PageRect();
+  const int kPageLeft = page_rect.left, kPageTop = page_rect.top;
+  ASSERT_EQ(blank.pixels.width, page_rect.right - page_rect.left);
   for (int exercise = 9; exercise <= 16; ++exercise)
     for (int text = 1; text <= 5; ++text) {
       const bool below = (exercise == 15 || exercise == 16) && text >= 4;
@@ -110,7 +120,7 @@ TEST(PagePictures, NoPrintedPixelLiesUnderTheHintCaption) {
       for (bool solution : {false, true}) {
         const int id = PageId(PageIndex(exercise, text, solution));
         const PagePicture page(coach.module, id);
-        ASSERT_EQ(page.pixels.width, kPageWidth) << id;
+        ASSERT_EQ(page.pixels.width, blank.pixels.width) << id;
         int printed = 0;
         for (const RECT& r : covered)
           for (int y = r.top; y < r.bottom; ++y)
@@ -143,46 +153,35 @@ TEST(PagePictures, PanelTextsFitTheirRectangles) {
 }
 
 // The course up to the exercise 9-16 screen, and the screen's pictures.
-class Exercises9plus : public Coach {
+class Exercises9plus : public ExerciseSection {
  protected:
   void SetUp() override {
-    {
-      // The screen is reached only through the set chooser and the menu of
-      // exercises 9-16; a course whose menus have no such clicks yet cannot
-      // show it.
-      CoachModule coach;
-      if (!LayoutHas(coach.module, "TWybor_zestawu_screen", "Zestaw9to16Click") ||
-          !LayoutHas(coach.module, "TWybor_cwiczenia_2_screen", "Image4Click"))
-        GTEST_SKIP() << "the menus do not lead to the exercise 9-16 screen yet";
-    }
-    Coach::SetUp();
+    // The screen is reached only through the set chooser and the menu of
+    // exercises 9-16; a course whose menus have no such clicks yet cannot
+    // show it.
+    if (!LayoutHas("TWybor_zestawu_screen", "Zestaw9to16Click") ||
+        !LayoutHas("TWybor_cwiczenia_2_screen", "Image4Click"))
+      GTEST_SKIP() << "the menus do not lead to the exercise 9-16 screen yet";
+    ExerciseSection::SetUp();
     module_ = LoadLibraryExA(ExePath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
   }
-  static bool LayoutHas(HMODULE module, const char* form, const char* handler) {
-    HRSRC res = FindResourceA(module, form, "LAYOUT");
-    if (!res) return false;
-    const std::string text(static_cast<const char*>(LockResource(LoadResource(module, res))),
-                           SizeofResource(module, res));
-    return text.find(std::string("= ") + handler) != std::string::npos;
+  // Whether a control of the form has that handler.
+  static bool LayoutHas(const char* form, const char* handler) {
+    for (const layout::Node& control : CoachLayouts().Form(form).children)
+      for (const auto& property : control.properties)
+        if (property.second == handler) return true;
+    return false;
   }
   void TearDown() override {
     if (module_) FreeLibrary(module_);
-    Coach::TearDown();
+    ExerciseSection::TearDown();
   }
   // From the main menu to the menu of exercises 9-16.
-  HWND OpenMenu() {
-    ClickOn(menu_, 270 + 38, 253 + 38);
-    if (!WaitFor("Wybor_zestawu_screen")) return nullptr;
-    ClickOn(Window("Wybor_zestawu_screen"), 64 + 30, 367 + 30);
-    return WaitFor("Wybor_cwiczenia_2_screen") ? Window("Wybor_cwiczenia_2_screen") : nullptr;
-  }
+  HWND OpenMenu() { return ExerciseSection::OpenMenu(1); }
   // From the menu of exercises 9-16 to exercise 9..16.
   HWND OpenExercise(HWND menu, int exercise) {
-    static const POINT icons[8] = {{9, 407},   {85, 445},  {171, 471}, {259, 490},
-                                   {347, 503}, {435, 509}, {523, 507}, {605, 507}};
-    const POINT icon = icons[exercise - 9];
-    ClickOn(menu, icon.x + 30, icon.y + 30);
-    return WaitFor("Cwiczenie_9plus_screen") ? Window("Cwiczenie_9plus_screen") : nullptr;
+    ClickOn(menu, MenuIcon(1, exercise - 9));
+    return Open("Cwiczenie_9plus_screen");
   }
   // The page region shows the picture `id` (clear of the plate, the caption
   // and the clock, which lie over its edges).
@@ -190,20 +189,18 @@ class Exercises9plus : public Coach {
     auto& cached = pages_[id];
     if (!cached) cached = std::make_unique<PagePicture>(module_, id);
     const PagePicture& page = *cached;
-    if (page.pixels.width != kPageWidth) return false;
+    const RECT page_rect = PageRect();
+    if (page.pixels.width != page_rect.right - page_rect.left) return false;
     const testkit::Pixels shown = testkit::Capture(w);
     for (int y = 64; y < 578; y += 2)
       for (int x = 260; x < 798; x += 2)
-        if (shown.at(x, y) != page.pixels.at(x - kPageLeft, y - kPageTop)) return false;
+        if (shown.at(x, y) != page.pixels.at(x - page_rect.left, y - page_rect.top)) return false;
     return true;
   }
   bool WaitForPage(HWND w, int id) {
     return testkit::RunUntil([&] { return PageShows(w, id); }, 3000);
   }
-  void ChooseText(HWND w, int text) {
-    static const int tops[5] = {387, 414, 442, 469, 497};
-    ClickOn(w, 8 + 7, tops[text - 1] + 8);
-  }
+  void ChooseText(HWND w, int text) { ClickControl(w, ("RadioButton" + std::to_string(text)).c_str()); }
   HMODULE module_ = nullptr;
   std::map<int, std::unique_ptr<PagePicture>> pages_;  // decoded once
 };
@@ -217,7 +214,7 @@ TEST_F(Exercises9plus, EachExerciseShowsItsPlateItsTextsAndTheirSolutions) {
     HWND w = OpenExercise(menu, exercise);
     ASSERT_NE(w, nullptr);
     CoachBitmap plate(("Cw_" + std::to_string(exercise) + "_but").c_str());
-    EXPECT_TRUE(testkit::RunUntil([&] { return testkit::RegionShows(w, 345, 0, plate.bitmap); }))
+    EXPECT_TRUE(testkit::RunUntil([&] { return testkit::RegionShows(w, kPlateAt, plate.bitmap); }))
         << "the exercise's number plate";
     EXPECT_TRUE(WaitForPage(w, PageId(PageIndex(exercise, 1, false)))) << "text 1 first";
     const bool rhythm = page_table::RhythmExercise(exercise);
@@ -230,15 +227,15 @@ TEST_F(Exercises9plus, EachExerciseShowsItsPlateItsTextsAndTheirSolutions) {
       const bool below = (exercise == 15 || exercise == 16) && text >= 4;
       // The caption is drawn with the page, or just after it.
       EXPECT_TRUE(testkit::RunUntil([&] {
-        return testkit::RegionShows(w, 182, 450, caption.bitmap) == (!rhythm && !below);
+        return testkit::RegionShows(w, kCaptionRight, caption.bitmap) == (!rhythm && !below);
       })) << "caption beside the icon";
-      EXPECT_EQ(testkit::RegionShows(w, 150, 510, caption.bitmap), !rhythm && below)
+      EXPECT_EQ(testkit::RegionShows(w, kCaptionBelow, caption.bitmap), !rhythm && below)
           << "caption below the icon";
       // The hint: a click on the "?" shows the solution, lit caption and all.
-      ClickOn(w, 150, 462);
+      ClickControl(w, "Podpowiedz");
       EXPECT_TRUE(WaitForPage(w, solution)) << "the solution";
       if (!rhythm) {
-        EXPECT_TRUE(testkit::RegionShows(w, below ? 150 : 182, below ? 510 : 450, caption_lit.bitmap));
+        EXPECT_TRUE(testkit::RegionShows(w, below ? kCaptionBelow : kCaptionRight, caption_lit.bitmap));
       }
       // Crossing the page brings the text's page back.
       testkit::MoveMouse(w, 500, 300);
@@ -247,7 +244,7 @@ TEST_F(Exercises9plus, EachExerciseShowsItsPlateItsTextsAndTheirSolutions) {
       EXPECT_TRUE(WaitForPage(w, page)) << "the page again after the pointer crossed it";
       if (text == 1 && exercise == 9) {
         testkit::SavePng(w, testkit::ExeDir() + "coach_exercise9_text1.png");
-        ClickOn(w, 150, 462);
+        ClickControl(w, "Podpowiedz");
         WaitForPage(w, solution);
         testkit::SavePng(w, testkit::ExeDir() + "coach_exercise9_text1_solution.png");
         testkit::MoveMouse(w, 60, 300);  // the background ends it too
@@ -265,11 +262,11 @@ TEST_F(Exercises9plus, EachExerciseShowsItsPlateItsTextsAndTheirSolutions) {
       ChooseText(w, 5);
       WaitForPage(w, PageId(PageIndex(exercise, 5, false)));
       testkit::SavePng(w, testkit::ExeDir() + "coach_exercise16.png");
-      ClickOn(w, 150, 462);
+      ClickControl(w, "Podpowiedz");
       WaitForPage(w, PageId(PageIndex(exercise, 5, true)));
       testkit::SavePng(w, testkit::ExeDir() + "coach_exercise16_solution.png");
     }
-    ClickOn(w, 30, 590);  // Back
+    ClickControl(w, "Back");
     ASSERT_TRUE(WaitFor("Wybor_cwiczenia_2_screen")) << "Back leads to the menu of exercises 9-16";
     EXPECT_FALSE(Shows("Cwiczenie_9plus_screen"));
     menu = Window("Wybor_cwiczenia_2_screen");
@@ -283,7 +280,7 @@ TEST_F(Exercises9plus, MinimisingOnText3AndRestoringShowsText3AgainAndBackStarts
   ASSERT_NE(w, nullptr);
   ChooseText(w, 3);
   ASSERT_TRUE(WaitForPage(w, PageId(PageIndex(10, 3, false))));
-  ClickOn(w, 755, 18);
+  ClickControl(w, "Minimalizuj");
   ASSERT_TRUE(testkit::RunUntil([&] { return ScreenWidth() == 1024 && !Shows("Cwiczenie_9plus_screen"); }));
   testkit::RunFor(500);
   Restore();
@@ -291,8 +288,8 @@ TEST_F(Exercises9plus, MinimisingOnText3AndRestoringShowsText3AgainAndBackStarts
   w = Window("Cwiczenie_9plus_screen");
   EXPECT_TRUE(WaitForPage(w, PageId(PageIndex(10, 3, false)))) << "with text 3";
   CoachBitmap plate("Cw_10_but");
-  EXPECT_TRUE(testkit::RegionShows(w, 345, 0, plate.bitmap));
-  ClickOn(w, 30, 590);
+  EXPECT_TRUE(testkit::RegionShows(w, kPlateAt, plate.bitmap));
+  ClickControl(w, "Back");
   ASSERT_TRUE(WaitFor("Wybor_cwiczenia_2_screen")) << "Back after the restore leads to the menu";
   w = OpenExercise(Window("Wybor_cwiczenia_2_screen"), 10);
   ASSERT_NE(w, nullptr);
@@ -363,7 +360,7 @@ TEST_F(RenamedPage, AMissingPageLeavesThePreviousPictureAndNothingElseChanges) {
   HWND w = OpenExercise(menu, 9);
   ASSERT_NE(w, nullptr);
   CoachBitmap plate("Cw_9_but");
-  EXPECT_TRUE(testkit::RunUntil([&] { return testkit::RegionShows(w, 345, 0, plate.bitmap); }));
+  EXPECT_TRUE(testkit::RunUntil([&] { return testkit::RegionShows(w, kPlateAt, plate.bitmap); }));
   EXPECT_TRUE(WaitForPage(w, page_table::BlankPage)) << "text 1 keeps the blank page";
   ChooseText(w, 2);
   EXPECT_TRUE(WaitForPage(w, PageId(PageIndex(9, 2, false))));

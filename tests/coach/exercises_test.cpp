@@ -6,119 +6,16 @@
 // What a screen draws is compared with what the system's text drawing
 // makes of the expected texts in the screen's own font, over the screen as
 // it was captured before.
-#include "tests/coach/coach_fixture.h"
+#include "tests/coach/exercises_fixture.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <optional>
 #include <thread>
-#include <vector>
-
-#include "coach_texts.h"
-#include "coach/exercises/cwiczenie_1.h"
-#include "coach/exercises/cwiczenie_2.h"
-#include "coach/exercises/digit_pyramid.h"
-#include "coach/exercises/exercise_menu.h"
-#include "coach/exercises/exercise_screen.h"
-#include "coach/exercises/schulte_screen.h"
-#include "coach/exercises/schulte_table.h"
-#include "shared/screen_mode.h"
-#include "coach/exercises/wybor_zestawu.h"
 
 namespace {
-
-// ---- pixels -------------------------------------------------------------
-
-// The pixels of a rectangle, row after row.
-std::vector<COLORREF> Region(const testkit::Pixels& px, const RECT& r) {
-  std::vector<COLORREF> out;
-  for (int y = r.top; y < r.bottom; ++y)
-    for (int x = r.left; x < r.right; ++x) out.push_back(px.at(x, y));
-  return out;
-}
-
-// The rectangle as the drawing `draw` (in screen coordinates) would leave
-// it, done over `before`.
-std::vector<COLORREF> RenderedRegion(const testkit::Pixels& before, const RECT& r,
-                                     const std::function<void(HDC)>& draw) {
-  const int w = r.right - r.left, h = r.bottom - r.top;
-  BITMAPINFO bi{};
-  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-  bi.bmiHeader.biWidth = w;
-  bi.bmiHeader.biHeight = -h;
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  GdiObject<HBITMAP> dib(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
-  auto* p = static_cast<uint32_t*>(bits);
-  const auto in = Region(before, r);
-  for (size_t i = 0; i < in.size(); ++i)
-    p[i] = (GetRValue(in[i]) << 16) | (GetGValue(in[i]) << 8) | GetBValue(in[i]);
-  MemoryDC dc;
-  {
-    ScopedSelect select(dc.get(), dib.get());
-    SetViewportOrgEx(dc.get(), -r.left, -r.top, nullptr);
-    draw(dc.get());
-    GdiFlush();
-  }
-  std::vector<COLORREF> out(in.size());
-  for (size_t i = 0; i < out.size(); ++i) out[i] = RGB((p[i] >> 16) & 0xFF, (p[i] >> 8) & 0xFF, p[i] & 0xFF);
-  return out;
-}
-
-// `shown` with the areas as `plain` has them: a panel's area restored from
-// the screen's background picture.
-testkit::Pixels Restored(testkit::Pixels shown, const testkit::Pixels& plain,
-                         const std::vector<RECT>& areas) {
-  for (const RECT& r : areas)
-    for (int y = r.top; y < r.bottom; ++y)
-      for (int x = r.left; x < r.right; ++x)
-        shown.data[static_cast<size_t>(y) * shown.width + x] = plain.at(x, y);
-  return shown;
-}
-
-// The screen as the drawing `draw` would leave it, done over `before`.
-testkit::Pixels Rendered(const testkit::Pixels& before, const std::function<void(HDC)>& draw) {
-  testkit::Pixels out = before;
-  out.data = RenderedRegion(before, {0, 0, before.width, before.height}, draw);
-  return out;
-}
-
-// A background picture of the course, as its screen shows it.
-testkit::Pixels Background(const char* name) {
-  HMODULE module = LoadLibraryExA(CoachPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-  TPicture picture;
-  picture.LoadFromResourceName(module, name);
-  FreeLibrary(module);
-  return testkit::Capture(dynamic_cast<TJPEGImage*>(picture.Graphic())->Bitmap());
-}
-
-// How many pixels of the rectangle differ.
-int Differences(const testkit::Pixels& a, const testkit::Pixels& b, const RECT& r) {
-  int n = 0;
-  for (int y = r.top; y < r.bottom; ++y)
-    for (int x = r.left; x < r.right; ++x)
-      if (a.at(x, y) != b.at(x, y)) ++n;
-  return n;
-}
-
-// Black text on a transparent background, as the screens draw it.
-void Text(HDC dc, HFONT font, const char* text, int length, RECT r, UINT format) {
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, RGB(0, 0, 0));
-  ScopedSelect select(dc, font);
-  DrawTextA(dc, text, length, &r, format);
-}
-
-// A screen font of the test process, released with its holder.
-struct Font {
-  Font(int height, int weight, const char* face) : font(CreateScreenFont(height, weight, face)) {}
-  HFONT get() const { return font.get(); }
-  GdiObject<HFONT> font;
-};
 
 // ---- the expected content --------------------------------------------------
 
@@ -138,76 +35,36 @@ struct Content {
   void NextTable(int n) { schulte_table::BuildTable(random, n, cells, used); }
 };
 
-void DrawPairPyramid(HDC dc, const digit_pyramid::PairGrid& grid) {
-  Font font(22, 700, "Comic Sans MS");
-  Text(dc, font.get(), &grid[0][0], sizeof grid, pair_pyramid::ContentRect, DT_CENTER | DT_WORDBREAK);
-}
-
-void DrawFullPyramid(HDC dc, const digit_pyramid::FullGrid& grid) {
-  Font font(22, 700, "Comic Sans MS");
-  Text(dc, font.get(), &grid[0][0], sizeof grid, full_pyramid::ContentRect, DT_CENTER | DT_WORDBREAK);
-}
-
-void DrawTable(HDC dc, const char (*cells)[3], int side, int left) {
-  Font font(28, 700, "Comic Sans MS");
-  for (int k = 0; k < side * side; ++k)
-    Text(dc, font.get(), cells[k], -1, schulte_screen::CellRect(k, side, left), DT_CENTER);
-}
-
-RECT TableRect(int side, int left) {
-  return {left, schulte_table::kTableTop, left + side * schulte_table::kCellSize,
-          schulte_table::kTableTop + side * schulte_table::kCellSize};
-}
-
-// ---- the section ----------------------------------------------------------
-
-constexpr POINT kSetIcon[2] = {{94, 229}, {94, 397}};
-constexpr POINT kSetLabel[2] = {{179, 209}, {178, 414}};
-// Centres of the icons and labels of the menu of exercises 1-8.
-constexpr POINT kMenuIcon[8] = {{39, 437},  {115, 475}, {201, 501}, {289, 520},
-                                {377, 533}, {465, 539}, {552, 536}, {635, 537}};
-constexpr POINT kMenuLabel[8] = {{42, 375},  {118, 413}, {203, 439}, {291, 458},
-                                 {378, 470}, {464, 476}, {552, 475}, {634, 473}};
-constexpr POINT kStart{150, 462}, kCaption{208, 460}, kBack{30, 590}, kMinimise{755, 18};
+// Points that are no control's place, chosen on purpose.
+// On the background of every screen of the section, clear of its controls.
 constexpr POINT kBackground{300, 300};
-constexpr RECT kRegionOfCaption{182, 450, 232, 470};
+// On the background of an exercise screen, below its Start button.
+constexpr POINT kBelowStart{300, 540};
+// The place of an exercise screen's caption picture beside Start.
+constexpr RECT kRegionOfCaption{exercise_frame::CaptionAt.x, exercise_frame::CaptionAt.y,
+                                exercise_frame::CaptionAt.x + exercise_frame::CaptionWidth,
+                                exercise_frame::CaptionAt.y + exercise_frame::CaptionHeight};
+// Points inside pictures that a hover copies (the lit label of set 2, of
+// menu position 4, the caption beside Start): a mark painted there from
+// outside stays until the picture is copied again.
+constexpr POINT kInLitSet2{set_chooser::HoverAt[1].x + 14, set_chooser::HoverAt[1].y + 5};
+constexpr POINT kInLitLabel4{exercise_menu::HoverAt[3].x + 10, exercise_menu::HoverAt[3].y + 7};
+constexpr POINT kInCaption{exercise_frame::CaptionAt.x + 8, exercise_frame::CaptionAt.y + 2};
 
-std::string ExerciseScreen(int n) {
-  return "Cwiczenie_" + std::to_string(n) + "_screen";
-}
-
-class Exercises : public Coach {
+class Exercises : public ExerciseSection {
  protected:
-  HWND Open(const char* caption) { return WaitFor(caption) ? Window(caption) : nullptr; }
-  HWND OpenChooser() {
-    ClickOn(menu_, 308, 291);
-    return Open("Wybor_zestawu_screen");
-  }
-  HWND OpenMenu(int set) {
-    HWND chooser = OpenChooser();
-    if (!chooser) return nullptr;
-    ClickOn(chooser, kSetIcon[set].x, kSetIcon[set].y);
-    return Open(set == 0 ? "Wybor_cwiczenia_screen" : "Wybor_cwiczenia_2_screen");
-  }
-  // Exercise n (1-8) from the main menu.
-  HWND OpenExercise(int n) {
-    HWND menu = OpenMenu(0);
-    if (!menu) return nullptr;
-    ClickOn(menu, kMenuIcon[n - 1].x, kMenuIcon[n - 1].y);
-    return Open(ExerciseScreen(n).c_str());
-  }
   void Move(HWND w, POINT p) { testkit::MoveMouse(w, p.x, p.y); }
-  using Coach::Hover;
+  using ExerciseSection::Hover;
   bool Hover(HWND w, POINT p, const testkit::Pixels& want, const RECT& r) {
     return Hover(w, p, [&] { return Differences(testkit::Capture(w), want, r) == 0; });
   }
   bool HoverShows(HWND w, POINT p, TBitmap& picture, POINT at) {
     return Hover(w, p, [&] { return testkit::RegionShows(w, at.x, at.y, picture); });
   }
-  void ClickAt(HWND w, POINT p) { ClickOn(w, p.x, p.y); }
+  void ClickAt(HWND w, POINT p) { ClickOn(w, p); }
   // Minimises the screen and restores the course; the screen shown again.
   HWND MinimiseAndRestore(HWND w, const std::string& caption) {
-    ClickAt(w, kMinimise);
+    ClickControl(w, "Minimalizuj");
     if (!testkit::RunUntil([&] { return ScreenWidth() == 1024 && !Shows(caption.c_str()); })) {
       ADD_FAILURE() << caption << " is not minimised";
       return nullptr;
@@ -231,33 +88,10 @@ class Exercises : public Coach {
     }
     return same;
   }
-  using Coach::Shows;
+  using ExerciseSection::Shows;
 };
 
 // ---- the set chooser and the menus ------------------------------------------
-
-void DrawSetInfo(HDC dc, int set) {
-  Font font(14, 400, "Arial");
-  for (int i = 0; i < 8; ++i)
-    Text(dc, font.get(), content::ExerciseTitles[8 * set + i], -1, set_chooser::NameRect(i),
-         DT_CENTER | DT_WORDBREAK);
-  for (int j = 0; j < 5; ++j)
-    Text(dc, font.get(), content::SetDescriptionLines[5 * set + j], -1, set_chooser::LineRect(j),
-         DT_WORDBREAK);
-  Text(dc, font.get(), content::SetNumbers[set], -1, set_chooser::NumberRect, DT_CENTER | DT_WORDBREAK);
-}
-
-void DrawExerciseInfo(HDC dc, int exercise) {
-  Font font(14, 700, "Arial");
-  Text(dc, font.get(), content::ExerciseTitles[exercise - 1], -1, exercise_menu::TitleRect, DT_WORDBREAK);
-  Text(dc, font.get(), content::ExerciseAims[exercise - 1], -1, exercise_menu::AimRect, DT_WORDBREAK);
-  Text(dc, font.get(), content::ExerciseInstructions[exercise - 1], -1, exercise_menu::InstructionsRect,
-       DT_WORDBREAK);
-}
-
-void DrawBitmap(HDC dc, TBitmap& b, POINT at) {
-  b.Draw(dc, at.x, at.y);
-}
 
 constexpr RECT kWhole{0, 0, 800, 580};  // the screen above the bottom bar and its clock
 
@@ -309,7 +143,7 @@ TEST_F(Exercises, TheChooserLightsASetOnceFromIconOrLabelAndItsPanelFollows) {
     DrawBitmap(dc, lit1.bitmap, set_chooser::HoverAt[0]);
     DrawSetInfo(dc, 0);
   });
-  Hover(chooser, kSetIcon[0], set1, kWhole);
+  Hover(chooser, SetIcon(0), set1, kWhole);
   int off = 0;
   EXPECT_TRUE(Shows(chooser, set1, kWhole, &off)) << off << " pixels differ from set 1 lit with its panel";
   testkit::SavePng(chooser, testkit::ExeDir() + "coach_set_chooser.png");
@@ -323,11 +157,11 @@ TEST_F(Exercises, TheChooserLightsASetOnceFromIconOrLabelAndItsPanelFollows) {
     DrawBitmap(dc, lit2.bitmap, set_chooser::HoverAt[1]);
     DrawSetInfo(dc, 1);
   });
-  Hover(chooser, kSetLabel[1], set2_after_1, kWhole);
+  Hover(chooser, SetLabel(1), set2_after_1, kWhole);
   EXPECT_TRUE(Shows(chooser, set2_after_1, kWhole, &off)) << off << " pixels differ from both sets lit";
 
   // The icon shares its label's flag: nothing is drawn again, panel included.
-  EXPECT_TRUE(KeepsMark(chooser, {150, 400}, {kSetIcon[1], kSetLabel[1]})) << "the highlight was drawn again";
+  EXPECT_TRUE(KeepsMark(chooser, kInLitSet2, {SetIcon(1), SetLabel(1)})) << "the highlight was drawn again";
 
   // The background wipes both highlights and the panel.
   Hover(chooser, kBackground, before, kWhole);
@@ -338,10 +172,10 @@ TEST_F(Exercises, SetsAndExercisesOpenFromIconAndLabelAndBackReturnsWithTheChoos
   struct Case {
     POINT at;
     const char* opens;
-  } sets[] = {{kSetIcon[0], "Wybor_cwiczenia_screen"},
-              {kSetLabel[0], "Wybor_cwiczenia_screen"},
-              {kSetIcon[1], "Wybor_cwiczenia_2_screen"},
-              {kSetLabel[1], "Wybor_cwiczenia_2_screen"}};
+  } sets[] = {{SetIcon(0), "Wybor_cwiczenia_screen"},
+              {SetLabel(0), "Wybor_cwiczenia_screen"},
+              {SetIcon(1), "Wybor_cwiczenia_2_screen"},
+              {SetLabel(1), "Wybor_cwiczenia_2_screen"}};
   HWND chooser = OpenChooser();
   ASSERT_NE(chooser, nullptr);
   for (const auto& c : sets) {
@@ -350,7 +184,7 @@ TEST_F(Exercises, SetsAndExercisesOpenFromIconAndLabelAndBackReturnsWithTheChoos
     ASSERT_NE(menu, nullptr) << c.opens;
     EXPECT_FALSE(Shows("Wybor_zestawu_screen"));
     // Back to the chooser, which holds still for half a second.
-    EXPECT_GE(LongestPause(chooser, 400, [&] { testkit::Click(menu, kBack.x, kBack.y); }), 400u)
+    EXPECT_GE(LongestPause(chooser, 400, [&] { testkit::Click(menu, ControlOf(menu, "Back")); }), 400u)
         << "the chooser holds still after Back";
     ASSERT_TRUE(testkit::RunUntil([&] { return Shows("Wybor_zestawu_screen"); }, 10000));
     chooser = Window("Wybor_zestawu_screen");
@@ -359,22 +193,22 @@ TEST_F(Exercises, SetsAndExercisesOpenFromIconAndLabelAndBackReturnsWithTheChoos
 
   // Every icon and label of the menu of exercises 1-8 opens its exercise,
   // and Back leads to the menu again.
-  ClickAt(chooser, kSetIcon[0]);
+  ClickAt(chooser, SetIcon(0));
   HWND menu = Open("Wybor_cwiczenia_screen");
   ASSERT_NE(menu, nullptr);
   for (int k = 0; k < 8; ++k) {
-    for (POINT p : {kMenuIcon[k], kMenuLabel[k]}) {
+    for (POINT p : {MenuIcon(0, k), MenuLabel(0, k)}) {
       ClickAt(menu, p);
       HWND exercise = Open(ExerciseScreen(k + 1).c_str());
       ASSERT_NE(exercise, nullptr) << "position " << k + 1 << " at " << p.x << "," << p.y;
-      ClickAt(exercise, kBack);
+      ClickControl(exercise, "Back");
       menu = Open("Wybor_cwiczenia_screen");
       ASSERT_NE(menu, nullptr) << "Back from exercise " << k + 1;
     }
   }
-  ClickAt(menu, kBack);
+  ClickControl(menu, "Back");
   ASSERT_NE(Open("Wybor_zestawu_screen"), nullptr);
-  ClickAt(Window("Wybor_zestawu_screen"), kBack);
+  ClickControl(Window("Wybor_zestawu_screen"), "Back");
   EXPECT_TRUE(testkit::RunUntil([&] { return !Shows("Wybor_zestawu_screen") && Shows("-"); }));
 }
 
@@ -390,7 +224,7 @@ TEST_F(Exercises, TheMenuLightsAnExerciseOnceAndBackLeavesItUnlitUntilTheBackgro
     DrawBitmap(dc, lit3.bitmap, exercise_menu::HoverAt[2]);
     DrawExerciseInfo(dc, 3);
   });
-  Hover(menu, kMenuLabel[2], three, kWhole);
+  Hover(menu, MenuLabel(0, 2), three, kWhole);
   int off = 0;
   EXPECT_TRUE(Shows(menu, three, kWhole, &off)) << off << " pixels differ from exercise 3 lit with its texts";
   testkit::SavePng(menu, testkit::ExeDir() + "coach_exercise_menu.png");
@@ -403,36 +237,38 @@ TEST_F(Exercises, TheMenuLightsAnExerciseOnceAndBackLeavesItUnlitUntilTheBackgro
     DrawBitmap(dc, lit4.bitmap, exercise_menu::HoverAt[3]);
     DrawExerciseInfo(dc, 4);
   });
-  Hover(menu, kMenuIcon[3], four_after_three, kWhole);
+  Hover(menu, MenuIcon(0, 3), four_after_three, kWhole);
   EXPECT_TRUE(Shows(menu, four_after_three, kWhole, &off)) << off << " pixels differ from 3 and 4 lit";
 
-  EXPECT_TRUE(KeepsMark(menu, {265, 440}, {kMenuLabel[3], kMenuIcon[3]})) << "the highlight was drawn again";
+  EXPECT_TRUE(KeepsMark(menu, kInLitLabel4, {MenuLabel(0, 3), MenuIcon(0, 3)}))
+      << "the highlight was drawn again";
   Hover(menu, kBackground, before, kWhole);
   EXPECT_TRUE(Shows(menu, before, kWhole, &off)) << off;
 
   // Back from exercise 4: the menu again, at once; position 4 lights only
   // after the pointer has crossed the background.
-  HoverShows(menu, kMenuIcon[3], lit4.bitmap, exercise_menu::HoverAt[3]);
-  ClickAt(menu, kMenuIcon[3]);
+  HoverShows(menu, MenuIcon(0, 3), lit4.bitmap, exercise_menu::HoverAt[3]);
+  ClickAt(menu, MenuIcon(0, 3));
   HWND exercise = Open("Cwiczenie_4_screen");
   ASSERT_NE(exercise, nullptr);
-  testkit::Click(exercise, kBack.x, kBack.y);
+  testkit::Click(exercise, ControlOf(exercise, "Back"));
   ASSERT_TRUE(testkit::RunUntil([&] { return Shows("Wybor_cwiczenia_screen"); }, 10000));
   menu = Window("Wybor_cwiczenia_screen");
   ASSERT_TRUE(testkit::Settled(menu));
-  Move(menu, kMenuIcon[3]);
+  Move(menu, MenuIcon(0, 3));
   testkit::RunFor(300);
-  EXPECT_FALSE(testkit::RegionShows(menu, 255, 433, lit4.bitmap))
+  EXPECT_FALSE(testkit::RegionShows(menu, exercise_menu::HoverAt[3], lit4.bitmap))
       << "lit again without crossing the background";
-  Hover(menu, kBackground, [&] { return !testkit::RegionShows(menu, 255, 433, lit4.bitmap); });
-  EXPECT_TRUE(HoverShows(menu, kMenuIcon[3], lit4.bitmap, exercise_menu::HoverAt[3]));
+  Hover(menu, kBackground,
+        [&] { return !testkit::RegionShows(menu, exercise_menu::HoverAt[3], lit4.bitmap); });
+  EXPECT_TRUE(HoverShows(menu, MenuIcon(0, 3), lit4.bitmap, exercise_menu::HoverAt[3]));
 }
 
 TEST_F(Exercises, TheMenuOfExercises9To16ShowsTheirScreenItselfAndTheLoopGoesOnFromThere) {
   HWND menu = OpenMenu(1);
   ASSERT_NE(menu, nullptr);
   CoachBitmap lit9("Cw_9_big"), lit16("Cw_16_big");
-  EXPECT_TRUE(HoverShows(menu, kMenuLabel[0], lit9.bitmap, exercise_menu::HoverAt[0]));
+  EXPECT_TRUE(HoverShows(menu, MenuLabel(1, 0), lit9.bitmap, exercise_menu::HoverAt[0]));
   const auto before = testkit::Capture(menu);
   // Exercise 16's texts take the place of exercise 9's, on the background
   // picture.
@@ -443,17 +279,17 @@ TEST_F(Exercises, TheMenuOfExercises9To16ShowsTheirScreenItselfAndTheLoopGoesOnF
                  DrawBitmap(dc, lit16.bitmap, exercise_menu::HoverAt[7]);
                  DrawExerciseInfo(dc, 16);
                });
-  Hover(menu, kMenuIcon[7], sixteen, kWhole);
+  Hover(menu, MenuIcon(1, 7), sixteen, kWhole);
   int off = 0;
   EXPECT_TRUE(Shows(menu, sixteen, kWhole, &off)) << off << ": exercise 16's texts in the place of 9's";
 
-  for (POINT p : {kMenuIcon[0], kMenuLabel[7]}) {
+  for (POINT p : {MenuIcon(1, 0), MenuLabel(1, 7)}) {
     ClickAt(menu, p);
     HWND exercise = Open("Cwiczenie_9plus_screen");
     ASSERT_NE(exercise, nullptr);
     EXPECT_TRUE(Shows("Wybor_cwiczenia_2_screen")) << "the menu stays open beneath";
     // Back: the loop shows the menu again, with its half-second pause.
-    EXPECT_GE(LongestPause(menu, 400, [&] { testkit::Click(exercise, kBack.x, kBack.y); }), 400u)
+    EXPECT_GE(LongestPause(menu, 400, [&] { testkit::Click(exercise, ControlOf(exercise, "Back")); }), 400u)
         << "the menu of exercises 9-16 holds still";
     ASSERT_TRUE(testkit::RunUntil([&] { return !Shows("Cwiczenie_9plus_screen"); }));
     ASSERT_TRUE(testkit::RunUntil([&] { return Shows("Wybor_cwiczenia_2_screen"); }, 10000));
@@ -463,13 +299,13 @@ TEST_F(Exercises, TheMenuOfExercises9To16ShowsTheirScreenItselfAndTheLoopGoesOnF
 
   // Minimised on the exercise, restored: the exercise again, and its Back
   // leads to the menu through the loop.
-  ClickAt(menu, kMenuIcon[2]);
+  ClickAt(menu, MenuIcon(1, 2));
   HWND exercise = Open("Cwiczenie_9plus_screen");
   ASSERT_NE(exercise, nullptr);
   exercise = MinimiseAndRestore(exercise, "Cwiczenie_9plus_screen");
   ASSERT_NE(exercise, nullptr) << "restored on the exercise";
   EXPECT_FALSE(Shows("Wybor_cwiczenia_2_screen"));
-  ClickAt(exercise, kBack);
+  ClickControl(exercise, "Back");
   EXPECT_NE(Open("Wybor_cwiczenia_2_screen"), nullptr);
 }
 
@@ -511,7 +347,7 @@ TEST_F(Exercises, MinimisingAndRestoringReturnsToEachScreenOfTheSection) {
       HWND shown = shown_screen();
       if (!shown) break;
       ASSERT_TRUE(testkit::Settled(shown));
-      ClickAt(shown, kBack);
+      ClickControl(shown, "Back");
       // Back shows the screen before, or ends the section at the menu.
       testkit::RunUntil([&] { return !IsWindowVisible(shown) && (shown_screen() || IsWindowEnabled(menu_)); },
                         10000);
@@ -583,7 +419,8 @@ TEST_F(Exercises, WhatIsDrawnBeforeAPauseIsOnTheScreenDuringIt) {
   struct Case {
     const char* screen;
     POINT click;  // on the screen before it
-  } cases[] = {{"Wybor_zestawu_screen", {308, 291}}, {"Wybor_cwiczenia_2_screen", kSetIcon[1]}};
+  } cases[] = {{"Wybor_zestawu_screen", Centre("TMain_menu_screen", "Cwiczenia")},
+               {"Wybor_cwiczenia_2_screen", SetIcon(1)}};
   HWND from = menu_;
   for (const auto& c : cases) {
     // Every screen exists, hidden, from start-up: it is watched from the click on.
@@ -597,13 +434,13 @@ TEST_F(Exercises, WhatIsDrawnBeforeAPauseIsOnTheScreenDuringIt) {
     // stale screen never passes.
     for (int attempt = 0; attempt < 4 && !shown_still; ++attempt) {
       if (attempt > 0) {
-        ClickAt(w, kBack);
+        ClickControl(w, "Back");
         ASSERT_TRUE(testkit::RunUntil([&] { return !IsWindowVisible(w) && IsWindowVisible(from); }, 10000));
         ASSERT_TRUE(testkit::Settled(from));
       }
       seen = PicturesWhileStill(w, kWhole, [&] {
-        testkit::Click(from, c.click.x, c.click.y);
-        testkit::MoveMouse(from, kBackground.x, kBackground.y);  // no hover once the pause is over
+        testkit::Click(from, c.click);
+        testkit::MoveMouse(from, kBackground);  // no hover once the pause is over
       });
       ASSERT_TRUE(testkit::RunUntil([&] { return Shows(c.screen); }, 10000)) << c.screen;
       ASSERT_TRUE(testkit::Settled(w));
@@ -629,15 +466,6 @@ TEST_F(Exercises, WhatIsDrawnBeforeAPauseIsOnTheScreenDuringIt) {
 
 // ---- the exercise screens ---------------------------------------------------
 
-void DrawDescription(HDC dc, int n) {
-  Font font(14, 700, "Arial");
-  const std::string instructions =
-      std::string(content::ExerciseInstructions[n - 1]) + content::ExerciseInstructionsEnd[n - 1];
-  Text(dc, font.get(), content::ExerciseTitles[n - 1], -1, exercise_frame::TitleRect, DT_WORDBREAK);
-  Text(dc, font.get(), content::ExerciseAims[n - 1], -1, exercise_frame::AimRect, DT_WORDBREAK);
-  Text(dc, font.get(), instructions.c_str(), -1, exercise_frame::InstructionsRect, DT_WORDBREAK);
-}
-
 constexpr RECT kPanel{0, 96, 162, 432};
 
 TEST_F(Exercises, TheFirstPairPyramidOfARunAndTheFrameAroundIt) {
@@ -661,33 +489,35 @@ TEST_F(Exercises, TheFirstPairPyramidOfARunAndTheFrameAroundIt) {
 
   // The caption lights once over Start or its caption, and goes back over
   // the background.
-  EXPECT_TRUE(HoverShows(screen, kStart, rysuj_lit.bitmap, exercise_frame::CaptionAt));
-  EXPECT_TRUE(KeepsMark(screen, {190, 452}, {kCaption, kStart})) << "the lit caption was copied again";
-  EXPECT_TRUE(HoverShows(screen, {300, 540}, rysuj.bitmap, exercise_frame::CaptionAt));
+  EXPECT_TRUE(HoverShows(screen, StartOf(screen), rysuj_lit.bitmap, exercise_frame::CaptionAt));
+  EXPECT_TRUE(KeepsMark(screen, kInCaption, {ControlOf(screen, "Image2"), StartOf(screen)}))
+      << "the lit caption was copied again";
+  EXPECT_TRUE(HoverShows(screen, kBelowStart, rysuj.bitmap, exercise_frame::CaptionAt));
 
-  ClickAt(screen, kStart);
+  ClickOn(screen, StartOf(screen));
   const auto first = Rendered(empty, [&](HDC dc) { DrawPairPyramid(dc, content.pair); });
   EXPECT_TRUE(Shows(screen, first, area, &off)) << off << " pixels differ from the first pyramid";
-  EXPECT_TRUE(testkit::RegionShows(screen, 182, 450, rysuj_lit.bitmap)) << "clicked: the lit caption";
+  EXPECT_TRUE(testkit::RegionShows(screen, exercise_frame::CaptionAt, rysuj_lit.bitmap))
+      << "clicked: the lit caption";
   testkit::SavePng(screen, testkit::ExeDir() + "coach_pair_pyramid.png");
 
   // Minimised and restored: the same pyramid, the normal caption.
   screen = MinimiseAndRestore(screen, ExerciseScreen(1));
   ASSERT_NE(screen, nullptr);
   EXPECT_TRUE(Shows(screen, first, area, &off)) << off << " pixels differ after restoring";
-  EXPECT_TRUE(testkit::RegionShows(screen, 182, 450, rysuj.bitmap));
+  EXPECT_TRUE(testkit::RegionShows(screen, exercise_frame::CaptionAt, rysuj.bitmap));
 
   // The caption does what Start does: the next pyramid, 455 values on.
   content.NextPairPyramid();
-  ClickAt(screen, kCaption);
+  ClickControl(screen, "Image2");
   const auto second = Rendered(empty, [&](HDC dc) { DrawPairPyramid(dc, content.pair); });
   EXPECT_TRUE(Shows(screen, second, area, &off)) << off << " pixels differ from the second pyramid";
 
   // Back and again: the empty frame until Start.
-  ClickAt(screen, kBack);
+  ClickControl(screen, "Back");
   HWND menu = Open("Wybor_cwiczenia_screen");
   ASSERT_NE(menu, nullptr);
-  ClickAt(menu, kMenuIcon[0]);
+  ClickAt(menu, MenuIcon(0, 0));
   screen = Open(ExerciseScreen(1).c_str());
   ASSERT_NE(screen, nullptr);
   EXPECT_TRUE(Shows(screen, empty, area, &off)) << off << " pixels of content after Back";
@@ -702,7 +532,7 @@ TEST_F(Exercises, TheFirstFullPyramidOfARunComesBackAfterRestoring) {
   HWND screen = OpenExercise(2);
   ASSERT_NE(screen, nullptr);
   const auto empty = testkit::Capture(screen);
-  ClickAt(screen, kStart);
+  ClickOn(screen, StartOf(screen));
   const auto first = Rendered(empty, [&](HDC dc) { DrawFullPyramid(dc, content.full); });
   int off = 0;
   EXPECT_TRUE(Shows(screen, first, full_pyramid::ContentRect, &off)) << off << " pixels differ";
@@ -712,21 +542,6 @@ TEST_F(Exercises, TheFirstFullPyramidOfARunComesBackAfterRestoring) {
       << off << " pixels differ after restoring";
   EXPECT_EQ(Differences(testkit::Capture(screen), empty, kRegionOfCaption), 0)
       << "a redraw leaves the background's own caption";
-}
-
-// The stopwatch's display as the screen draws it.
-void DrawStopwatch(HDC dc, const char* text) {
-  Font font(36, 700, "Comic Sans MS");
-  SetBkColor(dc, exercise_frame::PageColour);
-  SetTextColor(dc, schulte_screen::StopwatchColour);
-  ScopedSelect select(dc, font.get());
-  RECT band = schulte_screen::StopwatchRect;
-  DrawTextA(dc, text, -1, &band, DT_CENTER | DT_CALCRECT);
-  band.left = schulte_screen::StopwatchRect.left;
-  band.right = schulte_screen::StopwatchRect.right;
-  ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &band, nullptr, 0, nullptr);
-  RECT r = schulte_screen::StopwatchRect;
-  DrawTextA(dc, text, -1, &r, DT_CENTER);
 }
 
 // Reads the stopwatch's display back: each time it can show, from 0.0 on,
@@ -766,16 +581,17 @@ TEST_F(Exercises, TheFirst5x5TableOfARunAndItsStopwatch) {
   ASSERT_NE(screen, nullptr);
   const auto empty = testkit::Capture(screen);
   const StopwatchReader stopwatch(empty, 200);
-  ClickAt(screen, kStart);
+  ClickOn(screen, StartOf(screen));
   int off = 0;
   EXPECT_TRUE(Shows(screen, Rendered(empty, [&](HDC dc) { DrawTable(dc, cells, 5, schulte_table::kLeft5); }),
                     table, &off))
       << off << " pixels differ from the first table";
   // The pointer is still on it: lit, once the system has handed the move on.
-  EXPECT_TRUE(HoverShows(screen, kStart, stop_lit.bitmap, exercise_frame::CaptionAt)) << "Start became Stop";
+  EXPECT_TRUE(HoverShows(screen, StartOf(screen), stop_lit.bitmap, exercise_frame::CaptionAt))
+      << "Start became Stop";
   // While it runs, the hover swaps the Stop pictures.
-  EXPECT_TRUE(HoverShows(screen, {300, 540}, stop.bitmap, exercise_frame::CaptionAt));
-  EXPECT_TRUE(HoverShows(screen, kStart, stop_lit.bitmap, exercise_frame::CaptionAt));
+  EXPECT_TRUE(HoverShows(screen, kBelowStart, stop.bitmap, exercise_frame::CaptionAt));
+  EXPECT_TRUE(HoverShows(screen, StartOf(screen), stop_lit.bitmap, exercise_frame::CaptionAt));
 
   // The stopwatch runs in tenths of seconds.
   int tenths = -1;
@@ -787,8 +603,9 @@ TEST_F(Exercises, TheFirst5x5TableOfARunAndItsStopwatch) {
   EXPECT_GT(later, tenths) << "the time goes on";
 
   // Stop: the table and the last time stay.
-  ClickAt(screen, kStart);
-  EXPECT_TRUE(testkit::RunUntil([&] { return testkit::RegionShows(screen, 182, 450, start_lit.bitmap); }));
+  ClickOn(screen, StartOf(screen));
+  EXPECT_TRUE(testkit::RunUntil(
+      [&] { return testkit::RegionShows(screen, exercise_frame::CaptionAt, start_lit.bitmap); }));
   const auto stopped = testkit::Capture(screen);
   testkit::RunFor(600);
   const auto still = testkit::Capture(screen);
@@ -809,7 +626,7 @@ TEST_F(Exercises, TheFirst5x5TableOfARunAndItsStopwatch) {
     });
   };
   DWORD clicked = GetTickCount();
-  ClickAt(screen, kStart);
+  ClickOn(screen, StartOf(screen));
   EXPECT_TRUE(Shows(screen,
                     Rendered(empty, [&](HDC dc) { DrawTable(dc, content.cells, 5, schulte_table::kLeft5); }),
                     table, &off))
@@ -827,7 +644,7 @@ TEST_F(Exercises, TheFirst5x5TableOfARunAndItsStopwatch) {
   EXPECT_EQ(Differences(restored, empty, kRegionOfCaption), 0) << "the background's own Start caption";
   content.NextTable(25);
   clicked = GetTickCount();
-  ClickAt(screen, kStart);
+  ClickOn(screen, StartOf(screen));
   EXPECT_TRUE(Shows(screen,
                     Rendered(empty, [&](HDC dc) { DrawTable(dc, content.cells, 5, schulte_table::kLeft5); }),
                     table, &off))
@@ -843,15 +660,15 @@ TEST_F(Exercises, TheFirst6x6TableOfARun) {
   HWND screen = OpenExercise(4);
   ASSERT_NE(screen, nullptr);
   const auto empty = testkit::Capture(screen);
-  ClickAt(screen, kCaption);  // the caption starts it too
+  ClickControl(screen, "Image2");  // the caption starts it too
   int off = 0;
   EXPECT_TRUE(Shows(screen,
                     Rendered(empty, [&](HDC dc) { DrawTable(dc, content.cells, 6, schulte_table::kLeft6); }),
                     TableRect(6, schulte_table::kLeft6), &off))
       << off << " pixels differ from the first 6x6 table";
   // Back sets Idle on this exercise: the next visit shows no table.
-  ClickAt(screen, kBack);
-  ClickAt(Open("Wybor_cwiczenia_screen"), kMenuIcon[3]);
+  ClickControl(screen, "Back");
+  ClickAt(Open("Wybor_cwiczenia_screen"), MenuIcon(0, 3));
   screen = Open(ExerciseScreen(4).c_str());
   ASSERT_NE(screen, nullptr);
   testkit::RunFor(300);

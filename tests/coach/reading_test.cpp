@@ -16,36 +16,33 @@
 
 namespace {
 
-// The pixels of a rectangle of a capture, row after row.
-std::vector<COLORREF> Region(const testkit::Pixels& px, const RECT& r) {
-  std::vector<COLORREF> out;
-  for (int y = r.top; y < r.bottom; ++y)
-    for (int x = r.left; x < r.right; ++x) out.push_back(px.at(x, y));
-  return out;
-}
+// The icons of the eight tests on the chooser.
+constexpr const char* kTestIcons[8] = {"Sprawdzian_1", "Sprawdzian_2", "Sprawdzian_3", "Sprawdzian_4",
+                                       "Sprawdzian_5", "Sprawdzian_6", "Sprawdzian_7", "Image10"};
+// Where the reading copies the caption picture beside Start (no control's
+// place), and a point on the background, clear of every control.
+constexpr POINT kCaptionAt{182, 450}, kBackground{400, 40};
 
 // The tests section up to the timed reading of test k.
 class Reading : public Coach {
  protected:
   HWND OpenTest(int k) {
-    ClickOn(menu_, 336 + 38, 388 + 38);
+    ClickControl(menu_, "Sprawdziany");
     if (!WaitFor("Wybor_sprawdzianu_screen")) return nullptr;
-    static const POINT icons[8] = {{165, 36}, {133, 99}, {109, 164}, {92, 231},
-                                   {78, 300}, {69, 372}, {63, 442},  {62, 513}};
-    ClickOn(Window("Wybor_sprawdzianu_screen"), icons[k].x + 30, icons[k].y + 30);
+    ClickControl(Window("Wybor_sprawdzianu_screen"), kTestIcons[k]);
     return WaitFor("Sprawdzian_screen") ? Window("Sprawdzian_screen") : nullptr;
   }
   // A click on Start; unless it ends the reading, waits for the next part.
   void Start(HWND reading, bool ends = false) {
     const auto before = Passage(reading);
-    ClickOn(reading, 150, 462);
+    ClickControl(reading, "Start");
     if (!ends) testkit::RunUntil([&] { return Passage(reading) != before; });
   }
   // The pointer over the background: the caption under it goes out, after
   // whatever the input sent before has been handled. True once the caption
   // of that state shows.
   bool CaptionOut(HWND reading, TBitmap& caption) {
-    return Hover(reading, {400, 40}, [&] { return testkit::RegionShows(reading, 182, 450, caption); });
+    return Hover(reading, kBackground, [&] { return testkit::RegionShows(reading, kCaptionAt, caption); });
   }
   // The region of the passage, to tell one part from another.
   static std::vector<COLORREF> Passage(HWND w) {
@@ -73,7 +70,7 @@ TEST_F(Reading, ATestOfNPartsTakesNPlusOneClicks) {
       EXPECT_NE(shown, previous) << "test " << c.test << ": click " << click << " shows the next part";
       previous = shown;
       TBitmap& caption = click < c.parts ? dalej.bitmap : stop.bitmap;
-      EXPECT_TRUE(testkit::RegionShows(reading, 182, 450, caption))
+      EXPECT_TRUE(testkit::RegionShows(reading, kCaptionAt, caption))
           << "test " << c.test << " click " << click;
       if (c.test == 0 && click == 1) testkit::SavePng(reading, testkit::ExeDir() + "coach_timed_reading.png");
     }
@@ -81,9 +78,9 @@ TEST_F(Reading, ATestOfNPartsTakesNPlusOneClicks) {
     Start(reading, true);
     ASSERT_TRUE(WaitFor("Sprawdzian_zrozumienie_screen")) << "the click after the last part ends the reading";
     EXPECT_FALSE(Shows("Sprawdzian_screen"));
-    ClickOn(Window("Sprawdzian_zrozumienie_screen"), 30, 590);  // Back to the chooser
+    ClickControl(Window("Sprawdzian_zrozumienie_screen"), "Back");  // to the chooser
     ASSERT_TRUE(WaitFor("Wybor_sprawdzianu_screen"));
-    ClickOn(Window("Wybor_sprawdzianu_screen"), 30, 590);  // and to the menu
+    ClickControl(Window("Wybor_sprawdzianu_screen"), "Back");  // and to the menu
     ASSERT_TRUE(testkit::RunUntil([&] { return !Shows("Wybor_sprawdzianu_screen"); }));
   }
 }
@@ -92,11 +89,13 @@ TEST_F(Reading, ATestOfNPartsTakesNPlusOneClicks) {
 // what it shows for test 7 alone, and no digit of test 6's "1105" beside
 // test 7's "628".
 TEST_F(Reading, ThePanelOfTheChoosersNextTestIsThatTestsAlone) {
-  ClickOn(menu_, 336 + 38, 388 + 38);
+  ClickControl(menu_, "Sprawdziany");
   ASSERT_TRUE(WaitFor("Wybor_sprawdzianu_screen"));
   HWND chooser = Window("Wybor_sprawdzianu_screen");
   CoachBitmap lit6("Spr_big_7"), lit7("Spr_big_8");
-  const RECT panel{493, 152, 770, 260};
+  // The information panel: the title, the count and the parts.
+  const RECT panel{reading_layout::kTestInfoTitleRect.left, reading_layout::kTestInfoTitleRect.top,
+                   reading_layout::kTestInfoPartsRect.right, reading_layout::kTestInfoPartsRect.bottom};
   auto panel_of = [&](POINT icon, TBitmap& lit, POINT lit_at) {
     // The lit label is drawn after the panel: once it shows, so does the panel.
     for (int attempt = 0; attempt < 4 && !testkit::RegionShows(chooser, lit_at.x, lit_at.y, lit); ++attempt) {
@@ -107,14 +106,16 @@ TEST_F(Reading, ThePanelOfTheChoosersNextTestIsThatTestsAlone) {
     return Region(testkit::Capture(chooser), panel);
   };
   const auto plain = Region(testkit::Capture(chooser), panel);
-  const POINT test6{93, 472}, test7{92, 543};
-  const auto six = panel_of(test6, lit6.bitmap, {129, 454});
+  const POINT test6 = ControlOf(chooser, kTestIcons[6]), test7 = ControlOf(chooser, kTestIcons[7]);
+  // Where the chooser copies the lit labels of tests 6 and 7.
+  const POINT lit6_at{129, 454}, lit7_at{128, 524};
+  const auto six = panel_of(test6, lit6.bitmap, lit6_at);
   EXPECT_TRUE(six != plain) << "test 6's panel";
-  const auto seven_after_six = panel_of(test7, lit7.bitmap, {128, 524});
+  const auto seven_after_six = panel_of(test7, lit7.bitmap, lit7_at);
   // Over the background, and test 7 alone.
   ASSERT_TRUE(
-      Hover(chooser, {400, 40}, [&] { return !testkit::RegionShows(chooser, 128, 524, lit7.bitmap); }));
-  const auto seven = panel_of(test7, lit7.bitmap, {128, 524});
+      Hover(chooser, kBackground, [&] { return !testkit::RegionShows(chooser, lit7_at, lit7.bitmap); }));
+  const auto seven = panel_of(test7, lit7.bitmap, lit7_at);
   EXPECT_TRUE(seven_after_six == seven) << "test 7 straight after test 6 shows what test 7 alone shows";
   testkit::SavePng(chooser, testkit::ExeDir() + "coach_test_chooser_panel.png");
 }
@@ -125,9 +126,14 @@ TEST_F(Reading, ThePanelOfTheChoosersNextTestIsThatTestsAlone) {
 // five parts still take five clicks more.
 TEST_F(Reading, ADoubleClickIsOneClickOnTheChooserAndOnStart) {
   CoachBitmap start("Start"), start_lit("Start_big"), dalej("dalej"), stop_lit("Stop_big");
-  ClickOn(menu_, 336 + 38, 388 + 38);
+  ClickControl(menu_, "Sprawdziany");
   ASSERT_TRUE(WaitFor("Wybor_sprawdzianu_screen"));
-  const POINT p{158, 472};  // on test 6's label (128,448 89x49) and on Start (120,432 60x60)
+  // A point on test 6's label and on Start of the screen that it opens.
+  RECT both;
+  const RECT label = Bounds("TWybor_sprawdzianu_screen", "Image8"),
+             start_button = Bounds("TSprawdzian_screen", "Start");
+  ASSERT_TRUE(IntersectRect(&both, &label, &start_button));
+  const POINT p{(both.left + both.right) / 2, (both.top + both.bottom) / 2};
   testkit::AwaitDoubleClickTime();
   const DWORD first = GetTickCount();
   testkit::ClickStamped(Window("Wybor_sprawdzianu_screen"), p.x, p.y, first);
@@ -137,7 +143,7 @@ TEST_F(Reading, ADoubleClickIsOneClickOnTheChooserAndOnStart) {
   // The pointer lights Start first, so that what the press did shows once
   // the pointer leaves: the plain caption of the state it left.
   testkit::MoveMouse(reading, p.x + 1, p.y);
-  ASSERT_TRUE(testkit::RunUntil([&] { return testkit::RegionShows(reading, 182, 450, start_lit.bitmap); }));
+  ASSERT_TRUE(testkit::RunUntil([&] { return testkit::RegionShows(reading, kCaptionAt, start_lit.bitmap); }));
   testkit::ClickStamped(reading, p.x + 1, p.y, first + 150);
   EXPECT_TRUE(CaptionOut(reading, start.bitmap)) << "the reading waits for its Start";
   EXPECT_TRUE(Passage(reading) == empty) << "no part shown";
@@ -155,7 +161,7 @@ TEST_F(Reading, ADoubleClickIsOneClickOnTheChooserAndOnStart) {
   // Single clicks: parts 1 to 4, the last with Stop, and then the quiz.
   for (int part = 1; part <= 4; ++part) {
     Start(reading);
-    EXPECT_EQ(testkit::RegionShows(reading, 182, 450, stop_lit.bitmap), part == 4) << "part " << part;
+    EXPECT_EQ(testkit::RegionShows(reading, kCaptionAt, stop_lit.bitmap), part == 4) << "part " << part;
   }
   EXPECT_TRUE(Shows("Sprawdzian_screen"));
   Start(reading, true);
@@ -170,7 +176,7 @@ TEST_F(Reading, TwentyMinimisesFromOutsideOnTheSummaryEachComeBackToIt) {
   for (int part = 0; part < 3; ++part) Start(reading);
   Start(reading, true);
   ASSERT_TRUE(WaitFor("Sprawdzian_zrozumienie_screen"));
-  ClickOn(Window("Sprawdzian_zrozumienie_screen"), 150, 462);  // "Sprawdź"
+  ClickControl(Window("Sprawdzian_zrozumienie_screen"), "Start");  // "Sprawdź"
   ASSERT_TRUE(WaitFor("Podsumowanie_sprawdzianu_screen"));
   for (int pair = 1; pair <= 20; ++pair) {
     MinimiseFromOutside();
@@ -184,7 +190,7 @@ TEST_F(Reading, TwentyMinimisesFromOutsideOnTheSummaryEachComeBackToIt) {
     ASSERT_EQ(ScreenWidth(), 800) << "restore " << pair;
   }
   EXPECT_TRUE(coach_->Messages().empty()) << coach_->Messages();
-  testkit::Click(Window("Podsumowanie_sprawdzianu_screen"), 781, 18);  // Zamknij
+  ClickControl(Window("Podsumowanie_sprawdzianu_screen"), "Zamknij");
   EXPECT_EQ(coach_->WaitForExit(10000), 0);
 }
 
@@ -195,14 +201,14 @@ TEST_F(Reading, MinimisingDuringAReadingAndRestoringKeepsThePart) {
   Start(reading);
   Start(reading);  // part 1 of 4
   const auto part = Passage(reading);
-  ClickOn(reading, 755, 18);
+  ClickControl(reading, "Minimalizuj");
   ASSERT_TRUE(testkit::RunUntil([&] { return ScreenWidth() == 1024 && !Shows("Sprawdzian_screen"); }));
   testkit::RunFor(1000);
   Restore();
   ASSERT_TRUE(WaitFor("Sprawdzian_screen"));
   reading = Window("Sprawdzian_screen");
   EXPECT_TRUE(testkit::RunUntil([&] { return Passage(reading) == part; })) << "the same part again";
-  EXPECT_TRUE(testkit::RegionShows(reading, 182, 450, dalej.bitmap));
+  EXPECT_TRUE(testkit::RegionShows(reading, kCaptionAt, dalej.bitmap));
   auto elapsed = [&] {
     const auto px = testkit::Capture(reading);
     std::vector<COLORREF> out;
@@ -297,10 +303,10 @@ TEST_F(Reading, TheSummaryMarksTheAnswersOfTheTestTakenAndShowsItsSpeed) {
     ASSERT_NE(reading, nullptr) << what;
     // The reading time lies between the clicks as the test sent them and as
     // the screen showed their effect.
-    testkit::MoveMouse(reading, 150, 462);
+    testkit::MoveMouse(reading, ControlOf(reading, "Start"));
     const DWORD first_sent = timeGetTime();
     const auto empty = Passage(reading);
-    testkit::Click(reading, 150, 462);
+    testkit::Click(reading, ControlOf(reading, "Start"));
     ASSERT_TRUE(testkit::RunUntil([&] { return Passage(reading) != empty; }, 10000)) << what;
     const DWORD first_shown = timeGetTime();
     for (int click = 2; click <= 3; ++click) {
@@ -309,20 +315,17 @@ TEST_F(Reading, TheSummaryMarksTheAnswersOfTheTestTakenAndShowsItsSpeed) {
     }
     testkit::RunFor(1000);
     const DWORD last_sent = timeGetTime();
-    testkit::Click(reading, 150, 462);
+    testkit::Click(reading, ControlOf(reading, "Start"));
     ASSERT_TRUE(testkit::RunUntil([&] { return !Shows("Sprawdzian_screen"); }, 10000)) << what;
     const DWORD last_shown = timeGetTime();
 
     ASSERT_TRUE(WaitFor("Sprawdzian_zrozumienie_screen")) << what;
     HWND quiz = Window("Sprawdzian_zrozumienie_screen");
     testkit::RunFor(300);
-    for (int q = 0; c.answers[q]; ++q) {
-      const int x = (q % 2 == 0 ? 335 : 600) + 28 * (c.answers[q] - 'A') + 13;
-      const int y = (q < 2 ? 190 : q < 4 ? 360 : 529) + 13;
-      ClickOn(quiz, x, y);
-    }
+    // The letter of each question: "A1" ... "C6".
+    for (int q = 0; c.answers[q]; ++q) ClickControl(quiz, (c.answers[q] + std::to_string(q + 1)).c_str());
     if (c.test == 3) testkit::SavePng(quiz, testkit::ExeDir() + "coach_quiz.png");
-    ClickOn(quiz, 150, 462);  // "Sprawdź"
+    ClickControl(quiz, "Start");  // "Sprawdź"
     ASSERT_TRUE(WaitFor("Podsumowanie_sprawdzianu_screen")) << what;
     HWND summary = Window("Podsumowanie_sprawdzianu_screen");
     // Wait for all six marks, then name the ones that are off.
@@ -358,9 +361,9 @@ TEST_F(Reading, TheSummaryMarksTheAnswersOfTheTestTakenAndShowsItsSpeed) {
     EXPECT_LE(percent.second, 3) << what;
     if (c.test == 3) testkit::SavePng(summary, testkit::ExeDir() + "coach_summary.png");
 
-    ClickOn(summary, 623, 433);  // return
+    ClickControl(summary, "Powrot");
     ASSERT_TRUE(WaitFor("Wybor_sprawdzianu_screen")) << "the return leads to the chooser";
-    ClickOn(Window("Wybor_sprawdzianu_screen"), 30, 590);
+    ClickControl(Window("Wybor_sprawdzianu_screen"), "Back");
     ASSERT_TRUE(testkit::RunUntil([&] { return !Shows("Wybor_sprawdzianu_screen"); }));
   }
 }

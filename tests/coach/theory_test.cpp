@@ -12,6 +12,12 @@ namespace {
 
 const COLORREF kPageColour = RGB(243, 239, 167);
 
+// The forms of the contents and of the reader, and the names of the icons
+// and labels of the contents' three groups.
+constexpr char kContents[] = "TTeoria_spis_screen", kReader[] = "TTeoria_nauka_screen";
+constexpr const char* kGroupIcons[3] = {"Image2", "Image3", "Image4"};
+constexpr const char* kGroupLabels[3] = {"Image5", "Image6", "Image7"};
+
 // A JPEG picture of the course program (the paging buttons).
 struct CoachPicture {
   explicit CoachPicture(const char* name) {
@@ -59,18 +65,20 @@ class Theory : public Coach {
     Coach::TearDown();
   }
   HWND OpenContents() {
-    ClickOn(menu_, 347 + 38, 135 + 38);
+    ClickOn(menu_, Centre("TMain_menu_screen", "Teoria"));
     return WaitFor("Teoria_spis_screen") ? Window("Teoria_spis_screen") : nullptr;
   }
   // A click on group g's icon (0..2) of the contents: the reader.
   HWND OpenGroup(HWND contents, int g) {
-    static const POINT icons[3] = {{43, 172}, {64, 280}, {45, 394}};
-    ClickOn(contents, icons[g].x + 30, icons[g].y + 30);
+    ClickOn(contents, GroupIcon(g));
     return WaitFor("Teoria_nauka_screen") ? Window("Teoria_nauka_screen") : nullptr;
   }
   // The reader shows that page of that chapter under that chapter's title.
   bool ShowsPage(HWND reader, int chapter, int page) {
-    const RECT page_area{279, 114, 781, 531}, title_area{318, 67, 640, 81};
+    // The page's text rectangle and a pixel around it, and the title's.
+    const RECT page_area{kPageTextRect.left - 1, kPageTextRect.top - 1, kPageTextRect.right + 1,
+                         kPageTextRect.bottom + 1},
+        title_area = kChapterTitleRect;
     const auto before = testkit::Capture(reader);
     DrawOn(reader, page_font_, kPageTextRect, content::TheoryPageTexts[chapter - 1][page - 1], DT_WORDBREAK,
            true);
@@ -86,30 +94,39 @@ class Theory : public Coach {
   // before: the pointer is moved again (a pixel aside within the same spot)
   // until its effect is there.
   template <class F>
-  bool MoveUntil(HWND w, int x, int y, F done) {
+  bool MoveUntil(HWND w, POINT p, F done) {
     for (int i = 0; i < 5 && !done(); ++i) {
-      testkit::MoveMouse(w, x + i % 2, y);
+      testkit::MoveMouse(w, p.x + i % 2, p.y);
       testkit::RunUntil(done, 1000);
     }
     return done();
   }
-  bool Shown(HWND reader, CoachPicture& button, int x) {
-    return testkit::RegionShows(reader, x, 541, button.bitmap());
+  // A paging button's picture shows over its control.
+  bool Shown(HWND reader, CoachPicture& button, const char* control) {
+    return testkit::RegionShows(reader, At(kReader, control), button.bitmap());
   }
-  bool WSTECZShown(HWND reader) { return Shown(reader, wstecz_, 249); }
-  bool DALEJShown(HWND reader) { return Shown(reader, dalej_, 719); }
-  void ClickDALEJ(HWND reader) { ClickOn(reader, 719 + 35, 541 + 15); }
-  void ClickWSTECZ(HWND reader) { ClickOn(reader, 249 + 35, 541 + 15); }
+  bool WSTECZShown(HWND reader) { return Shown(reader, wstecz_, "WSTECZ"); }
+  bool DALEJShown(HWND reader) { return Shown(reader, dalej_, "DALEJ"); }
+  void ClickDALEJ(HWND reader) { ClickControl(reader, "DALEJ"); }
+  void ClickWSTECZ(HWND reader) { ClickControl(reader, "WSTECZ"); }
+  // The icon (0..2) and the label of a group on the contents.
+  static POINT GroupIcon(int g) { return Centre(kContents, kGroupIcons[g]); }
+  static POINT GroupLabel(int g) { return Centre(kContents, kGroupLabels[g]); }
+  // The button and the label's hot spot of label position n (1..6) on the
+  // reader.
+  static POINT Button(int n) { return Centre(kReader, ("Punkt" + std::to_string(n)).c_str()); }
+  static POINT LabelSpot(int n) { return Centre(kReader, ("Image" + std::to_string(n + 1)).c_str()); }
 
   HFONT page_font_ = nullptr, title_font_ = nullptr, group_font_ = nullptr;
   CoachPicture wstecz_{"Teoria_wstecz"}, dalej_{"Teoria_dalej"};
 };
 
-// Where label position n (1..6) is drawn, and the points of its button and
-// its label's hot spot.
+// Where the reader copies the picture of label position n (1..6): no
+// control's place, the pictures lie inside their hot spots.
 const POINT kLabelAt[7] = {{}, {60, 65}, {70, 145}, {75, 245}, {75, 360}, {70, 455}, {60, 545}};
-const POINT kButton[7] = {{}, {28, 73}, {44, 156}, {51, 250}, {52, 369}, {44, 462}, {28, 547}};
-const POINT kLabelSpot[7] = {{}, {128, 76}, {132, 157}, {132, 252}, {132, 369}, {132, 462}, {128, 547}};
+// Points on the background, clear of every control: beside the contents'
+// groups, and on the reader's page.
+constexpr POINT kContentsBackground{450, 480}, kOnThePage{500, 300};
 
 TEST_F(Theory, ContentsLightTheGroupUnderThePointerAndWriteItsTitles) {
   HWND contents = OpenContents();
@@ -125,7 +142,7 @@ TEST_F(Theory, ContentsLightTheGroupUnderThePointerAndWriteItsTitles) {
   auto lit_shown = [&](int g) {
     return testkit::RegionShows(contents, lit_at[g].x, lit_at[g].y, lit[g].bitmap);
   };
-  ASSERT_TRUE(MoveUntil(contents, 73, 202, [&] { return lit_shown(0); }));  // group 1's icon
+  ASSERT_TRUE(MoveUntil(contents, GroupIcon(0), [&] { return lit_shown(0); }));  // group 1's icon
   const auto group1 = testkit::Capture(contents);
   EXPECT_FALSE(SameRegion(plain, group1, titles)) << "the titles are written";
   testkit::SavePng(contents, testkit::ExeDir() + "theory_contents_group1.png");
@@ -136,14 +153,14 @@ TEST_F(Theory, ContentsLightTheGroupUnderThePointerAndWriteItsTitles) {
   FillRect(dc, &mark, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
   GdiFlush();
   ReleaseDC(contents, dc);
-  testkit::MoveMouse(contents, 176, 192);  // group 1's label
+  testkit::MoveMouse(contents, GroupLabel(0));
   testkit::RunFor(200);
   EXPECT_EQ(testkit::PixelAt(contents, 145, 180), RGB(0, 0, 0)) << "drawn again inside the same group";
 
   // Straight on to group 3 without crossing the background: both lit, and
   // group 3's texts in the place of group 1's (compared below with group 3
   // alone).
-  ASSERT_TRUE(MoveUntil(contents, 180, 435, [&] { return lit_shown(2); }));  // group 3's label
+  ASSERT_TRUE(MoveUntil(contents, GroupLabel(2), [&] { return lit_shown(2); }));  // group 3's label
   EXPECT_TRUE(lit_shown(0)) << "group 1 stays lit";
   ASSERT_TRUE(testkit::Settled(contents));
   const auto group3_after_1 = testkit::Capture(contents);
@@ -151,11 +168,11 @@ TEST_F(Theory, ContentsLightTheGroupUnderThePointerAndWriteItsTitles) {
   // The background wipes highlights and texts; then group 3 alone shows its
   // number and titles exactly as the system draws them, the "&" of the last
   // one as an underline of the blank after it.
-  ASSERT_TRUE(
-      MoveUntil(contents, 450, 480, [&] { return SameRegion(testkit::Capture(contents), plain, titles); }));
+  ASSERT_TRUE(MoveUntil(contents, kContentsBackground,
+                        [&] { return SameRegion(testkit::Capture(contents), plain, titles); }));
   EXPECT_FALSE(lit_shown(0));
   EXPECT_FALSE(lit_shown(2));
-  ASSERT_TRUE(MoveUntil(contents, 75, 424, [&] { return lit_shown(2); }));  // group 3's icon
+  ASSERT_TRUE(MoveUntil(contents, GroupIcon(2), [&] { return lit_shown(2); }));  // group 3's icon
   ASSERT_TRUE(testkit::Settled(contents));
   const auto group3 = testkit::Capture(contents);
   EXPECT_TRUE(SameRegion(group3_after_1, group3, titles)) << "no title of group 1 under group 3's";
@@ -169,7 +186,7 @@ TEST_F(Theory, ContentsLightTheGroupUnderThePointerAndWriteItsTitles) {
 
   // A click on a label does what a click on its icon does: group 2 opens
   // the reader on chapter 7.
-  ClickOn(contents, 205, 310);  // group 2's label
+  ClickOn(contents, GroupLabel(1));
   ASSERT_TRUE(WaitFor("Teoria_nauka_screen"));
   EXPECT_TRUE(WaitForPage(Window("Teoria_nauka_screen"), 7, 1));
 }
@@ -183,28 +200,29 @@ TEST_F(Theory, ReaderPagesThroughAChapterAndChoosesChapters) {
   CoachBitmap normal[7] = {CoachBitmap("N1"), CoachBitmap("N1"), CoachBitmap("N2"), CoachBitmap("N3"),
                            CoachBitmap("N4"), CoachBitmap("N5"), CoachBitmap("N6")};
   for (int n = 1; n <= 5; ++n)
-    EXPECT_TRUE(testkit::RegionShows(reader, kLabelAt[n].x, kLabelAt[n].y, normal[n].bitmap))
-        << "label " << n;
+    EXPECT_TRUE(testkit::RegionShows(reader, kLabelAt[n], normal[n].bitmap)) << "label " << n;
   // Position 6 shows the upper 30 rows of its label only.
   TBitmap upper;
   upper.SetSize(110, 30);
   BitBlt(upper.Canvas()->Handle(), 0, 0, 110, 30, normal[6].bitmap.Canvas()->Handle(), 0, 0, SRCCOPY);
-  EXPECT_TRUE(testkit::RegionShows(reader, 60, 545, upper));
-  EXPECT_FALSE(testkit::RegionShows(reader, 60, 545, normal[6].bitmap));
+  EXPECT_TRUE(testkit::RegionShows(reader, kLabelAt[6], upper));
+  EXPECT_FALSE(testkit::RegionShows(reader, kLabelAt[6], normal[6].bitmap));
 
   // Chapter 2: three DALEJ reach page 4, three WSTECZ return to page 1.
-  ClickOn(reader, kButton[2].x, kButton[2].y);
+  ClickOn(reader, Button(2));
   ASSERT_TRUE(WaitForPage(reader, 2, 1));
   CoachBitmap lit2("2_big");
-  EXPECT_TRUE(testkit::RegionShows(reader, 70, 145, lit2.bitmap)) << "the chosen chapter's label stays lit";
+  EXPECT_TRUE(testkit::RegionShows(reader, kLabelAt[2], lit2.bitmap))
+      << "the chosen chapter's label stays lit";
   for (int page = 2; page <= 4; ++page) {
     ClickDALEJ(reader);
     EXPECT_TRUE(WaitForPage(reader, 2, page));
     EXPECT_TRUE(WSTECZShown(reader)) << "page " << page;
     EXPECT_EQ(DALEJShown(reader), page < 4) << "page " << page;
     if (page == 2) {
-      EXPECT_TRUE(testkit::RunUntil([&] { return testkit::RegionShows(reader, 70, 145, normal[2].bitmap); }))
-          << "a page turn puts the label out";
+      EXPECT_TRUE(testkit::RunUntil([&] {
+        return testkit::RegionShows(reader, kLabelAt[2], normal[2].bitmap);
+      })) << "a page turn puts the label out";
       testkit::SavePng(reader, testkit::ExeDir() + "theory_chapter2_page2.png");
     }
   }
@@ -221,23 +239,23 @@ TEST_F(Theory, ReaderPagesThroughAChapterAndChoosesChapters) {
   ClickDALEJ(reader);
   ClickDALEJ(reader);
   ASSERT_TRUE(WaitForPage(reader, 2, 3));
-  ClickOn(reader, kLabelSpot[2].x, kLabelSpot[2].y);
+  ClickOn(reader, LabelSpot(2));
   EXPECT_TRUE(WaitForPage(reader, 2, 1));
   EXPECT_FALSE(WSTECZShown(reader));
 
   // A chapter of one page (chapter 11 in group 2) shows no paging button;
   // the pointer over a paging button changes nothing.
-  ClickOn(reader, 30, 590);  // Back
+  ClickControl(reader, "Back");
   reader = OpenGroup(Window("Teoria_spis_screen"), 1);
   ASSERT_NE(reader, nullptr);
   ASSERT_TRUE(WaitForPage(reader, 7, 1)) << "Back and group 2 open chapter 7";
   CoachBitmap n7("N7");
-  EXPECT_TRUE(testkit::RegionShows(reader, 60, 65, n7.bitmap)) << "the labels are group 2's";
+  EXPECT_TRUE(testkit::RegionShows(reader, kLabelAt[1], n7.bitmap)) << "the labels are group 2's";
   const auto before = testkit::Capture(reader);
-  testkit::MoveMouse(reader, 754, 556);  // DALEJ
+  testkit::MoveMouse(reader, ControlOf(reader, "DALEJ"));
   testkit::RunFor(200);
   EXPECT_TRUE(SameRegion(testkit::Capture(reader), before, RECT{0, 36, 800, 579}));
-  ClickOn(reader, kButton[5].x, kButton[5].y);
+  ClickOn(reader, Button(5));
   ASSERT_TRUE(WaitForPage(reader, 11, 1));
   EXPECT_FALSE(DALEJShown(reader));
   EXPECT_FALSE(WSTECZShown(reader));
@@ -247,19 +265,18 @@ TEST_F(Theory, ReaderPagesThroughAChapterAndChoosesChapters) {
 TEST_F(Theory, ADoubleClickOnDALEJTurnsOnePage) {
   HWND reader = OpenGroup(OpenContents(), 0);
   ASSERT_NE(reader, nullptr);
-  ClickOn(reader, kButton[2].x, kButton[2].y);
+  ClickOn(reader, Button(2));
   ASSERT_TRUE(WaitForPage(reader, 2, 1));
   CoachBitmap lit4("4_big");
-  const POINT dalej{719 + 35, 541 + 15};
+  const POINT dalej = ControlOf(reader, "DALEJ");
   testkit::AwaitDoubleClickTime();
   const DWORD first = GetTickCount();
   testkit::ClickStamped(reader, dalej.x, dalej.y, first);
   ASSERT_TRUE(WaitForPage(reader, 2, 2));
   testkit::ClickStamped(reader, dalej.x + 1, dalej.y, first + 150);
   // A label lit afterwards: the press before it has been handled.
-  ASSERT_TRUE(MoveUntil(reader, kLabelSpot[4].x, kLabelSpot[4].y, [&] {
-    return testkit::RegionShows(reader, kLabelAt[4].x, kLabelAt[4].y, lit4.bitmap);
-  }));
+  ASSERT_TRUE(MoveUntil(reader, LabelSpot(4),
+                        [&] { return testkit::RegionShows(reader, kLabelAt[4], lit4.bitmap); }));
   EXPECT_TRUE(ShowsPage(reader, 2, 2)) << "one page turned, not two";
   ClickDALEJ(reader);
   EXPECT_TRUE(WaitForPage(reader, 2, 3));
@@ -273,16 +290,16 @@ TEST_F(Theory, ReaderLabelsLightUnderThePointerEveryTime) {
   EXPECT_FALSE(WSTECZShown(reader));
   testkit::SavePng(reader, testkit::ExeDir() + "theory_chapter13.png");
   CoachBitmap normal("N16"), lit("16_big");
-  auto shows = [&](CoachBitmap& label) { return testkit::RegionShows(reader, 75, 360, label.bitmap); };
+  auto shows = [&](CoachBitmap& label) { return testkit::RegionShows(reader, kLabelAt[4], label.bitmap); };
   for (int round = 0; round < 2; ++round) {
-    EXPECT_TRUE(MoveUntil(reader, kLabelSpot[4].x, kLabelSpot[4].y, [&] { return shows(lit); }))
-        << "round " << round;
-    EXPECT_TRUE(MoveUntil(reader, 500, 300, [&] { return shows(normal); }))  // over the page: the background
+    EXPECT_TRUE(MoveUntil(reader, LabelSpot(4), [&] { return shows(lit); })) << "round " << round;
+    EXPECT_TRUE(
+        MoveUntil(reader, kOnThePage, [&] { return shows(normal); }))  // over the page: the background
         << "round " << round;
     EXPECT_TRUE(ShowsPage(reader, 13, 1)) << "the page stays";
   }
   // Its button lights the same label.
-  EXPECT_TRUE(MoveUntil(reader, kButton[4].x, kButton[4].y, [&] { return shows(lit); }));
+  EXPECT_TRUE(MoveUntil(reader, Button(4), [&] { return shows(lit); }));
 
   // Activation repaints the screen and draws the page again.
   HDC dc = GetDC(reader);
@@ -297,11 +314,11 @@ TEST_F(Theory, ReaderLabelsLightUnderThePointerEveryTime) {
 TEST_F(Theory, MinimisingTheReaderAndRestoringKeepsChapterAndPage) {
   HWND reader = OpenGroup(OpenContents(), 0);
   ASSERT_NE(reader, nullptr);
-  ClickOn(reader, kButton[2].x, kButton[2].y);
+  ClickOn(reader, Button(2));
   ClickDALEJ(reader);
   ClickDALEJ(reader);
   ASSERT_TRUE(WaitForPage(reader, 2, 3));
-  ClickOn(reader, 755, 18);  // Minimalizuj
+  ClickControl(reader, "Minimalizuj");
   ASSERT_TRUE(testkit::RunUntil([&] { return ScreenWidth() == 1024 && !Shows("Teoria_nauka_screen"); }));
   testkit::RunFor(500);
   Restore();
@@ -310,9 +327,9 @@ TEST_F(Theory, MinimisingTheReaderAndRestoringKeepsChapterAndPage) {
   EXPECT_TRUE(WaitForPage(reader, 2, 3));
   EXPECT_TRUE(WSTECZShown(reader));
   EXPECT_TRUE(DALEJShown(reader));
-  ClickOn(reader, 30, 590);  // Back leads to the contents, and its Back to the menu
+  ClickControl(reader, "Back");  // Back leads to the contents, and its Back to the menu
   ASSERT_TRUE(WaitFor("Teoria_spis_screen"));
-  ClickOn(Window("Teoria_spis_screen"), 30, 590);
+  ClickControl(Window("Teoria_spis_screen"), "Back");
   EXPECT_TRUE(testkit::RunUntil([&] { return !Shows("Teoria_spis_screen") && Shows("-"); }));
 }
 

@@ -123,7 +123,12 @@ class Launcher : public ::testing::Test {
     program_.reset();
     DeleteFileA((LauncherDir() + "help.txt").c_str());
   }
-  void ClickInstructions() { testkit::Click(window_, 38 + 68, 372 + 20); }
+  // A click on a control of the window, by its name in the stored layout.
+  void ClickOn(const char* control) {
+    static const testkit::Layouts layouts(LauncherDir() + "launcher.exe");
+    testkit::Click(window_, layouts.Centre("TForm1", control));
+  }
+  void ClickInstructions() { ClickOn("Image7"); }
   // The text of the message box that the launcher shows now, answered.
   std::string AnsweredMessage(DWORD timeout_ms = 10000) {
     HWND box = nullptr;
@@ -175,7 +180,7 @@ TEST_F(Launcher, ShowsItsPictureCentredAndOpensTheMediumsHelpInNotepad) {
   EXPECT_TRUE(program_->Running()) << "the launcher stays open";
 
   // The install area ends the launcher, whether the installer started or not.
-  testkit::Click(window_, 211 + 84, 368 + 28);
+  ClickOn("Image6");
   EXPECT_EQ(program_->WaitForExit(10000), 0);
 }
 

@@ -20,8 +20,11 @@ namespace {
 
 HWND w = nullptr;
 
-void ClickOn(int x, int y) {
-  testkit::Click(w, x, y);
+// A click on a control of the pacer's window, by its name in the stored
+// layout.
+void ClickOn(const char* control) {
+  static const testkit::Layouts layouts(testkit::ExeDir() + "../../pacer/pacer.exe");
+  testkit::Click(w, layouts.Centre("TLumetra", control));
   testkit::RunFor(150);
 }
 
@@ -67,7 +70,7 @@ int main(int argc, char** argv) {
     return 1;
   testkit::Settled(w);
   testkit::RunFor(500);
-  ClickOn(19, 16);
+  ClickOn("Otworz");
   HWND dialog = nullptr;
   if (!testkit::RunUntil([&] { return (dialog = pacer.FindWindow("#32770")) != nullptr; })) return 1;
   testkit::Settled(dialog);
@@ -75,20 +78,19 @@ int main(int argc, char** argv) {
   PostMessageA(dialog, WM_COMMAND, IDOK, 0);
   testkit::RunUntil([&] { return pacer.FindWindow("#32770") == nullptr; });
   testkit::Settled(w);
-  const POINT play{36, 579}, pause{79, 579}, plus{148, 510}, plus_plus{171, 506};
   if (pace == 35) {
     // Paused before any line, so no speed is measured: each step is the
     // step at the starting pace, 750 -> 35 ms.
-    ClickOn(pause.x, pause.y);
-    for (int i = 0; i < 3; ++i) ClickOn(plus.x, plus.y);
-    for (int i = 0; i < 9; ++i) ClickOn(plus_plus.x, plus_plus.y);
+    ClickOn("Pauza");
+    for (int i = 0; i < 3; ++i) ClickOn("Plus");
+    for (int i = 0; i < 9; ++i) ClickOn("Plus_plus");
   }
-  ClickOn(play.x, play.y);
+  ClickOn("Start");
   if (pace == 300) {
     testkit::RunFor(1200);  // the first line: 400 words a minute shown
-    ClickOn(pause.x, pause.y);
-    for (int i = 0; i < 4; ++i) ClickOn(plus_plus.x, plus_plus.y);  // 750 -> 300 ms at the measured speeds
-    ClickOn(play.x, play.y);
+    ClickOn("Pauza");
+    for (int i = 0; i < 4; ++i) ClickOn("Plus_plus");  // 750 -> 300 ms at the measured speeds
+    ClickOn("Start");
   }
   std::printf("PLAYING\n");
   std::fflush(stdout);

@@ -42,6 +42,9 @@ struct TempFile {
   std::string path;
 };
 
+// A point on the background of the pacer's window, off every control.
+constexpr POINT kOffTheBands{200, 20};
+
 class Pacer : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -63,10 +66,20 @@ class Pacer : public ::testing::Test {
     testkit::Click(w_, x, y);
     testkit::RunFor(100);
   }
+  // A control of the pacer's window: its middle, by its name in the stored
+  // layout, and a click there.
+  static POINT ControlAt(const char* control) {
+    static const testkit::Layouts layouts(testkit::ExeDir() + PACER_EXE);
+    return layouts.Centre("TLumetra", control);
+  }
+  void ClickOn(const char* control) {
+    const POINT p = ControlAt(control);
+    ClickOn(p.x, p.y);
+  }
   // Chooses a file in the pacer's "Otwórz" dialog.
   void Open(const std::string& path) { Open(std::wstring(path.begin(), path.end())); }
   void Open(const std::wstring& path) {
-    ClickOn(19, 16);
+    ClickOn("Otworz");
     HWND dialog = nullptr;
     ASSERT_TRUE(testkit::RunUntil([&] { return (dialog = pacer_->FindWindow("#32770")) != nullptr; }))
         << "the file dialog";
@@ -79,48 +92,45 @@ class Pacer : public ::testing::Test {
     ASSERT_TRUE(testkit::RunUntil([&] { return pacer_->FindWindow("#32770") == nullptr; }));
     testkit::Settled(w_);
   }
-  void Play() { ClickOn(36, 579); }
-  void Pause() { ClickOn(79, 579); }
-  void SlowDownMost() { ClickOn(37, 506); }  // the "--" button
+  void Play() { ClickOn("Start"); }
+  void Pause() { ClickOn("Pauza"); }
+  void SlowDownMost() { ClickOn("Minus_minus"); }  // the "--" button
   // Option n (1..3) of a tab of the settings panel, the panel opened and
   // closed around it.
   enum class PanelTab { Schemat, Wersy, Font };
   void ChooseOption(PanelTab tab, int n) {
-    static const POINT tabs[3] = {{23, 114}, {68, 113}, {113, 113}};
+    static const char* const tabs[3] = {"Schemat", "Tekst", "Kolor"};
     OpenSettings();
-    ClickOn(tabs[static_cast<int>(tab)].x, tabs[static_cast<int>(tab)].y);
+    ClickOn(tabs[static_cast<int>(tab)]);
     Choose(n);
     CloseSettings();
   }
   // Moves the track bar as a drag of its thumb does.
   void Seek(int percent) {
-    HWND track = ChildWindowFromPoint(w_, POINT{400, 580});
+    HWND track = ChildWindowFromPoint(w_, ControlAt("TrackBar1"));
     SendMessageA(track, 0x405 /* TBM_SETPOS */, TRUE, percent);
     SendMessageA(w_, WM_HSCROLL, MAKEWPARAM(4 /* TB_THUMBPOSITION */, percent),
                  reinterpret_cast<LPARAM>(track));
     testkit::Settled(w_);
   }
   void OpenSettings() {
-    testkit::MoveMouse(w_, 200, 20);  // off the panel's bands first
-    testkit::MoveMouse(w_, 12, 380);
+    testkit::MoveMouse(w_, kOffTheBands);  // off the panel's bands first
+    testkit::MoveMouse(w_, ControlAt("Ustawienia"));
     testkit::RunUntil([&] { return RadioAt(1) && IsWindowVisible(RadioAt(1)); });
     testkit::Settled(w_);
   }
   void CloseSettings() {
-    testkit::MoveMouse(w_, 210, 300);
+    testkit::MoveMouse(w_, ControlAt("Image2"));  // the band beside the open panel
     testkit::Settled(w_);
   }
+  static std::string Radio(int n) { return "RadioButton" + std::to_string(n); }
   // Option button n (1..3) of the open panel.
   HWND RadioAt(int n) const {
-    static const POINT at[3] = {{23, 158}, {23, 221}, {25, 290}};
-    HWND h = ChildWindowFromPointEx(w_, at[n - 1], CWP_SKIPINVISIBLE);
+    HWND h = ChildWindowFromPointEx(w_, ControlAt(Radio(n).c_str()), CWP_SKIPINVISIBLE);
     return h != w_ ? h : nullptr;
   }
   bool Checked(int n) const { return SendMessageA(RadioAt(n), BM_GETCHECK, 0, 0) == BST_CHECKED; }
-  void Choose(int n) {
-    static const POINT at[3] = {{23, 158}, {23, 221}, {25, 290}};
-    ClickOn(at[n - 1].x, at[n - 1].y);
-  }
+  void Choose(int n) { ClickOn(Radio(n).c_str()); }
   // The bounding box of what is not black in a rectangle of the window.
   RECT Ink(const RECT& area) const {
     const auto px = testkit::Capture(w_);

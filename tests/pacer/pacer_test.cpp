@@ -34,6 +34,8 @@ std::string FiveWordLines(int lines) {
   return text;
 }
 
+// Where the pacer draws the lines of the text: right of the panel, between
+// the top bar and the bottom controls (no control's place).
 const RECT kReadingArea{182, 78, 800, 523};
 
 // Makes `path` a sparse file of `size` bytes: zeros, which end a text, but
@@ -100,10 +102,11 @@ TEST_F(Pacer, TheSettingsPanelOpensOnOption2AndClosesBackToTheBackground) {
   EXPECT_TRUE(Checked(2));
   EXPECT_FALSE(Checked(1));
   Save("pacer_settings_panel.png");
-  ClickOn(68, 113);  // the WERSY tab: its stored choice is 2 as well
+  ClickOn("Tekst");  // the WERSY tab: its stored choice is 2 as well
   EXPECT_TRUE(Checked(2));
   CloseSettings();
-  EXPECT_FALSE(IsWindowVisible(ChildWindowFromPoint(w_, POINT{23, 158}))) << "the option buttons are hidden";
+  EXPECT_FALSE(IsWindowVisible(ChildWindowFromPoint(w_, ControlAt("RadioButton1"))))
+      << "the option buttons are hidden";
   // Only the narrower strip is copied back: the rest of the panel's place
   // must already show the background as it was.
   const auto after = testkit::Capture(w_);
@@ -156,7 +159,7 @@ TEST_F(Pacer, PlaysTheThreeSchemesWithPauseReplayStepsAndSeeking) {
   Pause();
   EXPECT_TRUE(testkit::RunUntil([&] { return HasInk(pacer_layout::PauseRect); }, 2000))
       << content::PauseLabel;
-  ClickOn(148, 510);  // Plus
+  ClickOn("Plus");
   EXPECT_TRUE(SpeedShows(429)) << "400 words a minute, one step up";
   // Left: the last three lines again, under the replay label.
   testkit::PressKey(VK_LEFT);
@@ -287,7 +290,7 @@ TEST_F(Pacer, MinimisingAndTheHelpButtonLeaveTheDesktopModeUntilRestored) {
     PostMessageA(pacer_->FindWindow("LumetraApplication"), WM_SYSCOMMAND, SC_RESTORE, 0);
     return testkit::RunUntil([&] { return ScreenWidth() == 800; });
   };
-  ClickOn(754, 17);  // Minimalizuj
+  ClickOn("Minimalizuj");
   EXPECT_TRUE(testkit::RunUntil([&] { return ScreenWidth() == 1024; })) << "the desktop mode while minimised";
   EXPECT_TRUE(restore());
   // Minimised from outside (the task bar, the system's keys): the same.
@@ -298,7 +301,7 @@ TEST_F(Pacer, MinimisingAndTheHelpButtonLeaveTheDesktopModeUntilRestored) {
   EXPECT_TRUE(testkit::RunUntil([&] { return IsWindowVisible(w_) != 0; }));
 
   // No installation record: the help says so.
-  ClickOn(729, 18);  // Pomoc
+  ClickOn("Pomoc");
   ASSERT_TRUE(testkit::RunUntil([&] { return testkit::FindMessageBox(pacer_->id()) != nullptr; }));
   EXPECT_NE(pacer_->Messages().find(content::kNotInstalled), std::string::npos);
   EXPECT_EQ(ScreenWidth(), 1024);
@@ -317,7 +320,7 @@ TEST_F(Pacer, MinimisingAndTheHelpButtonLeaveTheDesktopModeUntilRestored) {
   const DWORD number = 1;
   write_record(KEY_WOW64_32KEY, REG_DWORD, &number, sizeof number);
   ASSERT_TRUE(restore());
-  ClickOn(729, 18);
+  ClickOn("Pomoc");
   const std::string twice = std::string(content::kNotInstalled) + "\n" + content::kNotInstalled + "\n";
   EXPECT_TRUE(testkit::RunUntil([&] { return pacer_->Messages() == twice; })) << pacer_->Messages();
   ASSERT_TRUE(testkit::RunUntil([&] { return testkit::FindMessageBox(pacer_->id()) != nullptr; }));
@@ -329,7 +332,7 @@ TEST_F(Pacer, MinimisingAndTheHelpButtonLeaveTheDesktopModeUntilRestored) {
   const std::string folder = "C:\\" + std::string(300, 'x');
   write_record(KEY_WOW64_64KEY, REG_SZ, folder.c_str(), static_cast<DWORD>(folder.size() + 1));
   ASSERT_TRUE(restore());
-  ClickOn(729, 18);
+  ClickOn("Pomoc");
   EXPECT_TRUE(testkit::RunUntil([&] {
     return pacer_->Messages().find(content::kPathRefused) != std::string::npos;
   })) << pacer_->Messages();

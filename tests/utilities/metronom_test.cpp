@@ -96,14 +96,10 @@ class Metronom : public ::testing::Test {
     testkit::Settled(window_);
     return BeatHeardAfter(n, GetTickCount());
   }
-  void ClickOn(const char* what) {
-    struct Spot {
-      const char* name;
-      int x, y;
-    } spots[] = {
-        {"Play", 162, 8}, {"Stop", 211, 8}, {"Rytm1", 69, 241}, {"Rytm2", 184, 240}, {"Rytm3", 297, 241}};
-    for (const auto& s : spots)
-      if (std::string(s.name) == what) testkit::Click(window_, s.x + 12, s.y + 12);
+  // A click on a control of the window, by its name in the stored layout.
+  void ClickOn(const char* control) {
+    static const testkit::Layouts layouts(MediumPath("metronom.exe"));
+    testkit::Click(window_, layouts.Centre("TMetronom", control));
   }
   std::string dir_;
   std::unique_ptr<testkit::Program> program_;

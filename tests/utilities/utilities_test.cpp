@@ -58,7 +58,8 @@ class FontCopy : public ::testing::Test {
   // Clicks "Kopiuj" and returns the text of the message box that follows;
   // the box stays open until Answer.
   std::string ClickCopy() {
-    testkit::Click(window_, 176 + 37, 48 + 12);
+    static const testkit::Layouts layouts(MediumPath("fontcopy.exe"));
+    testkit::Click(window_, layouts.Centre("TForm1", "Button1"));
     if (!testkit::RunUntil([&] { return (box_ = testkit::FindMessageBox(program_->id())) != nullptr; },
                            10000))
       return "(no message box)";
@@ -133,7 +134,7 @@ TEST_F(FontCopy, WithoutTheFontFileInItsFolderReportsTheFailure) {
 
 TEST(FontCopyTexts, TheInstructionFitsItsLabel) {
   TFont font;  // the labels' font
-  const RECT label{24, 8, 24 + 382, 8 + 13};
+  const RECT label = testkit::Layouts(MediumPath("fontcopy.exe")).Bounds("TForm1", "Label1");
   const RECT r =
       testkit::TextBounds(font.Handle(), label, content::kInstruction, DT_SINGLELINE | DT_NOPREFIX);
   EXPECT_LE(r.right, label.right);
