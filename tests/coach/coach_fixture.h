@@ -101,7 +101,10 @@ class Coach : public ::testing::Test {
   bool Hover(HWND w, POINT p, const std::function<bool()>& shown) {
     for (int attempt = 0; attempt < 4; ++attempt) {
       testkit::MoveMouse(w, p.x + attempt % 2, p.y + attempt % 2);
-      if (testkit::RunUntil(shown, 1500)) return true;
+      // A move handed on late can still change the screen after it first
+      // shows what this move draws: it must show it still once the course
+      // has handled what came in meanwhile.
+      if (testkit::RunUntil(shown, 1500) && testkit::Handled(w, 3) && shown()) return true;
     }
     return false;
   }
