@@ -59,7 +59,10 @@ class Coach : public ::testing::Test {
   // Starts the course (again, for a test that ended the one before) and
   // waits for its main menu at 800x600.
   void StartCourse() {
-    ASSERT_EQ(ScreenWidth(), 1024) << "the desktop's own mode";
+    // The first test of a lane just started on a loaded machine has been
+    // seen to find another mode at first: it waits for the desktop's own.
+    ASSERT_TRUE(testkit::RunUntil([] { return ScreenWidth() == 1024; }, 60000))
+        << "the desktop's own mode: " << ScreenWidth();
     // The pointer on the menu's background, wherever the test before left
     // it: the menu comes up with nothing lit.
     SetCursorPos(kMenuBackground.x, kMenuBackground.y);

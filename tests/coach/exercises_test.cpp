@@ -432,7 +432,7 @@ TEST_F(Exercises, WhatIsDrawnBeforeAPauseIsOnTheScreenDuringIt) {
     // A loaded machine may keep the watcher from looking during the pause:
     // the road is taken again, from the screen before. A pause that shows a
     // stale screen never passes.
-    for (int attempt = 0; attempt < 4 && !shown_still; ++attempt) {
+    for (int attempt = 0; attempt < 8 && !shown_still; ++attempt) {
       if (attempt > 0) {
         ClickControl(w, "Back");
         ASSERT_TRUE(testkit::RunUntil([&] { return !IsWindowVisible(w) && IsWindowVisible(from); }, 10000));

@@ -49,7 +49,10 @@ class Pacer : public ::testing::Test {
  protected:
   void SetUp() override {
     if (EnvIs("LUMETRA_SCREEN", "small")) GTEST_SKIP() << "needs the default desktop";
-    ASSERT_EQ(ScreenWidth(), 1024) << "the desktop's own mode";
+    // The first test of a lane just started on a loaded machine has been
+    // seen to find another mode at first: it waits for the desktop's own.
+    ASSERT_TRUE(testkit::RunUntil([] { return ScreenWidth() == 1024; }, 60000))
+        << "the desktop's own mode: " << ScreenWidth();
     pacer_ = std::make_unique<testkit::Program>(testkit::ExeDir() + PACER_EXE);
     ASSERT_TRUE(pacer_->Running());
     ASSERT_TRUE(testkit::RunUntil(
