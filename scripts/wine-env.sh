@@ -209,8 +209,8 @@ wine_env_start() {
 # Wine server, registry and fonts folder) and its own sound folder. Lane i
 # lives in <build>/lanes/i; its file "env" holds the variables that put a
 # program into it (scripts/wine-exec.sh reads it for the lane that ctest
-# hands the test). Also writes <build>/lanes/resources.json, the resource
-# specification that tells ctest the lanes.
+# hands the test). Also writes <build>/lanes/resources.json, ctest's
+# resource file that lists the lanes.
 wine_env_start_lanes() {
   local n=$1 i lane
   lumetra_xvfb_pids=()
