@@ -166,30 +166,36 @@ bool IsCp1250LetterOrDigit(unsigned char byte) {
   return c >= 0xC0 && c < 0x2B0 && c != 0xD7 && c != 0xF7;
 }
 
+int Utf8Lead(unsigned char lead, char32_t& c, char32_t& min) {
+  if (lead < 0x80) {
+    c = lead, min = 0;
+    return 1;
+  }
+  if ((lead & 0xE0) == 0xC0) {
+    c = lead & 0x1F, min = 0x80;
+    return 2;
+  }
+  if ((lead & 0xF0) == 0xE0) {
+    c = lead & 0x0F, min = 0x800;
+    return 3;
+  }
+  if ((lead & 0xF8) == 0xF0) {
+    c = lead & 0x07, min = 0x10000;
+    return 4;
+  }
+  return 0;
+}
+
 int DecodeUtf8(std::string_view s, size_t at, char32_t& c) {
   const auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
-  const unsigned char lead = byte(at);
-  int length;
   char32_t min;
-  if (lead < 0x80) {
-    c = lead;
-    return 1;
-  } else if ((lead & 0xE0) == 0xC0) {
-    length = 2, min = 0x80, c = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, min = 0x800, c = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4, min = 0x10000, c = lead & 0x07;
-  } else {
-    return 0;
-  }
-  if (at + length > s.size()) return 0;
+  const int length = Utf8Lead(byte(at), c, min);
+  if (length == 0 || at + length > s.size()) return 0;
   for (int i = 1; i < length; ++i) {
     if ((byte(at + i) & 0xC0) != 0x80) return 0;
     c = (c << 6) | (byte(at + i) & 0x3F);
   }
-  if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
-  return length;
+  return Utf8Valid(c, min) ? length : 0;
 }
 
 }  // namespace texts

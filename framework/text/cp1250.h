@@ -18,6 +18,16 @@ std::optional<unsigned char> ToCp1250(char32_t code_point);
 // (0x81, 0x83, 0x88, 0x90, 0x98).
 char32_t FromCp1250(unsigned char byte);
 
+// What a UTF-8 sequence's first byte says: the sequence's length (1 for a
+// character of its own, 0 for a byte that starts none), the character's
+// bits it carries in `c`, and the least character of that length in `min`.
+int Utf8Lead(unsigned char lead, char32_t& c, char32_t& min);
+// Whether a decoded sequence is a character: not overlong (below `min`),
+// not a surrogate, not beyond U+10FFFF.
+inline bool Utf8Valid(char32_t c, char32_t min) {
+  return c >= min && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
+}
+
 // Decodes one UTF-8 sequence at `at` into `c`; returns its length, or 0
 // when the bytes are no valid sequence (truncated, overlong, a surrogate,
 // beyond U+10FFFF).

@@ -101,17 +101,10 @@ int ChunkReader::NextUtf8() {
   }
   const int lead = TakeByte();
   if (lead < 0x80) return lead;  // also -1 at the end
-  int length;
   char32_t c, min;
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2, min = 0x80, c = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, min = 0x800, c = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4, min = 0x10000, c = lead & 0x07;
-  } else {
-    return kReplacement;  // a continuation byte without its lead, or no UTF-8 byte at all
-  }
+  const int length = texts::Utf8Lead(static_cast<unsigned char>(lead), c, min);
+  // A continuation byte without its lead, or no UTF-8 byte at all.
+  if (length == 0) return kReplacement;
   for (int i = 1; i < length; ++i) {
     // A sequence cut short: the byte that cut it starts the next character.
     const int next = Peek();
@@ -119,7 +112,7 @@ int ChunkReader::NextUtf8() {
     Take();
     c = (c << 6) | (next & 0x3F);
   }
-  if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return kReplacement;
+  if (!texts::Utf8Valid(c, min)) return kReplacement;
   return static_cast<int>(c);
 }
 
