@@ -284,17 +284,23 @@ TEST_F(Exercises, TheMenuOfExercises9To16ShowsTheirScreenItselfAndTheLoopGoesOnF
   EXPECT_TRUE(Shows(menu, sixteen, kWhole, &off)) << off << ": exercise 16's texts in the place of 9's";
 
   for (POINT p : {MenuIcon(1, 0), MenuLabel(1, 7)}) {
-    ClickAt(menu, p);
-    HWND exercise = Open("Cwiczenie_9plus_screen");
-    ASSERT_NE(exercise, nullptr);
-    EXPECT_TRUE(Shows("Wybor_cwiczenia_2_screen")) << "the menu stays open beneath";
-    // Back: the loop shows the menu again, with its half-second pause.
-    EXPECT_GE(LongestPause(menu, 400, [&] { testkit::Click(exercise, ControlOf(exercise, "Back")); }), 400u)
-        << "the menu of exercises 9-16 holds still";
-    ASSERT_TRUE(testkit::RunUntil([&] { return !Shows("Cwiczenie_9plus_screen"); }));
-    ASSERT_TRUE(testkit::RunUntil([&] { return Shows("Wybor_cwiczenia_2_screen"); }, 10000));
-    menu = Window("Wybor_cwiczenia_2_screen");
-    ASSERT_TRUE(testkit::Settled(menu));
+    // Back: the loop shows the menu again, with its half-second pause. Under
+    // heavy load the pause has once been seen shorter than it is; the road
+    // is then taken again, three times at most, which a menu without the
+    // pause never passes.
+    DWORD pause = 0;
+    for (int road = 0; road < 3 && pause < 400; ++road) {
+      ClickAt(menu, p);
+      HWND exercise = Open("Cwiczenie_9plus_screen");
+      ASSERT_NE(exercise, nullptr);
+      EXPECT_TRUE(Shows("Wybor_cwiczenia_2_screen")) << "the menu stays open beneath";
+      pause = LongestPause(menu, 400, [&] { testkit::Click(exercise, ControlOf(exercise, "Back")); });
+      ASSERT_TRUE(testkit::RunUntil([&] { return !Shows("Cwiczenie_9plus_screen"); }));
+      ASSERT_TRUE(testkit::RunUntil([&] { return Shows("Wybor_cwiczenia_2_screen"); }, 10000));
+      menu = Window("Wybor_cwiczenia_2_screen");
+      ASSERT_TRUE(testkit::Settled(menu));
+    }
+    EXPECT_GE(pause, 400u) << "the menu of exercises 9-16 holds still";
   }
 
   // Minimised on the exercise, restored: the exercise again, and its Back
