@@ -171,31 +171,19 @@ TEST(SmallWindows, KeepTheirPlaceOrMoveInsideTheDesktop) {
     int left, top;
   } cases[] = {{"metronom.exe", "Metronom", 412, 195}, {"fontcopy.exe", "Font copy", 402, 205}};
   for (const auto& c : cases) {
-    auto inside = [](const RECT& r) {
-      return r.left >= 0 && r.top >= 0 && r.right <= 640 && r.bottom <= 480;
-    };
-    std::unique_ptr<testkit::Program> started;
+    testkit::Program program(MediumPath(c.exe), small ? "Small" : "Default");
     HWND w = nullptr;
-    RECT r{};
-    // A window is placed by the desktop's size when it is made. On a loaded
-    // machine a program may start before Wine has set up the small desktop
-    // it is started on, and take the other screen's size for it: it is then
-    // closed and started once more, at most three times.
-    for (int start = 0; start < 3; ++start) {
-      if (started) {
-        PostMessageA(w, WM_CLOSE, 0, 0);
-        EXPECT_EQ(started->WaitForExit(10000), 0) << c.exe;
-      }
-      started = std::make_unique<testkit::Program>(MediumPath(c.exe), small ? "Small" : "Default");
-      ASSERT_TRUE(
-          testkit::RunUntil([&] { return (w = started->FindWindow("LumetraForm", c.caption)); }, 15000))
-          << c.exe;
-      GetWindowRect(w, &r);
-      if (!small) break;
+    ASSERT_TRUE(testkit::RunUntil([&] { return (w = program.FindWindow("LumetraForm", c.caption)); }, 15000))
+        << c.exe;
+    RECT r;
+    GetWindowRect(w, &r);
+    if (small) {
       // It may be shown before it is moved: the move is awaited.
-      if (testkit::RunUntil([&] { return GetWindowRect(w, &r) && inside(r); }, 5000)) break;
+      testkit::RunUntil([&] {
+        GetWindowRect(w, &r);
+        return r.left >= 0 && r.top >= 0 && r.right <= 640 && r.bottom <= 480;
+      });
     }
-    testkit::Program& program = *started;
     SCOPED_TRACE(std::string(c.exe) + " at " + std::to_string(r.left) + "," + std::to_string(r.top));
     if (small) {
       EXPECT_GE(r.left, 0);
