@@ -79,6 +79,26 @@ TEST(PageText, WordsAreRunsOfLettersPolishOnesIncluded) {
   EXPECT_EQ(pages::ToUtf8(shown), "__źbło, 2024 r. „_ółć”!");
 }
 
+TEST(PageText, AOneLetterWordIsBoundToTheWordAfterIt) {
+  const struct {
+    std::u32string paragraph;
+    std::vector<size_t> bound;  // the blanks that may not break
+  } cases[] = {
+      {U"Ala ma kota", {}},   {U"Ola i Ala", {5}},        {U"W domu i w sadzie", {1, 8, 10}},
+      {U"kota w domu", {6}},  // the blank after "kota" is free
+      {U"(w nawiasie)", {2}}, {U"„A jednak” – tak", {2}}, {U"kot, a pies", {6}},
+      {U"ma k i b", {6}},  // "k" is no Polish word
+      {U"Ewa i", {}},      // nothing after it
+  };
+  for (const auto& c : cases) {
+    const std::vector<bool> bound = pages::BoundBlanks(c.paragraph);
+    std::vector<size_t> found;
+    for (size_t i = 0; i < bound.size(); ++i)
+      if (bound[i]) found.push_back(i);
+    EXPECT_EQ(found, c.bound) << pages::ToUtf8(c.paragraph);
+  }
+}
+
 TEST(PageText, ASourceIsATitleAndParagraphsWithMarkedWords) {
   const pages::Text t =
       pages::ParseText("Tytuł\n\nPierwszy  akapit\nw dwóch liniach.\n\nDrugi {ołówek} akapit.\n", "t.txt");
@@ -267,6 +287,28 @@ TEST(Typesetter, APageIsItsSolutionLessWhatItHides) {
       EXPECT_EQ(page_ink, solution_ink) << "row " << y;
     }
   }
+}
+
+// An upper-halves page gives no hint of where an ą or ę stands: nothing of
+// a line, its ogonki least of all, reaches into the band of the line below,
+// so the page is that of the same text with a and e for ą and ę (short words,
+// never hyphenated, so that both break their lines alike).
+TEST(Typesetter, UpperHalvesShowNothingOfTheLineAbove) {
+  const auto& t = TheTypesetter();
+  std::string with = "Próba\n\n", without = "Próba\n\n";
+  for (int i = 0; i < 42; ++i) {
+    with += "dąb kęs ząb wąs mąk sęk ";
+    without += "dab kes zab was mak sek ";
+  }
+  art::Surface a =
+      t.typesetter.Page(pages::ParseText(with + "\n", "with"), Kind::kUpperHalves, false, "with");
+  art::Surface b =
+      t.typesetter.Page(pages::ParseText(without + "\n", "without"), Kind::kUpperHalves, false, "without");
+  int differ = 0;
+  for (int y = 0; y < pages::PageGeometry::kHeight; ++y)
+    for (int x = 0; x < pages::PageGeometry::kWidth; ++x)
+      differ += Pixel(a.get(), x, y) != Pixel(b.get(), x, y);
+  EXPECT_EQ(differ, 0);
 }
 
 // A hidden letter is drawn all but transparent, and a glyph that stands for

@@ -298,6 +298,53 @@ TEST_F(CoachContent, FaultsSayWhichTextIsHowFarOff) {
   for (const auto& c : cases) ExpectFault(c.file, c.content, c.fault);
 }
 
+// The fixture's right answer is the longest option in questions 3 and 6 of
+// every test (answers ABCABC, the C option longest): two of six in each test,
+// 16 of 48 in all, both at their limits. A length is in code page 1250
+// characters, and a right option tied with another for the longest is not
+// the longest.
+TEST_F(CoachContent, TheRightAnswerIsNotTheLongestOptionTooOften) {
+  const std::string manifest = At("tests/tests.manifest");
+  const std::string longest_a = "1. Czy łódź jest żółta?\n\nA: nie wiadomo\nB: tak\nC: nie\n";
+  const std::string longest_b = "2. Czy łódź jest żółta?\n\nA: tak\nB: nie wiadomo\nC: nie\n";
+  const std::string short_c = "3. Czy łódź jest żółta?\n\nA: tak\nB: nie\nC: nic\n";
+  const std::string short_c6 = "6. Czy łódź jest żółta?\n\nA: tak\nB: nie\nC: nic\n";
+  const struct {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> files;
+    std::vector<std::string> faults;
+  } cases[] = {
+      {"one more in all",
+       {{QuestionFile(2, 1), longest_a}},
+       {manifest + ": the right answer is the longest option in 17 of 48 questions, at most 16 (a third)"}},
+      {"four in one test, as many fewer in another",
+       {{QuestionFile(5, 1), longest_a},
+        {QuestionFile(5, 2), longest_b},
+        {QuestionFile(0, 3), short_c},
+        {QuestionFile(0, 6), short_c6}},
+       {manifest +
+        ":7: test5: the right answer is the longest option in 4 of 6 questions (1, 2, 3, 6), at most 3"}},
+      {"both limits",
+       {{QuestionFile(5, 1), longest_a}, {QuestionFile(5, 2), longest_b}},
+       {manifest +
+            ":7: test5: the right answer is the longest option in 4 of 6 questions (1, 2, 3, 6), at most 3",
+        manifest + ": the right answer is the longest option in 18 of 48 questions, at most 16 (a third)"}},
+      {"a tie is no longest", {{QuestionFile(2, 1), "1. Kto?\n\nA: Ala ma\nB: Ola ma\nC: Ewa\n"}}, {}},
+      {"ą is one character", {{QuestionFile(2, 1), "1. Co?\n\nA: mąka\nB: maki\nC: mak\n"}}, {}},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    for (const auto& [file, content] : c.files) Write(file, content);
+    texts::Report report;
+    Load(report);
+    std::vector<std::string> found;
+    for (const auto& f : report.faults())
+      if (f.find("longest") != std::string::npos) found.push_back(f);
+    EXPECT_EQ(found, c.faults) << c.what;
+    TearDown();
+  }
+}
+
 TEST_F(CoachContent, TheoryPagesKeepTheirLengthsAndLayout) {
   const std::string page31 = Page(3, 1), page34 = Page(3, 4);  // chapter 3: four pages
   const int length31 = Length(page31);

@@ -208,4 +208,14 @@ std::vector<bool> HiddenLetters(Kind kind, const std::u32string& p) {
   return hidden;
 }
 
+std::vector<bool> BoundBlanks(const std::u32string& p) {
+  static const std::u32string kOneLetterWords = U"aiouwzAIOUWZ";
+  std::vector<bool> bound(p.size(), false);
+  for (size_t i = 1; i < p.size(); ++i) {
+    if (p[i] != U' ' || kOneLetterWords.find(p[i - 1]) == std::u32string::npos) continue;
+    bound[i] = i == 1 || !IsLetter(p[i - 2]);
+  }
+  return bound;
+}
+
 }  // namespace pages

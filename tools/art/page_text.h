@@ -64,4 +64,9 @@ std::vector<int> HiddenPositions(Kind kind, int letters);
 // run of letters; digits and punctuation always show.
 std::vector<bool> HiddenLetters(Kind kind, const std::u32string& paragraph);
 
+// Per character of a paragraph: a blank that ties a one-letter word (a, i,
+// o, u, w, z, in either case) to the word after it, so that, as Polish
+// typesetting has it, no line and no block of words ends with one.
+std::vector<bool> BoundBlanks(const std::u32string& paragraph);
+
 }  // namespace pages

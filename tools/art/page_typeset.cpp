@@ -174,18 +174,20 @@ struct Body {
 };
 
 constexpr char32_t kSoftHyphen = 0xAD;
+constexpr char32_t kNoBreakSpace = 0xA0;
 
 Body BuildBody(const Text& text, Kind kind, const Hyphenator& hyphenator) {
   Body body;
   for (size_t p = 0; p < text.paragraphs.size(); ++p) {
     const std::u32string& para = text.paragraphs[p];
     const std::vector<bool> hidden = HiddenLetters(kind, para);
+    const std::vector<bool> bound = BoundBlanks(para);
     if (p > 0) body.utf8 += '\n';
     std::vector<int> offsets(para.size());
     for (size_t i = 0; i < para.size();) {
       if (!IsLetter(para[i])) {
         offsets[i] = static_cast<int>(body.utf8.size());
-        body.utf8 += ToUtf8(para[i]);
+        body.utf8 += ToUtf8(bound[i] ? kNoBreakSpace : para[i]);
         ++i;
         continue;
       }
@@ -375,11 +377,14 @@ std::vector<std::string> FillBlocks(cairo_t* cr, const PangoFontDescription* fon
     pango_layout_set_text(l.get(), s.c_str(), -1);
     return PixelWidth(l.get());
   };
+  // A one-letter word goes into a block together with the word after it.
+  const std::vector<bool> bound = BoundBlanks(para);
   std::vector<std::string> blocks;
   std::string block;
   size_t i = 0;
   while (i < para.size()) {
     size_t end = para.find(U' ', i);
+    while (end != std::u32string::npos && bound[end]) end = para.find(U' ', end + 1);
     if (end == std::u32string::npos) end = para.size();
     const std::string word = ToUtf8(para.substr(i, end - i));
     if (measure(word) > width) throw PageError(file + ": \"" + word + "\" is wider than a block");
@@ -511,7 +516,7 @@ art::Surface Typesetter::Page(const Text& text, Kind kind, bool solution, const 
         const std::u32string part = FromUtf8(body.utf8.substr(line->start_index, line->length), file);
         std::u32string squeezed;
         for (size_t i = 0; i < part.size(); ++i) {
-          if (part[i] == U' ' || part[i] == U'\n') continue;
+          if (part[i] == U' ' || part[i] == kNoBreakSpace || part[i] == U'\n') continue;
           if (part[i] == kSoftHyphen) {
             if (i + 1 == part.size()) squeezed += U'-';  // the line was broken here
             continue;
@@ -528,13 +533,23 @@ art::Surface Typesetter::Page(const Text& text, Kind kind, bool solution, const 
     } else if (kind == Kind::kUpperHalves && page) {
       // Only what lies above a cut a little over half the small letters'
       // height: the tops of the letters, from which a reader guesses the rest.
+      // Each line is drawn alone into its own band: the descenders and
+      // ogonki of the line above reach down into the next band, and a tip
+      // of an ogonek there would tell where an ą or ę stands.
       const double cut = XHeight(cr, font.get()) * 0.45;
-      cairo_save(cr);
-      for (const LineBox& b : lines) cairo_rectangle(cr, 0, top + b.top, G::kWidth, b.baseline - b.top - cut);
-      cairo_clip(cr);
-      cairo_move_to(cr, G::kLeft, top);
-      pango_cairo_show_layout(cr, l);
-      cairo_restore(cr);
+      PangoLayoutIter* it = pango_layout_get_iter(l);
+      for (const LineBox& b : lines) {
+        PangoRectangle logical;
+        pango_layout_iter_get_line_extents(it, nullptr, &logical);
+        cairo_save(cr);
+        cairo_rectangle(cr, 0, top + b.top, G::kWidth, b.baseline - b.top - cut);
+        cairo_clip(cr);
+        cairo_move_to(cr, G::kLeft + logical.x / double(PANGO_SCALE), top + b.baseline);
+        pango_cairo_show_layout_line(cr, pango_layout_iter_get_line_readonly(it));
+        cairo_restore(cr);
+        pango_layout_iter_next_line(it);
+      }
+      pango_layout_iter_free(it);
     } else {
       cairo_move_to(cr, G::kLeft, top);
       pango_cairo_show_layout(cr, l);

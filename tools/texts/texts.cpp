@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -295,6 +296,60 @@ void CheckQuestion(const std::string& text, int test, int question, const std::s
   begins(5, "C: ");
 }
 
+// The lengths of a question's options A, B and C in code page 1250
+// characters (one byte each), "A: " not counted; nothing for a question
+// that is not five lines (a fault reported by CheckQuestion).
+std::optional<std::array<int, 3>> OptionLengths(const std::string& question) {
+  const auto lines = SplitLines(question);
+  if (lines.size() != 5) return std::nullopt;
+  std::array<int, 3> lengths{};
+  for (int i = 0; i < 3; ++i) lengths[i] = static_cast<int>(lines[2 + i].size()) - 3;
+  return lengths;
+}
+
+// The right option (1 = A) is longer than each of the other two.
+bool RightIsSingleLongest(const std::string& question, int answer) {
+  const auto lengths = OptionLengths(question);
+  if (!lengths || answer < 1 || answer > 3) return false;
+  for (int i = 0; i < 3; ++i)
+    if (i != answer - 1 && (*lengths)[i] >= (*lengths)[answer - 1]) return false;
+  return true;
+}
+
+// A reading test with its number and the manifest line that lists it.
+struct LoadedTest {
+  int number = 0;
+  int line = 0;
+  ReadingTest test;
+};
+
+// Faults when the right option is the single longest in more questions than
+// kLongestRightPerTest of one test, or than a third of all the questions.
+void CheckLongestRight(const std::vector<LoadedTest>& tests, const std::string& manifest, Report& report) {
+  int longest = 0, questions = 0;
+  for (const auto& t : tests) {
+    std::string which;
+    int count = 0;
+    for (int q = 0; q < kQuestionCount; ++q) {
+      if (!RightIsSingleLongest(t.test.questions[q], t.test.answers[q])) continue;
+      which += (count++ ? ", " : "") + std::to_string(q + 1);
+    }
+    if (count > kLongestRightPerTest) {
+      report.Fault(manifest, t.line,
+                   "test" + std::to_string(t.number) + ": the right answer is the longest option in " +
+                       std::to_string(count) + " of " + std::to_string(kQuestionCount) + " questions (" +
+                       which + "), at most " + std::to_string(kLongestRightPerTest));
+    }
+    longest += count;
+    questions += kQuestionCount;
+  }
+  if (longest > questions / 3) {
+    report.Fault(manifest, "the right answer is the longest option in " + std::to_string(longest) + " of " +
+                               std::to_string(questions) + " questions, at most " +
+                               std::to_string(questions / 3) + " (a third)");
+  }
+}
+
 // Returns the test, or nothing when its files are not all there yet.
 std::optional<ReadingTest> LoadTest(const std::string& dir, int k, const ManifestEntry& entry,
                                     const std::string& manifest, TestsMode mode, Report& report) {
@@ -493,12 +548,15 @@ CoachTexts LoadCoachTexts(const std::string& dir, TestsMode mode, Report& report
 
   const std::string manifest = dir + "/tests/tests.manifest";
   const auto entries = ReadManifest(manifest, report);
-  std::vector<ReadingTest> tests;
+  std::vector<LoadedTest> loaded;
   for (size_t k = 0; k < entries.size() && k < kTestCount; ++k) {
     if (auto test = LoadTest(dir, static_cast<int>(k), entries[k], manifest, mode, report)) {
-      tests.push_back(std::move(*test));
+      loaded.push_back({static_cast<int>(k), entries[k].line, std::move(*test)});
     }
   }
+  CheckLongestRight(loaded, manifest, report);
+  std::vector<ReadingTest> tests;
+  for (auto& t : loaded) tests.push_back(std::move(t.test));
   if (tests.size() == kTestCount) {
     texts.tests = std::move(tests);
   } else if (mode == TestsMode::kIfComplete) {

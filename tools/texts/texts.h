@@ -70,6 +70,10 @@ inline constexpr int kTestPartSize = 3000;
 inline constexpr int kQuestionCount = 6;
 inline constexpr int kQuestionSize = 400;
 inline constexpr int kQuestionMaxBytes = 331;
+// The quiz is not to be won by always taking the longest option: the right
+// option may be the single longest of its question's three in at most this
+// many questions of a test, and in at most a third of all questions.
+inline constexpr int kLongestRightPerTest = 3;
 inline constexpr int kTheoryPageSlots = 6;
 inline constexpr int kTheoryPageSize = 3000;
 // A theory page begins with at most this many empty lines.
