@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "framework/gdi.h"
+#include "framework/input_receipt.h"
 #include "framework/layout/layout.h"
 #include "framework/layout_values.h"
 #include "framework/trace.h"
@@ -40,6 +41,19 @@ TShiftState ShiftFromKeys(WPARAM keys) {
   if (keys & MK_MBUTTON) s |= ssMiddle;
   if (GetKeyState(VK_MENU) < 0) s |= ssAlt;
   return s;
+}
+
+// The next message for a loop of ours, waited for when none is waiting (the
+// thread has then handled all it took, which its receipt notes); false for
+// WM_QUIT, whose code is then in msg.wParam.
+bool TakeMessage(MSG& msg) {
+  if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    input_receipt::Idle();
+    if (GetMessageA(&msg, nullptr, 0, 0) <= 0) return false;
+  }
+  if (msg.message == WM_QUIT) return false;
+  input_receipt::Took(msg);
+  return true;
 }
 
 TShiftState KeyShift() {
@@ -603,8 +617,7 @@ int TForm::ShowModal() {
       ModalResult = mrNone;
     }
     MSG msg;
-    const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
-    if (got <= 0) {
+    if (!TakeMessage(msg)) {
       quit = true;
       quit_code = msg.wParam;
       break;
@@ -882,7 +895,7 @@ void TApplication::Run() {
   ShowWindow(hwnd_, SW_SHOWNOACTIVATE);
   main_form_->Show();
   MSG msg;
-  while (!terminated_ && GetMessageA(&msg, nullptr, 0, 0) > 0) {
+  while (!terminated_ && TakeMessage(msg)) {
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
   }
@@ -902,6 +915,7 @@ void TApplication::ProcessMessages() {
       PostQuitMessage(static_cast<int>(msg.wParam));
       return;
     }
+    input_receipt::Took(msg);
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
   }
@@ -1026,8 +1040,8 @@ std::string BreakLongRuns(HDC dc, const std::string& text, int max_width) {
   return out;
 }
 
-// The text as a message box can show it whole: no line wider than half the
-// screen's work area in the font that message boxes use.
+}  // namespace
+
 std::string MessageBoxLines(const std::string& text) {
   NONCLIENTMETRICSA metrics{};
   metrics.cbSize = sizeof metrics;
@@ -1046,8 +1060,6 @@ std::string MessageBoxLines(const std::string& text) {
   return lines;
 }
 
-}  // namespace
-
 void ShowMessage(const std::string& text) {
   HWND owner = nullptr;
   if (Application && Application->ActiveForm()) owner = Application->ActiveForm()->Handle();
@@ -1060,8 +1072,18 @@ void SleepShowing(DWORD ms) {
   // Looking at the queue (without taking a message) hands the drawing on,
   // but only while no message waits; a wait on the queue hands it on in any
   // case (seen with a flash drawn after a click). Waking on nothing, the
-  // wait is a plain pause of `ms`.
+  // wait is a plain pause, but input that arrives ends it on some systems:
+  // the rest of the pause is slept, and the input waits for its end.
+  LARGE_INTEGER frequency, start, now;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&start);
   MSG msg;
   PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);
   MsgWaitForMultipleObjects(0, nullptr, FALSE, ms, 0);
+  for (;;) {
+    QueryPerformanceCounter(&now);
+    const LONGLONG elapsed = (now.QuadPart - start.QuadPart) * 1000 / frequency.QuadPart;
+    if (elapsed >= ms) break;
+    Sleep(static_cast<DWORD>(ms - elapsed));
+  }
 }

@@ -425,6 +425,10 @@ void SleepShowing(DWORD ms);
 
 // A modal message box with the application's title that waits for the user.
 void ShowMessage(const std::string& text);
+// The text as ShowMessage puts it into the box, which can show it whole: a
+// line break in every run without a blank (a long path) wider than half the
+// screen's work area in the font of message boxes.
+std::string MessageBoxLines(const std::string& text);
 
 // The module whose resources the forms and pictures come from.
 HINSTANCE HInstance();

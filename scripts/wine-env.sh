@@ -44,7 +44,9 @@ export LC_ALL=pl_PL.UTF-8
 # DirectDraw grants a display mode only when it fits the X screen, so the X
 # screen of a test run is as large as the virtual desktop: larger modes are
 # refused as on a monitor that cannot show them. A second, small X screen
-# holds the "Small" desktop (640x480), on which 800x600 is refused.
+# (640x480, on which 800x600 is refused) has a Wine server and prefix of its
+# own, whose desktop is that small: every program sees one desktop, as on a
+# PC (two desktops of one server can see each other's monitor size).
 lumetra_small_size=640x480
 lumetra_xvfb_pids=()
 lumetra_lanes=()
@@ -101,7 +103,6 @@ REGEDIT4
 
 [HKEY_CURRENT_USER\\Software\\Wine\\Explorer\\Desktops]
 "Default"="$size"
-"Small"="$lumetra_small_size"
 
 [HKEY_CURRENT_USER\\Software\\Wine\\Fonts]
 "Path"="Z:\\\\usr\\\\share\\\\wine\\\\fonts"
@@ -178,7 +179,6 @@ ALSA
 # Starts the X servers a run needs and a persistent wineserver.
 #   wine_env_start         the user's display if there is one, else Xvfb
 #   wine_env_start tests   Xvfb always (tests never touch a real screen),
-#                          plus the small screen in LUMETRA_SMALL_DISPLAY,
 #                          and sound into files (lumetra_sound_to_files)
 wine_env_start() {
   lumetra_xvfb_pids=()
@@ -191,8 +191,6 @@ wine_env_start() {
     export DISPLAY=$lumetra_display
   fi
   if [ "${1:-}" = tests ]; then
-    lumetra_start_xvfb "$lumetra_small_size"
-    export LUMETRA_SMALL_DISPLAY=$lumetra_display
     lumetra_sound_to_files
   fi
   wine_env_prepare
@@ -202,22 +200,43 @@ wine_env_start() {
   wine cmd /c exit 0 >/dev/null 2>&1 </dev/null
 }
 
+# How many lanes a test run takes: LUMETRA_LANES, or else three for every
+# four cores, at least 2, at most one for each 1.5 GB of free memory. A test
+# holds its lane's screen and pointer while it waits on a program; most of
+# its time goes on waiting, so lanes may outnumber free cores a little. A
+# lane (its Wine servers, X servers and the programs of one test) takes
+# about half a gigabyte at most; 1.5 GB each leaves room for the rest.
+lumetra_lane_count() {
+  if [ -n "${LUMETRA_LANES:-}" ]; then
+    echo "$LUMETRA_LANES"
+    return
+  fi
+  local lanes memory_kb by_memory
+  lanes=$(($(nproc) * 3 / 4))
+  memory_kb=$(awk '/^MemAvailable:/ { print $2 }' /proc/meminfo)
+  by_memory=$((${memory_kb:-0} / 1500000))
+  [ "$lanes" -le "$by_memory" ] || lanes=$by_memory
+  [ "$lanes" -ge 2 ] || lanes=2
+  echo "$lanes"
+}
+
 # Lanes of a test run: N sets of what a Windows test holds for itself while
 # it runs, so that N tests run at once without meeting. Each lane has its
 # own pair of X servers (the default screen and the small one: its own
-# pointer and display mode), its own copy of the prepared prefix (its own
-# Wine server, registry and fonts folder) and its own sound folder. Lane i
-# lives in <build>/lanes/i; its file "env" holds the variables that put a
-# program into it (scripts/wine-exec.sh reads it for the lane that ctest
-# hands the test). Also writes <build>/lanes/resources.json, ctest's
-# resource file that lists the lanes.
+# pointer and display mode), for each of them its own copy of the prepared
+# prefix (its own Wine server, registry and fonts folder; the small one's
+# desktop is 640x480), and its own sound folder. Lane i lives in
+# <build>/lanes/i; its file "env" holds the variables that put a program
+# into it (scripts/wine-exec.sh reads it for the lane that ctest hands the
+# test). Also writes <build>/lanes/resources.json, ctest's resource file
+# that lists the lanes.
 wine_env_start_lanes() {
   local n=$1 i lane
   lumetra_xvfb_pids=()
   lumetra_lanes=()
   lumetra_lanes_dir=$lumetra_build/lanes
   # Servers left by an interrupted run.
-  for lane in "$lumetra_lanes_dir"/*/wineprefix; do
+  for lane in "$lumetra_lanes_dir"/*/wineprefix "$lumetra_lanes_dir"/*/small-prefix; do
     [ -d "$lane" ] && { WINEPREFIX=$lane wineserver -k >/dev/null 2>&1 || true; }
   done
   wineserver -k >/dev/null 2>&1 || true
@@ -229,6 +248,13 @@ wine_env_start_lanes() {
     lane=$lumetra_lanes_dir/$i
     mkdir -p "$lane"
     lumetra_copy_prefix "$WINEPREFIX" "$lane/wineprefix"
+    lumetra_copy_prefix "$WINEPREFIX" "$lane/small-prefix"
+    sed -i "s/^\"Default\"=\"${LUMETRA_DESKTOP:-1024x768}\"\$/\"Default\"=\"$lumetra_small_size\"/" \
+      "$lane/small-prefix/user.reg"
+    if ! grep -qxF "\"Default\"=\"$lumetra_small_size\"" "$lane/small-prefix/user.reg"; then
+      echo "wine-env: the small prefix's desktop size was not found in $lane/small-prefix/user.reg" >&2
+      return 1
+    fi
     lumetra_start_xvfb "${LUMETRA_DESKTOP:-1024x768}" || return 1
     local default=$lumetra_display
     lumetra_start_xvfb "$lumetra_small_size" || return 1
@@ -237,6 +263,7 @@ wine_env_start_lanes() {
       cat >"$lane/env" <<ENV
 export WINEPREFIX='$lane/wineprefix'
 export DISPLAY='$default'
+export LUMETRA_SMALL_PREFIX='$lane/small-prefix'
 export LUMETRA_SMALL_DISPLAY='$lumetra_display'
 export LUMETRA_SOUND_DIR='$LUMETRA_SOUND_DIR'
 export ALSA_CONFIG_PATH='$ALSA_CONFIG_PATH'
@@ -251,6 +278,13 @@ ENV
   for lane in "${lumetra_lanes[@]}"; do
     (
       . "$lane/env"
+      wineserver -p
+      wine cmd /c exit 0 >/dev/null 2>&1 </dev/null
+    ) &
+    pids+=($!)
+    (
+      . "$lane/env"
+      export WINEPREFIX=$LUMETRA_SMALL_PREFIX DISPLAY=$LUMETRA_SMALL_DISPLAY
       wineserver -p
       wine cmd /c exit 0 >/dev/null 2>&1 </dev/null
     ) &
@@ -299,9 +333,11 @@ wine_env_stop() {
   local lane
   for lane in "${lumetra_lanes[@]}"; do
     WINEPREFIX=$lane/wineprefix wineserver -k >/dev/null 2>&1 || true
+    WINEPREFIX=$lane/small-prefix wineserver -k >/dev/null 2>&1 || true
   done
   for lane in "${lumetra_lanes[@]}"; do
     WINEPREFIX=$lane/wineprefix wineserver -w >/dev/null 2>&1 || true
+    WINEPREFIX=$lane/small-prefix wineserver -w >/dev/null 2>&1 || true
   done
   lumetra_lanes=()
   wineserver -k >/dev/null 2>&1 || true

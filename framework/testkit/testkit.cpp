@@ -4,16 +4,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "framework/graphics.h"
+#include "framework/input_receipt.h"
 
 namespace testkit {
 
 namespace {
 
-// Handles the waiting messages; false when a quit came (it is posted again
-// for the loop that owns it).
+// Handles the waiting messages, with receipts as the programs' loops give
+// them (a test's own forms are driven by this loop); false when a quit came
+// (it is posted again for the loop that owns it).
 bool Drain() {
   MSG msg;
   while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -21,9 +24,11 @@ bool Drain() {
       PostQuitMessage(static_cast<int>(msg.wParam));
       return false;
     }
+    input_receipt::Took(msg);
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
   }
+  input_receipt::Idle();
   return true;
 }
 
@@ -46,18 +51,123 @@ void RunFor(DWORD ms) {
 
 namespace {
 
+// The number of the last stamp this process sent.
+unsigned last_stamp = 0;
+
+ULONG_PTR NewStamp() {
+  last_stamp = last_stamp % input_receipt::kNumberMask + 1;
+  return input_receipt::Stamp(last_stamp);
+}
+
+unsigned NumberOf(ULONG_PTR stamp) {
+  return static_cast<unsigned>(stamp & input_receipt::kNumberMask);
+}
+
+DWORD ProcessOf(HWND window) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window, &pid);
+  return pid;
+}
+
+bool ProcessEnded(DWORD pid) {
+  HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, pid);
+  if (!process) return true;
+  const bool ended = WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+  CloseHandle(process);
+  return ended;
+}
+
+std::string Describe(HWND window) {
+  char caption[128] = {}, cls[64] = {};
+  GetWindowTextA(window, caption, sizeof caption);
+  GetClassNameA(window, cls, sizeof cls);
+  return std::string("window \"") + caption + "\" (" + cls + ") of process " +
+         std::to_string(ProcessOf(window));
+}
+
+// The ceiling of every wait for a program: a loaded machine may take
+// seconds for what an idle one does at once.
+constexpr DWORD kReceiptTimeoutMs = 20000;
+
+struct DialogSearch {
+  DWORD pid;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK FindShownDialog(HWND hwnd, LPARAM lp) {
+  auto* search = reinterpret_cast<DialogSearch*>(lp);
+  char cls[16] = {};
+  DWORD pid = 0;
+  GetWindowThreadProcessId(hwnd, &pid);
+  if (pid != search->pid || !IsWindowVisible(hwnd) || !GetClassNameA(hwnd, cls, sizeof cls) ||
+      std::string(cls) != "#32770")
+    return TRUE;
+  search->found = hwnd;
+  return FALSE;
+}
+
+// Whether the process waits for the user in a dialog of the system's (a
+// message box, a file dialog): such a dialog shows itself once its own loop
+// first finds nothing waiting, and that loop gives no receipts.
+bool WaitsInDialog(DWORD pid) {
+  DialogSearch search{pid};
+  EnumWindows(FindShownDialog, reinterpret_cast<LPARAM>(&search));
+  return search.found && Responds(search.found, 1000);
+}
+
+// Waits until the process of `window` has handled what was stamped `stamp`
+// and found nothing more waiting, or has come to wait for the user in a
+// dialog of the system's: a program that ended meanwhile has done all it
+// will. A failure of the test, naming `what`, when it has not.
+bool AwaitReceipt(DWORD pid, ULONG_PTR stamp, const std::string& what) {
+  const unsigned number = NumberOf(stamp);
+  const bool own = pid == GetCurrentProcessId();
+  const DWORD start = GetTickCount();
+  std::optional<input_receipt::Receipt> receipt;
+  for (;;) {
+    if (own && !Drain()) return true;  // the test's own loop is ending
+    receipt = input_receipt::Read(pid);
+    if (receipt && input_receipt::AtOrAfter(receipt->handled, number)) return true;
+    if (receipt && input_receipt::AtOrAfter(receipt->taken, number) && WaitsInDialog(pid)) return true;
+    if (!own && ProcessEnded(pid)) return true;
+    if (GetTickCount() - start > kReceiptTimeoutMs) break;
+    if (own)
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+    else
+      Sleep(1);
+  }
+  std::string seen;
+  if (!receipt)
+    seen = "it has taken no stamped input at all";
+  else if (!input_receipt::AtOrAfter(receipt->taken, number))
+    seen = "it never took it (the last stamp it took is " + std::to_string(receipt->taken) + ")";
+  else
+    seen = "it took it but has not come back to its queue (busy, or stuck in a handler)";
+  ADD_FAILURE() << what << " (stamp " << number << ") was not handled by process " << pid << " within "
+                << kReceiptTimeoutMs / 1000 << " s: " << seen;
+  return false;
+}
+
+// Posts a stamp to the window and waits until its program has handled it
+// and everything sent to it before.
+bool AwaitPosted(HWND window, const std::string& what) {
+  const ULONG_PTR stamp = NewStamp();
+  if (!PostMessageA(window, WM_NULL, input_receipt::kPostedStamp, static_cast<LPARAM>(stamp))) {
+    ADD_FAILURE() << what << ": the window is gone";
+    return false;
+  }
+  return AwaitReceipt(ProcessOf(window), stamp, what);
+}
+
 // `time`: the event's time stamp, or 0 for the system's own.
-void SendMouse(DWORD flags, int screen_x, int screen_y, DWORD time = 0) {
-  // The X pointer is put there too: events that the X server makes later
-  // (windows mapped under the pointer) then report the same place instead
-  // of an old one.
-  SetCursorPos(screen_x, screen_y);
+void SendMouse(DWORD flags, POINT screen, ULONG_PTR stamp, DWORD time = 0) {
   INPUT in{};
   in.type = INPUT_MOUSE;
-  in.mi.dx = MulDiv(screen_x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
-  in.mi.dy = MulDiv(screen_y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
+  in.mi.dx = MulDiv(screen.x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
+  in.mi.dy = MulDiv(screen.y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
   in.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
   in.mi.time = time;
+  in.mi.dwExtraInfo = stamp;
   SendInput(1, &in, sizeof in);
 }
 
@@ -76,79 +186,129 @@ POINT ToScreen(HWND window, int x, int y) {
   return p;
 }
 
-}  // namespace
-
-// Waits until the pointer stands at p (the system moves it asynchronously)
-// and its messages have had time to arrive.
-void WaitForPointer(POINT p) {
-  RunUntil(
-      [p] {
-        POINT now;
-        return GetCursorPos(&now) && now.x == p.x && now.y == p.y;
-      },
-      3000);
-  RunFor(50);
+std::string PointText(POINT p) {
+  return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
 }
 
-void MoveMouse(HWND window, int x, int y) {
-  const POINT p = ToScreen(window, x, y);
-  SendMouse(MOUSEEVENTF_MOVE, p.x, p.y);
-  WaitForPointer(p);
-  PumpUntilIdle();
+// Mouse input at a screen point goes to the window there: one of another
+// program (not the desktop behind all windows) means that the program
+// under test will never hear of it.
+bool ReachesProgram(HWND window, POINT p, const std::string& what) {
+  HWND there = WindowFromPoint(p);
+  if (!there || there == GetDesktopWindow() || ProcessOf(there) == ProcessOf(window)) return true;
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) && info.hwndCapture) return true;
+  ADD_FAILURE() << what << " at " << PointText(p) << " meant for " << Describe(window) << " would reach "
+                << Describe(there) << " instead";
+  return false;
+}
+
+// Moves the pointer to p, a real move that the program hears of even when
+// the pointer stands there already, and waits until the program has
+// handled it. The system drops a move to where the pointer already is (and
+// the X server's own reports of the pointer move it too), so the wait is for
+// a posted stamp: the program takes it before the input, and finds its
+// queue empty only after the move as well, if it came.
+bool MoveTo(HWND window, POINT p) {
+  if (!ReachesProgram(window, p, "A move")) return false;
+  SendMouse(MOUSEEVENTF_MOVE, {p.x > 0 ? p.x - 1 : p.x + 1, p.y}, NewStamp());
+  SendMouse(MOUSEEVENTF_MOVE, p, NewStamp());
+  return AwaitPosted(window, "A move to " + PointText(p) + " over " + Describe(window));
+}
+
+}  // namespace
+
+bool MoveMouse(HWND window, int x, int y) {
+  return MoveTo(window, ToScreen(window, x, y));
 }
 
 namespace {
 
-void ClickAt(POINT p, DWORD press_time) {
-  SendMouse(MOUSEEVENTF_MOVE, p.x, p.y);
-  WaitForPointer(p);
-  PumpUntilIdle();
+bool ClickAt(HWND window, POINT p, DWORD press_time) {
+  if (!MoveTo(window, p)) return false;
+  const DWORD pid = ProcessOf(window);
+  const std::string where = " at " + PointText(p) + " on " + Describe(window);
   // The buttons carry the position too: a button event alone takes the
   // cursor position, which may not have caught up with the move yet.
-  SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTDOWN, p.x, p.y, press_time);
+  const ULONG_PTR down = NewStamp();
+  SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTDOWN, p, down, press_time);
   last_press = {true, press_time ? press_time : GetTickCount(), p};
-  PumpUntilIdle();
-  SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTUP, p.x, p.y, press_time ? press_time + 10 : 0);
-  PumpUntilIdle();
+  if (!AwaitReceipt(pid, down, "A press" + where)) return false;
+  const ULONG_PTR up = NewStamp();
+  SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTUP, p, up, press_time ? press_time + 10 : 0);
+  return AwaitReceipt(pid, up, "A release" + where);
+}
+
+// Sends key events (a press and a release each) to the program of `window`,
+// which must be the foreground one: keys go to the window with the focus.
+bool SendKeys(HWND window, std::vector<INPUT> keys, const std::string& what) {
+  HWND foreground = GetForegroundWindow();
+  if (!foreground || ProcessOf(foreground) != ProcessOf(window)) {
+    ADD_FAILURE() << what << " meant for " << Describe(window) << " would reach "
+                  << (foreground ? Describe(foreground) : std::string("no window"));
+    return false;
+  }
+  ULONG_PTR stamp = 0;
+  for (INPUT& in : keys) {
+    in.type = INPUT_KEYBOARD;
+    in.ki.dwExtraInfo = stamp = NewStamp();
+  }
+  SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof keys[0]);
+  return AwaitReceipt(ProcessOf(window), stamp, what + " on " + Describe(window));
+}
+
+INPUT Key(WORD vk, bool up) {
+  INPUT in{};
+  in.ki.wVk = vk;
+  if (up) in.ki.dwFlags = KEYEVENTF_KEYUP;
+  return in;
 }
 
 }  // namespace
+
+void SendClick(HWND window, POINT p) {
+  const POINT at = ToScreen(window, p.x, p.y);
+  SendMouse(MOUSEEVENTF_MOVE, at, NewStamp());
+  SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTDOWN, at, NewStamp());
+  last_press = {true, GetTickCount(), at};
+  SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTUP, at, NewStamp());
+}
 
 void AwaitDoubleClickTime() {
   const LONG apart = static_cast<LONG>(GetDoubleClickTime()) + 50;
   while (last_press.sent && static_cast<LONG>(GetTickCount() - last_press.time) <= apart) RunFor(10);
 }
 
-void Click(HWND window, int x, int y) {
+bool Click(HWND window, int x, int y) {
   const POINT p = ToScreen(window, x, y);
   // Near the last press, the press could be the second of a double click.
   if (std::abs(p.x - last_press.at.x) <= GetSystemMetrics(SM_CXDOUBLECLK) &&
       std::abs(p.y - last_press.at.y) <= GetSystemMetrics(SM_CYDOUBLECLK))
     AwaitDoubleClickTime();
-  ClickAt(p, 0);
+  return ClickAt(window, p, 0);
 }
 
-void ClickStamped(HWND window, int x, int y, DWORD press_time) {
-  ClickAt(ToScreen(window, x, y), press_time);
+bool ClickStamped(HWND window, int x, int y, DWORD press_time) {
+  return ClickAt(window, ToScreen(window, x, y), press_time);
 }
 
-void PressKey(WORD vk) {
-  INPUT in[2] = {};
-  in[0].type = in[1].type = INPUT_KEYBOARD;
-  in[0].ki.wVk = in[1].ki.wVk = vk;
-  in[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(2, in, sizeof in[0]);
-  PumpUntilIdle();
+bool PressKey(HWND window, WORD vk) {
+  return SendKeys(window, {Key(vk, false), Key(vk, true)}, "The key " + std::to_string(vk));
 }
 
-void PressKeyWith(WORD modifier, WORD vk) {
-  INPUT in[4] = {};
-  for (INPUT& i : in) i.type = INPUT_KEYBOARD;
-  in[0].ki.wVk = in[3].ki.wVk = modifier;
-  in[1].ki.wVk = in[2].ki.wVk = vk;
-  in[2].ki.dwFlags = in[3].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(4, in, sizeof in[0]);
-  PumpUntilIdle();
+bool PressKeyWith(HWND window, WORD modifier, WORD vk) {
+  return SendKeys(window, {Key(modifier, false), Key(vk, false), Key(vk, true), Key(modifier, true)},
+                  "The key " + std::to_string(vk) + " with " + std::to_string(modifier));
+}
+
+bool AwaitIdle(HWND window) {
+  return IsWindow(window) && AwaitPosted(window, "A wait for the program of " + Describe(window));
+}
+
+bool Responds(HWND window, DWORD timeout_ms) {
+  DWORD_PTR result = 0;
+  return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, timeout_ms, &result) != 0;
 }
 
 namespace {
@@ -280,6 +440,63 @@ bool RegionShows(HWND window, int x, int y, TBitmap& bitmap) {
     for (int i = 0; i < want.width; ++i)
       if (shown.at(x + i, y + j) != want.at(i, j)) return false;
   return true;
+}
+
+::testing::AssertionResult Eventually(const std::function<bool()>& holds, const std::string& what,
+                                      const std::function<std::string()>& seen, DWORD timeout_ms) {
+  if (RunUntil(holds, timeout_ms)) return ::testing::AssertionSuccess();
+  auto failure = ::testing::AssertionFailure() << what << ": not so within " << timeout_ms << " ms";
+  if (seen) failure << "; last seen: " << seen();
+  return failure;
+}
+
+::testing::AssertionResult Steadily(HWND window, const std::function<bool()>& holds, const std::string& what,
+                                    const std::function<std::string()>& seen) {
+  for (int look = 0; look < 2; ++look) {
+    if (look > 0) RunFor(150);
+    if (!AwaitIdle(window)) return ::testing::AssertionFailure() << what << ": the program does not settle";
+    if (!holds()) {
+      auto failure = ::testing::AssertionFailure()
+                     << what << (look ? ": no longer so a moment later" : ": not so");
+      if (seen) failure << "; seen: " << seen();
+      return failure;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+std::string PixelDifference(const std::vector<COLORREF>& shown, const std::vector<COLORREF>& want,
+                            int width) {
+  if (shown.size() != want.size())
+    return std::to_string(shown.size()) + " pixels instead of " + std::to_string(want.size());
+  size_t n = 0, first = 0;
+  for (size_t i = 0; i < shown.size(); ++i)
+    if (shown[i] != want[i] && n++ == 0) first = i;
+  if (n == 0) return {};
+  char text[160];
+  std::snprintf(text, sizeof text, "%zu of %zu pixels differ, the first at (%d, %d): %06lX instead of %06lX",
+                n, shown.size(), static_cast<int>(first % width), static_cast<int>(first / width),
+                static_cast<unsigned long>(shown[first]), static_cast<unsigned long>(want[first]));
+  return text;
+}
+
+::testing::AssertionResult ShowsPixels(HWND window, const RECT& r, const std::vector<COLORREF>& want,
+                                       DWORD timeout_ms) {
+  std::vector<COLORREF> last;
+  return Eventually([&] { return (last = Region(Capture(window), r)) == want; },
+                    "the rectangle (" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
+                        std::to_string(r.right) + ", " + std::to_string(r.bottom) +
+                        ") shows the pixels wanted",
+                    [&] { return PixelDifference(last, want, r.right - r.left); }, timeout_ms);
+}
+
+::testing::AssertionResult ShowsBitmap(HWND window, POINT at, TBitmap& bitmap, DWORD timeout_ms) {
+  const Pixels want = Capture(bitmap);
+  const RECT r{at.x, at.y, at.x + want.width, at.y + want.height};
+  const Pixels shown = Capture(window);
+  if (r.right > shown.width || r.bottom > shown.height)
+    return ::testing::AssertionFailure() << "the picture does not fit the window at that point";
+  return ShowsPixels(window, r, want.data, timeout_ms);
 }
 
 namespace {
@@ -450,37 +667,19 @@ POINT Layouts::Centre(const std::string& form, const std::string& control) const
   return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
+int GdiObjectCount() {
+  int n = 0;
+  for (UINT_PTR index = 1; index <= 0xFFFF; ++index)
+    if (GetObjectType(reinterpret_cast<HGDIOBJ>(index)) != 0) ++n;
+  return n;
+}
+
 std::string ExeDir() {
   char path[MAX_PATH];
   GetModuleFileNameA(nullptr, path, MAX_PATH);
   std::string s = path;
   return s.substr(0, s.find_last_of('\\') + 1);
 }
-
-bool Settled(HWND window, DWORD timeout_ms) {
-  // A sent message is handled only when the thread next reaches for its
-  // messages, after any handler (an activation's drawing) has returned.
-  DWORD_PTR result = 0;
-  return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, timeout_ms, &result) != 0;
-}
-
-bool Handled(HWND window, int messages, DWORD timeout_ms) {
-  for (int answer = 0; answer <= messages; ++answer)
-    if (!Settled(window, timeout_ms)) return false;
-  return true;
-}
-
-namespace {
-
-// Moves the calling thread (which has no windows yet) to a desktop, so that
-// it lists that desktop's windows; the desktop is to be closed afterwards.
-HDESK OnDesktop(const std::string& desktop) {
-  HDESK d = OpenDesktopA(desktop.c_str(), 0, FALSE, GENERIC_ALL);
-  if (d) SetThreadDesktop(d);
-  return d;
-}
-
-}  // namespace
 
 ProgramWithout::ProgramWithout(const std::string& exe, const std::string& library) {
   const size_t dot = exe.find_last_of('.');
@@ -500,11 +699,9 @@ ProgramWithout::~ProgramWithout() {
   DeleteFileA(path_.c_str());
 }
 
-Program::Program(const std::string& exe, const std::string& desktop, const std::string& directory)
-    : desktop_(desktop) {
+Program::Program(const std::string& exe, const std::string& directory) {
   STARTUPINFOA si{};
   si.cb = sizeof si;
-  si.lpDesktop = const_cast<char*>(desktop.c_str());
   std::string cmd = "\"" + exe + "\"";
   const std::string dir = directory.empty() ? exe.substr(0, exe.find_last_of('\\')) : directory;
   if (!CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, dir.c_str(), &si, &pi_)) {
@@ -514,12 +711,10 @@ Program::Program(const std::string& exe, const std::string& desktop, const std::
   // A box may be answered (by the test, or a user) before anyone asks for
   // the texts: look for boxes all the time.
   watcher_ = std::thread([this] {
-    HDESK d = OnDesktop(desktop_);
     while (!stop_) {
       CollectMessages();
       Sleep(20);
     }
-    if (d) CloseDesktop(d);
   });
 }
 
@@ -548,13 +743,7 @@ long Program::WaitForExit(DWORD timeout_ms) {
 }
 
 std::string Program::Messages() const {
-  if (pi_.hProcess) {
-    std::thread([this] {
-      HDESK d = OnDesktop(desktop_);
-      CollectMessages();
-      if (d) CloseDesktop(d);
-    }).join();
-  }
+  if (pi_.hProcess) CollectMessages();
   std::lock_guard<std::mutex> lock(mutex_);
   return messages_;
 }
@@ -586,26 +775,18 @@ BOOL CALLBACK FindProc(HWND hwnd, LPARAM lp) {
   return FALSE;
 }
 
-// Windows of another desktop are listed by a thread that moves there.
-HWND FindOnDesktop(const std::string& desktop, FindState& st) {
-  std::thread([&] {
-    HDESK d = OnDesktop(desktop);
-    EnumWindows(FindProc, reinterpret_cast<LPARAM>(&st));
-    if (d) CloseDesktop(d);
-  }).join();
-  return st.found;
-}
-
 }  // namespace
 
 HWND Program::FindWindow(const std::string& window_class, const std::string& caption, bool hidden_too) const {
   FindState st{pi_.dwProcessId, window_class, caption, hidden_too};
-  return FindOnDesktop(desktop_, st);
+  EnumWindows(FindProc, reinterpret_cast<LPARAM>(&st));
+  return st.found;
 }
 
-HWND FindMessageBox(DWORD process_id, const std::string& desktop) {
+HWND FindMessageBox(DWORD process_id) {
   FindState st{process_id, "#32770", {}};
-  return FindOnDesktop(desktop, st);
+  EnumWindows(FindProc, reinterpret_cast<LPARAM>(&st));
+  return st.found;
 }
 
 namespace {

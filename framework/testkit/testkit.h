@@ -1,8 +1,8 @@
-// Test support for forms on the Wine desktop: real input, message pumping,
-// timers that run for a while, pixels read back from windows, PNG
-// screenshots, message boxes answered from the test, and programs started
-// on a chosen desktop; controls found by name in the stored layouts that
-// a program builds its forms from.
+// Test support for forms on the Wine desktop: real input confirmed handled,
+// message pumping, timers that run for a while, pixels read back from
+// windows and screen checks that wait, PNG screenshots, message boxes
+// answered from the test, and programs started by a test; controls found
+// by name in the stored layouts that a program builds its forms from.
 #pragma once
 
 #include <windows.h>
@@ -15,6 +15,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "framework/gdi.h"
 #include "framework/layout/layout.h"
@@ -41,30 +43,51 @@ bool RunUntil(F condition, DWORD timeout_ms = 15000) {
 }
 
 // Real input through the system's input queue, at client coordinates of a
-// window; each call pumps until the input has been handled. A click is a
-// single click: one near the click before it waits until the system's
-// double-click time has passed since that one's press.
-void MoveMouse(HWND window, int x, int y);
-inline void MoveMouse(HWND window, POINT p) {
-  MoveMouse(window, p.x, p.y);
+// window, each event stamped (see framework/input_receipt.h): every call
+// returns once the window's program has handled the input and found nothing
+// more waiting, so that a test looks only at what the input did. Input that
+// the program does not handle within the ceiling (or that would reach
+// another program's window) fails the test with a message that says so;
+// the call then returns false. A click is a single click: one near the
+// click before it waits until the system's double-click time has passed
+// since that one's press.
+bool MoveMouse(HWND window, int x, int y);
+inline bool MoveMouse(HWND window, POINT p) {
+  return MoveMouse(window, p.x, p.y);
 }
-void Click(HWND window, int x, int y);
-inline void Click(HWND window, POINT p) {
-  Click(window, p.x, p.y);
+bool Click(HWND window, int x, int y);
+inline bool Click(HWND window, POINT p) {
+  return Click(window, p.x, p.y);
 }
 // A click whose press bears the time stamp `press_time` (the system's
 // millisecond count, as GetTickCount gives it) and its release one 10 ms
-// later, sent at once: two such clicks whose stamps lie within the
-// double-click time are a double click to the program, however long the
-// test took between them, and two stamped further apart are two clicks.
-void ClickStamped(HWND window, int x, int y, DWORD press_time);
+// later: two such clicks whose stamps lie within the double-click time are
+// a double click to the program, however long the test took between them,
+// and two stamped further apart are two clicks.
+bool ClickStamped(HWND window, int x, int y, DWORD press_time);
+// A click's move, press and release sent at once, nothing awaited: for a
+// test that holds the program's thread itself (it suspends it, to own the
+// clock) and learns by other means when the click was handled.
+void SendClick(HWND window, POINT p);
 // Waits until the double-click time has passed since the last press that a
 // click sent (its stamp): a press sent now is no second press, wherever it
 // lands.
 void AwaitDoubleClickTime();
-void PressKey(WORD vk);
-// A key pressed while a modifier (VK_MENU, VK_CONTROL, VK_SHIFT) is held.
-void PressKeyWith(WORD modifier, WORD vk);
+// A key pressed and released, and one pressed while a modifier (VK_MENU,
+// VK_CONTROL, VK_SHIFT) is held: keys go to the focus, which must be in the
+// foreground window, and that must belong to the program of `window`.
+bool PressKey(HWND window, WORD vk);
+bool PressKeyWith(HWND window, WORD modifier, WORD vk);
+// Waits until the program of a window (of any process, this one too) has
+// handled every message posted to it so far and found nothing more
+// waiting: a screen just shown has then drawn itself. False when the window
+// is gone, or (a failure of the test) when the program stays busy.
+bool AwaitIdle(HWND window);
+// Whether the thread of a window answers a message sent to it: the window's
+// thread is alive and not stuck. It proves nothing about input or posted
+// messages (a thread answers sent messages first); for windows of the
+// system's own dialogs, whose loops give no receipts.
+bool Responds(HWND window, DWORD timeout_ms = 10000);
 
 // Client-area pixels of a window, as 0x00BBGGRR.
 struct Pixels {
@@ -76,6 +99,31 @@ Pixels Capture(HWND window);
 Pixels Capture(TBitmap& bitmap);
 // The pixels of a rectangle of a picture, row after row.
 std::vector<COLORREF> Region(const Pixels& pixels, const RECT& r);
+
+// Screen checks that wait, for EXPECT_TRUE and ASSERT_TRUE: each looks
+// again and again (handling this thread's messages between looks) until
+// what it wants holds or a generous ceiling passes, and then reports what it
+// saw last. Only a failing check waits the ceiling out.
+constexpr DWORD kCheckTimeoutMs = 10000;
+// `holds` becomes true; a failure names `what` and, when given, what
+// `seen` says of the last look.
+::testing::AssertionResult Eventually(const std::function<bool()>& holds, const std::string& what,
+                                      const std::function<std::string()>& seen = {},
+                                      DWORD timeout_ms = kCheckTimeoutMs);
+// `holds` is true, and still true a moment later, once the program of
+// `window` has handled all it was given: for what must not change, appear
+// or go.
+::testing::AssertionResult Steadily(HWND window, const std::function<bool()>& holds, const std::string& what,
+                                    const std::function<std::string()>& seen = {});
+// How `shown` differs from `want` (row after row, `width` a row): how many
+// pixels, and the first of them; empty when they agree.
+std::string PixelDifference(const std::vector<COLORREF>& shown, const std::vector<COLORREF>& want, int width);
+// The rectangle of the window shows exactly these pixels, row after row.
+::testing::AssertionResult ShowsPixels(HWND window, const RECT& r, const std::vector<COLORREF>& want,
+                                       DWORD timeout_ms = kCheckTimeoutMs);
+// The window shows the bitmap with its top left corner at `at`.
+::testing::AssertionResult ShowsBitmap(HWND window, POINT at, TBitmap& bitmap,
+                                       DWORD timeout_ms = kCheckTimeoutMs);
 
 // A 32-bit top-down DIB section, to draw on with GDI and read back (or fill)
 // pixel by pixel.
@@ -128,30 +176,18 @@ class MessageBoxAnswerer {
   MessageBoxAnswerer& operator=(const MessageBoxAnswerer&) = delete;
   int answered() const;
 };
-// The message box of a process (by id) on a desktop, or null.
-HWND FindMessageBox(DWORD process_id, const std::string& desktop = "Default");
+// The message box of a process (by id), or null.
+HWND FindMessageBox(DWORD process_id);
 // The text of a message box, read from the box itself (its static control),
 // in the ANSI code page; the box may belong to another process.
 std::string MessageBoxText(HWND box);
 
-// Waits until the thread of a window (of any process) has finished what it
-// is doing and asks for its next message: a screen that was just shown has
-// then drawn itself, instead of showing the picture it had when last hidden.
-bool Settled(HWND window, DWORD timeout_ms = 10000);
-// Waits until the thread of a window has taken the input sent to it so far:
-// a message sent to a thread is answered before the input still waiting for
-// it, and each further answer comes only at the thread's next look at its
-// messages, after one more input message at least; `messages` answers after
-// the first cover that many (a click is two, a move one).
-bool Handled(HWND window, int messages, DWORD timeout_ms = 10000);
-
-// A program started by a test: its own process, on a desktop of the test's
-// choice ("Default", or "Small" on the small screen of a test run). While it
-// lives, its message boxes are watched and their texts collected.
+// A program started by a test: its own process, on the test's desktop.
+// While it lives, its message boxes are watched and their texts collected.
 class Program {
  public:
   // `directory`: its current folder (the program's own folder when empty).
-  Program(const std::string& exe, const std::string& desktop = "Default", const std::string& directory = {});
+  explicit Program(const std::string& exe, const std::string& directory = {});
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
@@ -163,7 +199,7 @@ class Program {
   // The texts the program showed in message boxes so far, one a line, in
   // the order they appeared.
   std::string Messages() const;
-  // A visible top-level window of the process on its desktop with that
+  // A visible top-level window of the process with that
   // class (or any class when empty) and, if given, that caption; with
   // `hidden_too`, also one that is not shown (a screen made at start-up and
   // shown later), so that a test can watch it from before it appears.
@@ -174,7 +210,6 @@ class Program {
   // Notes the text of every message box of the process not seen before.
   void CollectMessages() const;
   PROCESS_INFORMATION pi_{};
-  std::string desktop_;
   mutable std::mutex mutex_;
   mutable std::string messages_;
   mutable std::vector<HWND> seen_boxes_;
@@ -224,6 +259,12 @@ class Layouts {
   mutable std::mutex mutex_;
   mutable std::map<std::string, layout::Node> forms_;
 };
+
+// How many GDI objects this process holds (stock objects too): counted in
+// the system's handle table, since GetGuiResources gives 0 under Wine. A
+// handle's low word is its index in the table, and the system takes the
+// index alone for the handle of the object there.
+int GdiObjectCount();
 
 // The folder of the running test executable, with a trailing backslash.
 std::string ExeDir();

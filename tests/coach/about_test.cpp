@@ -71,14 +71,14 @@ TEST_F(Coach, AboutDrawsItsTextsAgainOnActivationAndItsLinkOpensTheSiteAndMinimi
   testkit::RunFor(300);
   SetForegroundWindow(about);
   testkit::RunFor(300);
-  testkit::Settled(about);
+  testkit::AwaitIdle(about);
   DestroyWindow(other);
   EXPECT_TRUE(testkit::RunUntil([&] { return testkit::PixelAt(about, 560, 347) != RGB(0, 0, 0); }))
       << "the screen was painted afresh";
   EXPECT_EQ(DarkPixels(about, CreditsRect), credits) << "and the credits drawn again";
 
-  testkit::PressKey(VK_ESCAPE);
-  testkit::PressKey(VK_RETURN);
+  testkit::PressKey(about, VK_ESCAPE);
+  testkit::PressKey(about, VK_RETURN);
   testkit::RunFor(300);
   EXPECT_TRUE(Shows("About_screen")) << "keys do nothing";
 

@@ -82,34 +82,13 @@ class Coach : public ::testing::Test {
     HWND w = nullptr;
     return testkit::RunUntil([&] { return (w = Window(caption)) != nullptr; }, 10000) && Drawn(w);
   }
-  // Waits until a shown screen has drawn itself. Its thread may answer while
-  // it is still making the screen (a message sent to it is answered whenever
-  // it waits on another window), so the screen counts as drawn once its
-  // picture also held still from one answer to the next; a screen whose
-  // picture keeps moving (a running clock) is taken as it is after a while.
-  static bool Drawn(HWND w) {
-    testkit::Pixels last;
-    for (int look = 0; look < 40; ++look) {
-      if (!testkit::Settled(w)) return false;
-      testkit::Pixels now = testkit::Capture(w);
-      if (now.data == last.data) return true;
-      last = std::move(now);
-      testkit::RunFor(20);
-    }
-    return true;
-  }
-  // Moves the pointer to p until the screen shows what the move draws: a
-  // move that the system hands on late or not at all is made again, a pixel
-  // beside, where the screen takes it for the same place.
+  // Waits until a shown screen has drawn itself: its program has handled
+  // all it was given.
+  static bool Drawn(HWND w) { return testkit::AwaitIdle(w); }
+  // Moves the pointer to p and waits until the screen shows what the move
+  // draws.
   bool Hover(HWND w, POINT p, const std::function<bool()>& shown) {
-    for (int attempt = 0; attempt < 4; ++attempt) {
-      testkit::MoveMouse(w, p.x + attempt % 2, p.y + attempt % 2);
-      // A move handed on late can still change the screen after it first
-      // shows what this move draws: it must show it still once the course
-      // has handled what came in meanwhile.
-      if (testkit::RunUntil(shown, 1500) && testkit::Handled(w, 3) && shown()) return true;
-    }
-    return false;
+    return testkit::MoveMouse(w, p) && testkit::RunUntil(shown, testkit::kCheckTimeoutMs);
   }
   // Paints a black mark into w from outside, moves the pointer through
   // `moves` (all within one hover) and gives the screen time to answer: true

@@ -268,7 +268,7 @@ TEST_F(Coach, AltF4OnAScreenEndsTheCourseWithCodeZero) {
     }
     ClickControl(menu_, c.section);
     ASSERT_TRUE(WaitFor(c.screen));
-    testkit::PressKeyWith(VK_MENU, VK_F4);
+    testkit::PressKeyWith(Window(c.screen), VK_MENU, VK_F4);
     EXPECT_EQ(coach_->WaitForExit(10000), 0) << c.screen;
     EXPECT_TRUE(testkit::RunUntil([] { return ScreenWidth() == 1024; })) << c.screen << ": the desktop mode";
     coach_.reset();
@@ -347,7 +347,7 @@ TEST(BrokenCourse, WithoutDirectDrawTheCourseSaysSoAndEndsWithCodeZero) {
   ASSERT_TRUE(
       testkit::RunUntil([&] { return (box = testkit::FindMessageBox(coach.id())) != nullptr; }, 30000))
       << "running " << coach.Running() << ", exit code " << coach.WaitForExit(0);
-  testkit::Settled(box);
+  testkit::Responds(box);
   testkit::SavePng(testkit::CaptureScreenOf(box, true), testkit::ExeDir() + "coach_without_directdraw.png");
   EXPECT_TRUE(coach.Running()) << "the box waits for the user";
   EXPECT_EQ(coach.Messages(), std::string(content::kDirectDrawFailed) + "\n");
@@ -358,12 +358,11 @@ TEST(BrokenCourse, WithoutDirectDrawTheCourseSaysSoAndEndsWithCodeZero) {
 // On a desktop that cannot show 800x600 the course ends with its message.
 TEST(SmallDesktop, RefusedModeEndsTheCourseWithItsMessageAndCodeZero) {
   if (!EnvIs("LUMETRA_SCREEN", "small")) GTEST_SKIP() << "runs on the small X screen only";
-  testkit::Program coach(CoachPath(), "Small");
+  testkit::Program coach(CoachPath());
   HWND box = nullptr;
   ASSERT_TRUE(testkit::RunUntil([&] { return !coach.Messages().empty(); }, 30000)) << coach.Running();
-  ASSERT_TRUE(testkit::RunUntil([&] {
-    return (box = testkit::FindMessageBox(coach.id(), "Small")) != nullptr;
-  })) << coach.Messages();
+  ASSERT_TRUE(testkit::RunUntil([&] { return (box = testkit::FindMessageBox(coach.id())) != nullptr; }))
+      << coach.Messages();
   EXPECT_TRUE(coach.Running()) << "the box waits for the user";
   EXPECT_EQ(coach.Messages(), std::string(content::kModeRefused) + "\n");
   PostMessageA(box, WM_COMMAND, IDOK, 0);

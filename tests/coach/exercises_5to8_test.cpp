@@ -240,26 +240,48 @@ TEST_F(Drills, FlashedWordsReachTheScreenAndTheCheckListsThem) {
   for (int i = 0; i < 2; ++i)
     words[i] = TextInk(fonts_.word, expected_.flashed[i], WordRect, DT_CENTER | DT_WORDBREAK, &kWordLine);
   // What the screen itself shows in the word's line while the course is
-  // paused, each change once: -1 a blank, 0 or 1 the first or second word.
-  // The test owns the clock: the course's thread is held while the test
-  // looks and between its looks, and goes on only for a moment after each,
-  // so that however late this side looks, the course has made at most one
-  // step since the look before (its pauses run out meanwhile, as they would).
-  std::vector<int> seen;
-  testkit::Click(ex, StartOf(ex));
+  // paused, each change once and when it was seen: -1 a blank, 0 or 1 the
+  // first or second word. The test owns the clock: the course's thread is
+  // held while the test looks and between its looks, and goes on only for a
+  // moment after each, so that however late this side looks, the course has
+  // made at most one step since the look before (its pauses run out
+  // meanwhile, as they would). During the first blank the test clicks "?":
+  // the click waits for the end of the flash, which it must not cut short,
+  // and then shows the answer.
+  struct Change {
+    int state;
+    DWORD at;
+  };
+  std::vector<Change> seen;
+  DWORD answered_at = 0, longest_look = 0;
+  testkit::SendClick(ex, StartOf(ex));
   testkit::Pixels flash;  // the screen during the first word, saved afterwards
   {
     HANDLE course = OpenThread(THREAD_SUSPEND_RESUME, FALSE, GetWindowThreadProcessId(ex, nullptr));
     ASSERT_NE(course, nullptr);
     SuspendThread(course);
     const DWORD start = GetTickCount();
+    DWORD last_look = start;
+    bool checked = false;
     while (GetTickCount() - start < 30000) {
       const testkit::Pixels px = testkit::CaptureScreenOf(ex);
+      const DWORD now = GetTickCount();
+      longest_look = std::max(longest_look, now - last_look);
+      last_look = now;
       const Ink ink = InkOf(px, kWordLine);
       const int state = Blank(ink) ? -1 : Same(ink, words[0]) ? 0 : Same(ink, words[1]) ? 1 : -2;
-      if (state != -2 && (seen.empty() || seen.back() != state)) seen.push_back(state);
+      if (state >= 0 || (state == -1 && !seen.empty())) {  // the blank before the flash is left out
+        if (seen.empty() || seen.back().state != state) seen.push_back({state, now});
+      }
       if (state == 0 && flash.data.empty()) flash = px;
-      if (seen.size() >= 6 && seen.back() == -1) break;
+      if (!checked && seen.size() == 2) {
+        testkit::SendClick(ex, kCheck);
+        checked = true;
+      }
+      if (seen.size() >= 6 && !Blank(InkOf(px, AnswerRect))) {
+        answered_at = now;
+        break;
+      }
       ResumeThread(course);
       Sleep(1);
       SuspendThread(course);
@@ -267,12 +289,19 @@ TEST_F(Drills, FlashedWordsReachTheScreenAndTheCheckListsThem) {
     ResumeThread(course);
     CloseHandle(course);
   }
-  if (!seen.empty() && seen.front() == -1) seen.erase(seen.begin());  // the blank before the flash
-  EXPECT_EQ(seen, (std::vector<int>{0, -1, 1, -1, 0, -1})) << "each word shown, then blanked";
+  std::vector<int> states;
+  for (const Change& c : seen) states.push_back(c.state);
+  EXPECT_EQ(states, (std::vector<int>{0, -1, 1, -1, 0, -1})) << "each word shown, then blanked";
+  ASSERT_NE(answered_at, 0u) << "the click during the flash shows the answer after it";
+  // Each word and blank lasts the exposure: a look sees a change at most a
+  // look's time late, which may shorten what it measures by two such.
+  for (size_t i = 0; i < seen.size(); ++i) {
+    const DWORD until = i + 1 < seen.size() ? seen[i + 1].at : answered_at;
+    EXPECT_GE(until - seen[i].at + 2 * longest_look, 300u)
+        << "step " << i + 1 << " of the flash, clicked during step 2 (longest look " << longest_look
+        << " ms)";
+  }
   if (!flash.data.empty()) testkit::SavePng(flash, testkit::ExeDir() + "coach_exercise6_flash.png");
-
-  ASSERT_TRUE(testkit::Settled(ex));
-  Click(ex, kCheck);
   EXPECT_TRUE(ShowsInk(ex, AnswerRect, answer_ink())) << "three entries with their blanks, joined by \", \"";
   testkit::SavePng(ex, testkit::ExeDir() + "coach_exercise6_answer.png");
 
@@ -283,7 +312,7 @@ TEST_F(Drills, FlashedWordsReachTheScreenAndTheCheckListsThem) {
   EXPECT_TRUE(ShowsInk(ex, kExposureLine, exposure_ink(0))) << "Minus at 0";
   Click(ex, StartOf(ex));
   expected_.Flash();
-  ASSERT_TRUE(testkit::Settled(ex));
+  ASSERT_TRUE(testkit::AwaitIdle(ex));
   EXPECT_TRUE(Blank(ScreenInk(ex, AnswerRect))) << "a flash erases the answer shown before";
   EXPECT_TRUE(Blank(ScreenInk(ex, kWordLine)));
   Click(ex, kCheck);
@@ -381,9 +410,6 @@ TEST_F(Drills, TwoRunsWithTheSameClicksShowTheSameContent) {
       const auto before = area();
       Click(ex, StartOf(ex));
       for (const char* control : step.clicks) ClickControl(ex, control);
-      // Each click is a move and two buttons.
-      testkit::Handled(ex, 3 * static_cast<int>(step.clicks.size() + 1));
-      Drawn(ex);
       const auto after = area();
       EXPECT_NE(after, before) << "exercise " << step.exercise << " shows its content";
       shown.push_back(after);

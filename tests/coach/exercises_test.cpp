@@ -188,7 +188,7 @@ TEST_F(Exercises, SetsAndExercisesOpenFromIconAndLabelAndBackReturnsWithTheChoos
         << "the chooser holds still after Back";
     ASSERT_TRUE(testkit::RunUntil([&] { return Shows("Wybor_zestawu_screen"); }, 10000));
     chooser = Window("Wybor_zestawu_screen");
-    ASSERT_TRUE(testkit::Settled(chooser));
+    ASSERT_TRUE(testkit::AwaitIdle(chooser));
   }
 
   // Every icon and label of the menu of exercises 1-8 opens its exercise,
@@ -254,7 +254,7 @@ TEST_F(Exercises, TheMenuLightsAnExerciseOnceAndBackLeavesItUnlitUntilTheBackgro
   testkit::Click(exercise, ControlOf(exercise, "Back"));
   ASSERT_TRUE(testkit::RunUntil([&] { return Shows("Wybor_cwiczenia_screen"); }, 10000));
   menu = Window("Wybor_cwiczenia_screen");
-  ASSERT_TRUE(testkit::Settled(menu));
+  ASSERT_TRUE(testkit::AwaitIdle(menu));
   Move(menu, MenuIcon(0, 3));
   testkit::RunFor(300);
   EXPECT_FALSE(testkit::RegionShows(menu, exercise_menu::HoverAt[3], lit4.bitmap))
@@ -298,7 +298,7 @@ TEST_F(Exercises, TheMenuOfExercises9To16ShowsTheirScreenItselfAndTheLoopGoesOnF
       ASSERT_TRUE(testkit::RunUntil([&] { return !Shows("Cwiczenie_9plus_screen"); }));
       ASSERT_TRUE(testkit::RunUntil([&] { return Shows("Wybor_cwiczenia_2_screen"); }, 10000));
       menu = Window("Wybor_cwiczenia_2_screen");
-      ASSERT_TRUE(testkit::Settled(menu));
+      ASSERT_TRUE(testkit::AwaitIdle(menu));
     }
     EXPECT_GE(pause, 400u) << "the menu of exercises 9-16 holds still";
   }
@@ -352,7 +352,7 @@ TEST_F(Exercises, MinimisingAndRestoringReturnsToEachScreenOfTheSection) {
     for (int step = 0; step < 4; ++step) {
       HWND shown = shown_screen();
       if (!shown) break;
-      ASSERT_TRUE(testkit::Settled(shown));
+      ASSERT_TRUE(testkit::AwaitIdle(shown));
       ClickControl(shown, "Back");
       // Back shows the screen before, or ends the section at the menu.
       testkit::RunUntil([&] { return !IsWindowVisible(shown) && (shown_screen() || IsWindowEnabled(menu_)); },
@@ -442,14 +442,14 @@ TEST_F(Exercises, WhatIsDrawnBeforeAPauseIsOnTheScreenDuringIt) {
       if (attempt > 0) {
         ClickControl(w, "Back");
         ASSERT_TRUE(testkit::RunUntil([&] { return !IsWindowVisible(w) && IsWindowVisible(from); }, 10000));
-        ASSERT_TRUE(testkit::Settled(from));
+        ASSERT_TRUE(testkit::AwaitIdle(from));
       }
       seen = PicturesWhileStill(w, kWhole, [&] {
         testkit::Click(from, c.click);
         testkit::MoveMouse(from, kBackground);  // no hover once the pause is over
       });
       ASSERT_TRUE(testkit::RunUntil([&] { return Shows(c.screen); }, 10000)) << c.screen;
-      ASSERT_TRUE(testkit::Settled(w));
+      ASSERT_TRUE(testkit::AwaitIdle(w));
       testkit::RunFor(100);
       const auto after = testkit::CaptureScreenOf(w);
       ASSERT_EQ(Differences(after, testkit::Capture(w), kWhole), 0) << "the screen shows the window there";

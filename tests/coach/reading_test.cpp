@@ -102,7 +102,7 @@ TEST_F(Reading, ThePanelOfTheChoosersNextTestIsThatTestsAlone) {
       testkit::MoveMouse(chooser, icon.x + attempt % 2, icon.y);
       testkit::RunUntil([&] { return testkit::RegionShows(chooser, lit_at.x, lit_at.y, lit); }, 1500);
     }
-    EXPECT_TRUE(testkit::Settled(chooser));
+    EXPECT_TRUE(testkit::AwaitIdle(chooser));
     return Region(testkit::Capture(chooser), panel);
   };
   const auto plain = Region(testkit::Capture(chooser), panel);
@@ -152,7 +152,7 @@ TEST_F(Reading, ADoubleClickIsOneClickOnTheChooserAndOnStart) {
   const DWORD second = GetTickCount();
   testkit::ClickStamped(reading, p.x, p.y, second);
   ASSERT_TRUE(testkit::RunUntil([&] { return Passage(reading) != empty; })) << "part 0";
-  ASSERT_TRUE(testkit::Settled(reading));
+  ASSERT_TRUE(testkit::AwaitIdle(reading));
   const auto part0 = Passage(reading);
   testkit::ClickStamped(reading, p.x + 1, p.y, second + 150);
   EXPECT_TRUE(CaptionOut(reading, dalej.bitmap));

@@ -162,7 +162,7 @@ TEST_F(Theory, ContentsLightTheGroupUnderThePointerAndWriteItsTitles) {
   // alone).
   ASSERT_TRUE(MoveUntil(contents, GroupLabel(2), [&] { return lit_shown(2); }));  // group 3's label
   EXPECT_TRUE(lit_shown(0)) << "group 1 stays lit";
-  ASSERT_TRUE(testkit::Settled(contents));
+  ASSERT_TRUE(testkit::AwaitIdle(contents));
   const auto group3_after_1 = testkit::Capture(contents);
 
   // The background wipes highlights and texts; then group 3 alone shows its
@@ -173,7 +173,7 @@ TEST_F(Theory, ContentsLightTheGroupUnderThePointerAndWriteItsTitles) {
   EXPECT_FALSE(lit_shown(0));
   EXPECT_FALSE(lit_shown(2));
   ASSERT_TRUE(MoveUntil(contents, GroupIcon(2), [&] { return lit_shown(2); }));  // group 3's icon
-  ASSERT_TRUE(testkit::Settled(contents));
+  ASSERT_TRUE(testkit::AwaitIdle(contents));
   const auto group3 = testkit::Capture(contents);
   EXPECT_TRUE(SameRegion(group3_after_1, group3, titles)) << "no title of group 1 under group 3's";
   DrawOn(contents, group_font_, kGroupNumberRect, "3", DT_WORDBREAK, false);

@@ -130,7 +130,7 @@ TEST_F(Controls, TrackBarChangesOnlyWhenThePositionChanges) {
   t->Position = 40;
   form_->changes.clear();
   t->SetFocus();
-  testkit::PressKey(VK_RIGHT);
+  testkit::PressKey(form_->Handle(), VK_RIGHT);
   EXPECT_EQ(form_->keys, std::vector<WORD>{VK_RIGHT});
   EXPECT_EQ(form_->changes, std::vector<int>{41});
   EXPECT_EQ(t->Position, 41);
@@ -138,7 +138,7 @@ TEST_F(Controls, TrackBarChangesOnlyWhenThePositionChanges) {
   // Disabled while it has the focus: the form takes the keys.
   t->Enabled = false;
   EXPECT_EQ(GetFocus(), form_->Handle());
-  testkit::PressKey(VK_RIGHT);
+  testkit::PressKey(form_->Handle(), VK_RIGHT);
   EXPECT_EQ(t->Position, 41);
   EXPECT_EQ(form_->keys.size(), 1u);
 }
@@ -214,7 +214,7 @@ TEST_F(Controls, RunTimeChangesOfCaptionColourAndFontKeepGdiObjectsFlat) {
   TPanel* p = form_->Panel1;
   TLabel* l = form_->Opaque;
   testkit::PumpUntilIdle();
-  const DWORD before = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+  const int before = testkit::GdiObjectCount();
   HFONT first = p->Font.Handle(), first_label = l->Font.Handle();
   const HBRUSH first_brush = RadioBrush(form_);
   for (int i = 0; i < 500; ++i) {
@@ -233,8 +233,7 @@ TEST_F(Controls, RunTimeChangesOfCaptionColourAndFontKeepGdiObjectsFlat) {
       << "the window has the new font";
   EXPECT_EQ(GetObjectType(first_brush), 0u) << "the brush of the old colour is deleted";
   EXPECT_EQ(GetObjectType(RadioBrush(form_)), static_cast<DWORD>(OBJ_BRUSH));
-  // Where the system counts them (not under Wine), the count stays flat too.
-  EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), before + 2);
+  EXPECT_LE(testkit::GdiObjectCount(), before + 2) << "no more objects than before";
 }
 
 TEST_F(Controls, LabelsShowTheirColourTheFormsOrWhatLiesUnder) {

@@ -676,20 +676,29 @@ TEST(Forms, DoubleBufferedFormsShowOnlyTheirOwnPixels) {
       << std::hex << testkit::PixelAt(pictured->Handle(), 5, 200);
 }
 
+TEST(Resources, TheCountOfGdiObjectsSeesEachOneMadeAndDeleted) {
+  const int before = testkit::GdiObjectCount();
+  std::vector<GdiObject<HBRUSH>> brushes;
+  for (int i = 0; i < 10; ++i) brushes.emplace_back(CreateSolidBrush(RGB(i, 0, 0)));
+  EXPECT_EQ(testkit::GdiObjectCount(), before + 10) << "a leak of ten brushes is seen";
+  brushes.clear();
+  EXPECT_EQ(testkit::GdiObjectCount(), before);
+}
+
 TEST(Resources, GdiObjectsStayFlatOverManyRepaintsAndHovers) {
   ShownForm f;
   f->Show();
   testkit::PumpUntilIdle();
   const HWND w = f->Handle();
   for (int i = 0; i < 20; ++i) f->Refresh();
-  const DWORD before = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+  const int before = testkit::GdiObjectCount();
   for (int i = 0; i < 1000; ++i) {
     f->Refresh();
     f->Canvas()->Rectangle(10, 10, 50, 50);
     f->Canvas()->FillRect(Rect(0, 0, 5, 5));
     SendMessageA(w, WM_MOUSEMOVE, 0, MAKELPARAM(30 + i % 100, 30));
   }
-  const DWORD after = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+  const int after = testkit::GdiObjectCount();
   EXPECT_LE(after, before + 2) << before << " -> " << after;
 }
 

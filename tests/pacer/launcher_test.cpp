@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "framework/forms.h"
 #include "launcher_texts.h"
 #include "tests/utilities/protocol_standin.h"
 #include "framework/testkit/testkit.h"
@@ -114,10 +115,10 @@ class Launcher : public ::testing::Test {
   void SetUp() override { DeleteFileA((LauncherDir() + "help.txt").c_str()); }
   void Start() {
     // From its folder, where the medium's help lies beside it.
-    program_ = std::make_unique<testkit::Program>(LauncherDir() + "launcher.exe", "Default", LauncherDir());
+    program_ = std::make_unique<testkit::Program>(LauncherDir() + "launcher.exe", LauncherDir());
     ASSERT_TRUE(testkit::RunUntil(
         [&] { return (window_ = program_->FindWindow("LumetraForm", "Lumetra PL")) != nullptr; }, 15000));
-    ASSERT_TRUE(testkit::Settled(window_));
+    ASSERT_TRUE(testkit::AwaitIdle(window_));
   }
   void TearDown() override {
     program_.reset();
@@ -135,7 +136,7 @@ class Launcher : public ::testing::Test {
     if (!testkit::RunUntil([&] { return (box = testkit::FindMessageBox(program_->id())) != nullptr; },
                            timeout_ms))
       return "(no message box)";
-    testkit::Settled(box);
+    testkit::Responds(box);
     const std::string text = testkit::MessageBoxText(box);
     PostMessageA(box, WM_COMMAND, IDOK, 0);
     testkit::RunUntil([&] { return testkit::FindMessageBox(program_->id()) == nullptr; });
@@ -160,7 +161,8 @@ TEST_F(Launcher, ShowsItsPictureCentredAndOpensTheMediumsHelpInNotepad) {
   // No installation record and no help beside the launcher: it says so,
   // instead of Notepad offering to create the file.
   ClickInstructions();
-  EXPECT_EQ(AnsweredMessage(), std::string(content::kMediumHelpMissing) + LauncherDir() + "help.txt");
+  EXPECT_EQ(AnsweredMessage(),
+            MessageBoxLines(std::string(content::kMediumHelpMissing) + LauncherDir() + "help.txt"));
 
   // With the medium's help beside it: Notepad shows it.
   WriteFile(LauncherDir() + "help.txt", "Lumetra PL\r\n");
@@ -238,7 +240,7 @@ TEST_F(Launcher, TheInstructionsFollowTheInstallationRecord) {
           << c.what << ": " << browser.Received() << program_->Messages();
       received = browser.Received();
     } else {
-      EXPECT_EQ(AnsweredMessage(), c.message) << c.what;
+      EXPECT_EQ(AnsweredMessage(), MessageBoxLines(c.message)) << c.what;
     }
   }
   EXPECT_EQ(program_->Messages().find("Invalid"), std::string::npos) << program_->Messages();

@@ -68,16 +68,16 @@ int main(int argc, char** argv) {
   testkit::Program pacer(testkit::ExeDir() + "../../pacer/pacer.exe");
   if (!testkit::RunUntil([&] { return (w = pacer.FindWindow("LumetraForm", "o")) != nullptr; }, 30000))
     return 1;
-  testkit::Settled(w);
+  testkit::AwaitIdle(w);
   testkit::RunFor(500);
   ClickOn("Otworz");
   HWND dialog = nullptr;
   if (!testkit::RunUntil([&] { return (dialog = pacer.FindWindow("#32770")) != nullptr; })) return 1;
-  testkit::Settled(dialog);
+  testkit::Responds(dialog);
   SetDlgItemTextA(dialog, 0x47C, file.c_str());
   PostMessageA(dialog, WM_COMMAND, IDOK, 0);
   testkit::RunUntil([&] { return pacer.FindWindow("#32770") == nullptr; });
-  testkit::Settled(w);
+  testkit::AwaitIdle(w);
   if (pace == 35) {
     // Paused before any line, so no speed is measured: each step is the
     // step at the starting pace, 750 -> 35 ms.

@@ -57,7 +57,7 @@ class Pacer : public ::testing::Test {
     ASSERT_TRUE(pacer_->Running());
     ASSERT_TRUE(testkit::RunUntil(
         [&] { return (w_ = pacer_->FindWindow("LumetraForm", "o")) && ScreenWidth() == 800; }, 30000));
-    ASSERT_TRUE(testkit::Settled(w_));
+    ASSERT_TRUE(testkit::AwaitIdle(w_));
     testkit::RunFor(400);  // the first clock tick draws the displays
   }
   void TearDown() override {
@@ -86,14 +86,14 @@ class Pacer : public ::testing::Test {
     HWND dialog = nullptr;
     ASSERT_TRUE(testkit::RunUntil([&] { return (dialog = pacer_->FindWindow("#32770")) != nullptr; }))
         << "the file dialog";
-    testkit::Settled(dialog);
+    testkit::Responds(dialog);
     wchar_t title[64] = {};
     GetWindowTextW(dialog, title, 64);
     EXPECT_EQ(std::wstring(title), L"Otwórz");
     SetDlgItemTextW(dialog, 0x47C, path.c_str());  // the file name box
     PostMessageA(dialog, WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(testkit::RunUntil([&] { return pacer_->FindWindow("#32770") == nullptr; }));
-    testkit::Settled(w_);
+    testkit::AwaitIdle(w_);
   }
   void Play() { ClickOn("Start"); }
   void Pause() { ClickOn("Pauza"); }
@@ -114,17 +114,17 @@ class Pacer : public ::testing::Test {
     SendMessageA(track, 0x405 /* TBM_SETPOS */, TRUE, percent);
     SendMessageA(w_, WM_HSCROLL, MAKEWPARAM(4 /* TB_THUMBPOSITION */, percent),
                  reinterpret_cast<LPARAM>(track));
-    testkit::Settled(w_);
+    testkit::AwaitIdle(w_);
   }
   void OpenSettings() {
     testkit::MoveMouse(w_, kOffTheBands);  // off the panel's bands first
     testkit::MoveMouse(w_, ControlAt("Ustawienia"));
     testkit::RunUntil([&] { return RadioAt(1) && IsWindowVisible(RadioAt(1)); });
-    testkit::Settled(w_);
+    testkit::AwaitIdle(w_);
   }
   void CloseSettings() {
     testkit::MoveMouse(w_, ControlAt("Image2"));  // the band beside the open panel
-    testkit::Settled(w_);
+    testkit::AwaitIdle(w_);
   }
   static std::string Radio(int n) { return "RadioButton" + std::to_string(n); }
   // Option button n (1..3) of the open panel.

@@ -162,9 +162,9 @@ TEST_F(Pacer, PlaysTheThreeSchemesWithPauseReplayStepsAndSeeking) {
   ClickOn("Plus");
   EXPECT_TRUE(SpeedShows(429)) << "400 words a minute, one step up";
   // Left: the last three lines again, under the replay label.
-  testkit::PressKey(VK_LEFT);
-  testkit::PressKey(VK_SPACE);  // the next Space pauses: Play was clicked
-  testkit::PressKey(VK_SPACE);  // and this one plays
+  testkit::PressKey(w_, VK_LEFT);
+  testkit::PressKey(w_, VK_SPACE);  // the next Space pauses: Play was clicked
+  testkit::PressKey(w_, VK_SPACE);  // and this one plays
   EXPECT_TRUE(testkit::RunUntil([&] { return HasInk(ReplayRect); }, 3000)) << "POWTÓRZENIE";
   EXPECT_TRUE(testkit::RunUntil([&] { return !HasInk(ReplayRect); }, 5000)) << "then new lines again";
 
@@ -342,7 +342,7 @@ TEST_F(Pacer, MinimisingAndTheHelpButtonLeaveTheDesktopModeUntilRestored) {
   GetWindowRect(box, &r);
   EXPECT_GE(r.left, 0) << "the message fits the screen";
   EXPECT_LE(r.right, GetSystemMetrics(SM_CXSCREEN));
-  testkit::Settled(box);
+  testkit::Responds(box);
   testkit::SavePng(testkit::Capture(GetDesktopWindow()), testkit::ExeDir() + "pacer_long_path.png");
   PostMessageA(box, WM_COMMAND, IDOK, 0);
   for (REGSAM view : {KEY_WOW64_32KEY, KEY_WOW64_64KEY})

@@ -163,43 +163,18 @@ TEST_F(DirectDraw, ModeChangesStayInsideTheVirtualDesktop) {
   EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), desktop_w_);
 }
 
-// Runs this test program again with a gtest filter, on the given desktop,
-// and returns its exit code.
-DWORD RunSelfOnDesktop(const char* filter, const char* desktop) {
-  char exe[MAX_PATH];
-  GetModuleFileNameA(nullptr, exe, MAX_PATH);
-  std::string cmd = std::string("\"") + exe + "\" --gtest_brief=1 --gtest_filter=" + filter;
-  STARTUPINFOA si{};
-  si.cb = sizeof si;
-  si.lpDesktop = const_cast<char*>(desktop);
-  PROCESS_INFORMATION pi{};
-  SetEnvironmentVariableA("LUMETRA_CHILD", "1");
-  const BOOL ok = CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi);
-  SetEnvironmentVariableA("LUMETRA_CHILD", nullptr);
-  if (!ok) return 0xFFFFFFFF;
-  WaitForSingleObject(pi.hProcess, 60000);
-  DWORD code = 0xFFFFFFFF;
-  GetExitCodeProcess(pi.hProcess, &code);
-  CloseHandle(pi.hThread);
-  CloseHandle(pi.hProcess);
-  return code;
-}
-
 bool EnvIs(const char* name, const char* value) {
   char buf[32] = {};
   return GetEnvironmentVariableA(name, buf, sizeof buf) > 0 && std::string(buf) == value;
 }
 
-// The "Small" desktop lives on the small X screen of a test run, so this
-// test only means something in the run that ctest starts with that screen.
-TEST(SmallDesktop, RefusesTheProgramMode) {
+// The small X screen of a test run has a Wine server of its own with a
+// 640x480 desktop, so this test only means something in the run that ctest
+// starts there.
+TEST(SmallDesktop, Refuses800x600) {
   if (!EnvIs("LUMETRA_SCREEN", "small")) GTEST_SKIP() << "runs on the small X screen only";
-  EXPECT_EQ(RunSelfOnDesktop("SmallDesktopChild.*", "Small"), 0u);
-}
-
-TEST(SmallDesktopChild, Refuses800x600) {
-  if (!EnvIs("LUMETRA_CHILD", "1")) GTEST_SKIP() << "started by SmallDesktop only";
   EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 640);
+  EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 480);
   IDirectDraw* dd = nullptr;
   ASSERT_GE(DirectDrawCreate(nullptr, &dd, nullptr), 0);
   IDirectDraw2* dd2 = nullptr;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "framework/forms.h"
 #include "tests/utilities/medium.h"
 #include "metronom_texts.h"
 #include "tools/sound/onsets.h"
@@ -43,7 +44,7 @@ class Metronom : public ::testing::Test {
     program_ = std::make_unique<testkit::Program>(MediumPath("metronom.exe"));
     ASSERT_TRUE(testkit::RunUntil([&] { return (window_ = program_->FindWindow("LumetraForm", "Metronom")); },
                                   15000));
-    ASSERT_TRUE(testkit::Settled(window_));
+    ASSERT_TRUE(testkit::AwaitIdle(window_));
   }
   void TearDown() override {
     if (window_ && program_->Running()) {
@@ -86,21 +87,32 @@ class Metronom : public ::testing::Test {
     }
     return true;
   }
-  // Clicks a rhythm button and waits for beat `n`; the time it came in ms
-  // after the metronome had handled the click, or -1. A message sent to the
-  // window is handled before the input that waits, and the next one only
-  // after the click's handler: the second answer marks the click handled.
-  long ClickAndHear(const char* button, int n) {
-    ClickOn(button);
-    testkit::Settled(window_);
-    testkit::Settled(window_);
+  // Clicks a rhythm button and waits for the beat after it; the time it came
+  // in ms after the metronome had handled the click, or -1. A beat that
+  // begins while the one before still sounds, or within the silence that
+  // the counting needs before a beat, is heard as one with it: so the
+  // metronome's thread is held from before the click until that one has
+  // surely ended, and then takes the click before any timer of its own
+  // (input comes before timer ticks).
+  long ClickAndHear(const char* button) {
+    HANDLE thread = OpenThread(THREAD_SUSPEND_RESUME, FALSE, GetWindowThreadProcessId(window_, nullptr));
+    if (!thread) return -1;
+    SuspendThread(thread);
+    testkit::RunFor(200);  // longer than a click and the silence after it
+    const int n = Beats() + 1;
+    testkit::SendClick(window_, ControlAt(button));
+    ResumeThread(thread);
+    CloseHandle(thread);
+    if (!testkit::AwaitIdle(window_)) return -1;
     return BeatHeardAfter(n, GetTickCount());
   }
-  // A click on a control of the window, by its name in the stored layout.
-  void ClickOn(const char* control) {
+  // A control of the window by its name in the stored layout: its middle,
+  // and a click there.
+  static POINT ControlAt(const char* control) {
     static const testkit::Layouts layouts(MediumPath("metronom.exe"));
-    testkit::Click(window_, layouts.Centre("TMetronom", control));
+    return layouts.Centre("TMetronom", control);
   }
+  void ClickOn(const char* control) { testkit::Click(window_, ControlAt(control)); }
   std::string dir_;
   std::unique_ptr<testkit::Program> program_;
   HWND window_ = nullptr;
@@ -136,14 +148,14 @@ TEST_F(Metronom, PlayStopAndTheRhythmButtonsBeatAsTheirTimersSay) {
   // Rytm2: a beat at once, the layout's 1000 ms, then three of 300 ms.
   const int stopped = Beats();
   clicked = GetTickCount();
-  const long at_once = ClickAndHear("Rytm2", stopped + 1);
+  const long at_once = ClickAndHear("Rytm2");
   EXPECT_GE(at_once, 0) << "a rhythm button beats";
   EXPECT_LT(at_once, kHeldMs - kClockSlackMs) << "a rhythm button beats at once";
   EXPECT_GE(BeatHeardAfter(stopped + 2, clicked), kHeldMs - kClockSlackMs) << "then its timer's held 1000 ms";
   EXPECT_GE(BeatHeardAfter(stopped + 5, clicked), kHeldMs + 900 - kClockSlackMs) << "then 300, 300, 300 ms";
 
   // Switching to rhythm 3 beats at once too.
-  const long switched = ClickAndHear("Rytm3", Beats() + 1);
+  const long switched = ClickAndHear("Rytm3");
   EXPECT_GE(switched, 0) << "another rhythm button beats";
   EXPECT_LT(switched, kHeldMs - kClockSlackMs) << "another rhythm button beats at once";
 
@@ -170,10 +182,10 @@ TEST(MetronomWithoutItsSound, SaysOnceThatTheSoundFileIsMissing) {
   GetFullPathNameA((std::string(tmp) + "metronom-silent").c_str(), MAX_PATH, folder, nullptr);
   CreateDirectoryA(folder, nullptr);
   DeleteFileA((std::string(folder) + "\\typing.wav").c_str());
-  testkit::Program program(MediumPath("metronom.exe"), "Default", folder);
+  testkit::Program program(MediumPath("metronom.exe"), folder);
   HWND w = nullptr;
   ASSERT_TRUE(testkit::RunUntil([&] { return (w = program.FindWindow("LumetraForm", "Metronom")); }, 15000));
-  ASSERT_TRUE(testkit::Settled(w));
+  ASSERT_TRUE(testkit::AwaitIdle(w));
   HWND box = nullptr;
   // A box that must come is waited for generously; one that must not, for
   // three seconds.
@@ -182,7 +194,8 @@ TEST(MetronomWithoutItsSound, SaysOnceThatTheSoundFileIsMissing) {
     return testkit::RunUntil([&] { return (box = testkit::FindMessageBox(program.id())) != nullptr; }, ms);
   };
   ASSERT_TRUE(click_and_find_box(69, 241, 15000)) << "Rytm1";
-  const std::string expected = std::string(content::kSoundMissing) + folder + "\\typing.wav\n";
+  const std::string expected =
+      MessageBoxLines(std::string(content::kSoundMissing) + folder + "\\typing.wav") + "\n";
   EXPECT_TRUE(testkit::RunUntil([&] { return program.Messages() == expected; })) << program.Messages();
   PostMessageA(box, WM_COMMAND, IDOK, 0);
   ASSERT_TRUE(testkit::RunUntil([&] { return testkit::FindMessageBox(program.id()) == nullptr; }));

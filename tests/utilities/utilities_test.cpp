@@ -48,10 +48,10 @@ class FontCopy : public ::testing::Test {
     DeleteFileA(destination_.c_str());
   }
   void Start(const std::string& directory) {
-    program_ = std::make_unique<testkit::Program>(MediumPath("fontcopy.exe"), "Default", directory);
+    program_ = std::make_unique<testkit::Program>(MediumPath("fontcopy.exe"), directory);
     ASSERT_TRUE(testkit::RunUntil(
         [&] { return (window_ = program_->FindWindow("LumetraForm", "Font copy")); }, 15000));
-    ASSERT_TRUE(testkit::Settled(window_));
+    ASSERT_TRUE(testkit::AwaitIdle(window_));
     EnumChildWindows(window_, FindLabel, reinterpret_cast<LPARAM>(&label_));
     ASSERT_NE(label_, nullptr);
   }
@@ -63,7 +63,7 @@ class FontCopy : public ::testing::Test {
     if (!testkit::RunUntil([&] { return (box_ = testkit::FindMessageBox(program_->id())) != nullptr; },
                            10000))
       return "(no message box)";
-    testkit::Settled(box_);
+    testkit::Responds(box_);
     return testkit::MessageBoxText(box_);
   }
   void Answer() {
@@ -171,7 +171,7 @@ TEST(SmallWindows, KeepTheirPlaceOrMoveInsideTheDesktop) {
     int left, top;
   } cases[] = {{"metronom.exe", "Metronom", 412, 195}, {"fontcopy.exe", "Font copy", 402, 205}};
   for (const auto& c : cases) {
-    testkit::Program program(MediumPath(c.exe), small ? "Small" : "Default");
+    testkit::Program program(MediumPath(c.exe));
     HWND w = nullptr;
     ASSERT_TRUE(testkit::RunUntil([&] { return (w = program.FindWindow("LumetraForm", c.caption)); }, 15000))
         << c.exe;

@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   }
   // Side by side, so that several metronomes can be clicked at once.
   SetWindowPos(w, nullptr, (rhythm - 1) * 300, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  testkit::Settled(w);
+  testkit::AwaitIdle(w);
   testkit::RunFor(1500);  // the sound output is ready before the first beat
   const POINT buttons[3] = {{69, 241}, {184, 240}, {297, 241}};
   testkit::Click(w, buttons[rhythm - 1].x + 20, buttons[rhythm - 1].y + 20);
