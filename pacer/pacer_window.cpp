@@ -146,6 +146,8 @@ void TLumetra::OnRestore(TObject*) {
 }
 
 void TLumetra::MinimalizujClick(TObject*) {
+  // The panel opens only under the pointer: it comes back closed.
+  CloseSettings();
   Application->Minimize();
   SetDesktopMode(DirectDrawObject, [this] { ReleaseDirectDraw(); });
 }
@@ -157,6 +159,7 @@ void TLumetra::ZamknijClick(TObject*) {
 }
 
 void TLumetra::PomocClick(TObject*) {
+  CloseSettings();
   Application->Minimize();
   SetDesktopMode(DirectDrawObject, [this] { ReleaseDirectDraw(); });
   const auto folder = ReadInstallPath();
@@ -167,8 +170,10 @@ void TLumetra::PomocClick(TObject*) {
   OpenInstalledHelp(Handle(), *folder);
 }
 
-void TLumetra::ResetReplay() {
+void TLumetra::StartNewText() {
   History.Reset();
+  Meter = {};
+  Lines.WordCount = 0;
 }
 
 bool TLumetra::OpenTextFile(const std::wstring& path) {
@@ -188,7 +193,7 @@ void TLumetra::LoadFirstChunk() {
 
 void TLumetra::OtworzClick(TObject*) {
   TextFile.Close();
-  ResetReplay();
+  StartNewText();
   StopClick(this);
   Lines.ClearWindow();
   TrackBar1->Position = 0;
@@ -291,7 +296,7 @@ void TLumetra::TloMouseMove(TObject*, TShiftState, int, int) {
 void TLumetra::SchowekClick(TObject*) {
   Panel4->Visible = false;
   Panel5->Visible = false;
-  ResetReplay();
+  StartNewText();
   StopClick(this);
   RichEdit1->Clear();
   RichEdit1->PasteFromClipboard();

@@ -80,7 +80,9 @@ class TLumetra : public TForm {
   void CloseSettings();
   void ShowTab(Tab tab, int choice, TBitmap* picture);
   void ApplyOption(int option);
-  void ResetReplay();
+  // A new text: no line of the text before to replay, and a new
+  // measurement of the speed.
+  void StartNewText();
   // Wipes the reading area: every line drawn there.
   void ClearReadingArea();
   // The widest line the current scheme shows, in pixels, and whether a

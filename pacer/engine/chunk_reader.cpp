@@ -14,24 +14,35 @@ namespace {
 constexpr char32_t kReplacement = 0xFFFD;  // a byte that is no character
 constexpr char32_t kByteOrderMark = 0xFEFF;
 
+// Blanks and every control character: zero, tab, line feed, carriage
+// return and the others, which no font draws as anything but a box.
 bool IsSeparator(int c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0;
+  return (c >= 0 && c <= ' ') || c == 0x7F;
 }
 
-// Whether the opening bytes read as UTF-8 with at least one multi-byte
-// sequence. A sequence cut by the end of a full buffer counts as valid: the
-// file goes on beyond it.
-bool LooksLikeUtf8(const uint8_t* bytes, size_t n, bool more_follows) {
+// Whether bytes that hold a byte above 127 read as UTF-8: its valid
+// multi-byte sequences are more than the bytes that start none. A sequence
+// cut by the end of a full buffer is not judged: the file goes on beyond it.
+bool JudgedUtf8(const uint8_t* bytes, size_t n, bool more_follows) {
   const std::string_view s(reinterpret_cast<const char*>(bytes), n);
-  bool multi_byte = false;
+  size_t valid = 0, invalid = 0;
   for (size_t at = 0; at < n;) {
+    if (bytes[at] < 0x80) {
+      ++at;
+      continue;
+    }
     char32_t c;
     const int length = texts::DecodeUtf8(s, at, c);
-    if (length == 0) return more_follows && n - at < 4 && multi_byte;
-    multi_byte |= length > 1;
-    at += length;
+    if (length == 0 && more_follows && n - at < 4) break;
+    if (length == 0) {
+      ++invalid;
+      ++at;
+    } else {
+      ++valid;
+      at += length;
+    }
   }
-  return multi_byte;
+  return valid > invalid;
 }
 
 }  // namespace
@@ -43,18 +54,13 @@ void ChunkReader::Open(std::unique_ptr<ByteSource> source, uint64_t size) {
   raw_len_ = raw_pos_ = 0;
   at_end_ = false;
   after_separator_ = stopped_in_run_ = resync_ = false;
-  Detect();
+  DetectMark();
 }
 
-void ChunkReader::Detect() {
-  encoding_ = TextEncoding::Cp1250;
+void ChunkReader::DetectMark() {
+  encoding_ = TextEncoding::Ascii;
   mark_length_ = 0;
-  // The opening bytes: as many as the buffer holds.
-  while (!at_end_ && raw_len_ < sizeof raw_) {
-    const size_t got = source_ ? source_->Read(raw_ + raw_len_, sizeof raw_ - raw_len_) : 0;
-    if (got == 0) at_end_ = true;
-    raw_len_ += got;
-  }
+  FillBuffer();
   const uint8_t* b = raw_;
   const size_t n = raw_len_;
   if (n >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) {
@@ -66,10 +72,16 @@ void ChunkReader::Detect() {
   } else if (n >= 2 && b[0] == 0xFE && b[1] == 0xFF) {
     encoding_ = TextEncoding::Utf16Be;
     mark_length_ = 2;
-  } else if (LooksLikeUtf8(b, n, !at_end_)) {
-    encoding_ = TextEncoding::Utf8;
   }
   for (int i = 0; i < mark_length_; ++i) Take();
+}
+
+void ChunkReader::Decide() {
+  FillBuffer();
+  encoding_ =
+      JudgedUtf8(raw_ + raw_pos_, raw_len_ - raw_pos_, !at_end_) ? TextEncoding::Utf8 : TextEncoding::Cp1250;
+  // A seek's cut character is skipped only in UTF-8.
+  if (encoding_ == TextEncoding::Cp1250) resync_ = false;
 }
 
 void ChunkReader::Close() {
@@ -79,17 +91,24 @@ void ChunkReader::Close() {
   stopped_in_run_ = false;
 }
 
-int ChunkReader::Peek() {
-  if (raw_pos_ == raw_len_) {
-    if (at_end_ || !source_) return -1;
-    raw_len_ = source_->Read(raw_, sizeof raw_);
-    raw_pos_ = 0;
-    if (raw_len_ == 0) {
-      at_end_ = true;
-      return -1;
-    }
+void ChunkReader::FillBuffer() {
+  std::memmove(raw_, raw_ + raw_pos_, raw_len_ - raw_pos_);
+  raw_len_ -= raw_pos_;
+  raw_pos_ = 0;
+  while (!at_end_ && raw_len_ < sizeof raw_) {
+    const size_t got = source_ ? source_->Read(raw_ + raw_len_, sizeof raw_ - raw_len_) : 0;
+    if (got == 0) at_end_ = true;
+    raw_len_ += got;
   }
-  return raw_[raw_pos_];
+}
+
+int ChunkReader::PeekAt(size_t ahead) {
+  if (raw_len_ - raw_pos_ <= ahead) {
+    if (at_end_ || !source_) return -1;
+    FillBuffer();
+    if (raw_len_ - raw_pos_ <= ahead) return -1;
+  }
+  return raw_[raw_pos_ + ahead];
 }
 
 int ChunkReader::NextUtf8() {
@@ -103,17 +122,20 @@ int ChunkReader::NextUtf8() {
   if (lead < 0x80) return lead;  // also -1 at the end
   char32_t c, min;
   const int length = texts::Utf8Lead(static_cast<unsigned char>(lead), c, min);
-  // A continuation byte without its lead, or no UTF-8 byte at all.
-  if (length == 0) return kReplacement;
-  for (int i = 1; i < length; ++i) {
-    // A sequence cut short: the byte that cut it starts the next character.
-    const int next = Peek();
-    if (next < 0 || (next & 0xC0) != 0x80) return kReplacement;
-    Take();
-    c = (c << 6) | (next & 0x3F);
+  bool whole = length > 1;
+  for (int i = 1; whole && i < length; ++i) {
+    const int next = PeekAt(static_cast<size_t>(i - 1));
+    whole = next >= 0 && (next & 0xC0) == 0x80;
+    if (whole) c = (c << 6) | (next & 0x3F);
   }
-  if (!texts::Utf8Valid(c, min)) return kReplacement;
-  return static_cast<int>(c);
+  if (whole && texts::Utf8Valid(c, min)) {
+    for (int i = 1; i < length; ++i) Take();
+    return static_cast<int>(c);
+  }
+  // No character of UTF-8: the byte alone is read as code page 1250, and
+  // the bytes after it start the next character.
+  const char32_t own = texts::FromCp1250(static_cast<unsigned char>(lead));
+  return static_cast<int>(own ? own : kReplacement);
 }
 
 int ChunkReader::NextUtf16() {
@@ -141,6 +163,13 @@ int ChunkReader::NextChar() {
   for (;;) {
     int c;
     switch (encoding_) {
+      case TextEncoding::Ascii:
+        if (Peek() >= 0x80) {
+          Decide();
+          continue;
+        }
+        resync_ = false;  // a byte below 128 begins a character
+        return TakeByte();
       case TextEncoding::Cp1250:
         return TakeByte();
       case TextEncoding::Utf8:
@@ -165,9 +194,10 @@ int ChunkReader::ReadChunk(uint8_t (&window)[kWindowSize]) {
   // The time is looked at once a buffer of the file, or once every 64 Ki
   // separators.
   auto time_spent = [&] { return std::chrono::steady_clock::now() - started > run_time_budget_; };
-  // In code page 1250 and UTF-8 every separator is one byte of its own, so
+  // In code page 1250 and UTF-8 (and ASCII) every separator is one byte of its own, so
   // a run is skipped straight in the buffer.
-  const bool byte_separators = encoding_ == TextEncoding::Cp1250 || encoding_ == TextEncoding::Utf8;
+  const bool byte_separators = encoding_ == TextEncoding::Ascii || encoding_ == TextEncoding::Cp1250 ||
+                               encoding_ == TextEncoding::Utf8;
   int n = 0;
   while (n < kWindowSize) {
     if (after_separator_ && byte_separators && !resync_) {

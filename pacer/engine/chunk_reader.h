@@ -2,20 +2,25 @@
 // the pacer takes its lines from. Plain C++, no platform headers, so that it
 // is tested and fuzzed natively.
 //
-// The file's encoding is recognised when it is opened: a UTF-8 or UTF-16
-// (little or big endian) byte-order mark decides; without one, opening bytes
-// that are valid UTF-8 and hold at least one multi-byte sequence make it
-// UTF-8; anything else is code page 1250. Every character becomes one byte
-// of code page 1250 in the window ("?" for a character the code page lacks
-// and for bytes that are no character of the encoding), so a character is
-// never split between two windows.
+// The file's encoding is recognised from its bytes: a UTF-8 or UTF-16
+// (little or big endian) byte-order mark decides when it is opened. Without
+// one, plain ASCII reads alike in code page 1250 and in UTF-8, so the choice
+// waits for the first byte above 127, however far into the file it lies;
+// from there on the bytes that the buffer holds are judged by the multi-byte
+// sequences that occur: more valid UTF-8 sequences than bytes that start
+// none make the file UTF-8, anything else is code page 1250. Every
+// character becomes one byte of code page 1250 in the window ("?" for a
+// character the code page lacks), so a character is never split between two
+// windows; a byte of a UTF-8 file that belongs to no valid sequence (a word
+// pasted from a code page 1250 text) is read as its code page 1250
+// character.
 //
 // In the window every run of separators (blanks, tabs, line feeds, carriage
-// returns, zero characters) is one blank: a zero byte in the window means
-// the end of the text, and a long blank run (a sparse file's zeros) is
-// crossed at once instead of one blank a window. Sizes and offsets are 64-bit
-// and counted in bytes of the file, so the progress is right for any
-// encoding, any line ends and any size.
+// returns, zero characters and every other control character) is one blank:
+// a zero byte in the window means the end of the text, and a long blank run
+// (a sparse file's zeros) is crossed at once instead of one blank a window.
+// Sizes and offsets are 64-bit and counted in bytes of the file, so the
+// progress is right for any encoding, any line ends and any size.
 #pragma once
 
 #include <chrono>
@@ -32,7 +37,9 @@ inline constexpr int kWindowSize = 200;
 inline constexpr uint64_t kRunBudget = 16u << 20;
 inline constexpr std::chrono::milliseconds kRunTimeBudget{8};
 
-enum class TextEncoding { Cp1250, Utf8, Utf16Le, Utf16Be };
+// Ascii: no byte above 127 read yet, the choice between code page 1250 and
+// UTF-8 still open.
+enum class TextEncoding { Ascii, Cp1250, Utf8, Utf16Le, Utf16Be };
 
 // Where the bytes come from: the opened file on Windows, memory in tests.
 class ByteSource {
@@ -46,8 +53,8 @@ class ByteSource {
 
 class ChunkReader {
  public:
-  // Takes the source of a file of `size` bytes, recognises its encoding
-  // from its opening bytes; reading starts at its first character.
+  // Takes the source of a file of `size` bytes and looks for its byte-order
+  // mark; reading starts at its first character.
   void Open(std::unique_ptr<ByteSource> source, uint64_t size);
   void Close();
   bool IsOpen() const { return source_ != nullptr; }
@@ -72,7 +79,13 @@ class ChunkReader {
 
  private:
   // The next raw byte, or -1 at the end of the file.
-  int Peek();
+  int Peek() { return PeekAt(0); }
+  // The raw byte `ahead` bytes after the next one (0..3), or -1 beyond the
+  // end of the file.
+  int PeekAt(size_t ahead);
+  // Reads more of the file behind the bytes not yet taken, which move to
+  // the start of the buffer, until it is full or the file ends.
+  void FillBuffer();
   void Take() {
     ++raw_pos_;
     ++position_;
@@ -86,11 +99,13 @@ class ChunkReader {
   int NextChar();
   int NextUtf8();
   int NextUtf16();
-  void Detect();
+  void DetectMark();
+  // Chooses between code page 1250 and UTF-8 at the first byte above 127.
+  void Decide();
 
   std::unique_ptr<ByteSource> source_;
   uint64_t size_ = 0, position_ = 0;
-  TextEncoding encoding_ = TextEncoding::Cp1250;
+  TextEncoding encoding_ = TextEncoding::Ascii;
   int mark_length_ = 0;  // bytes of the byte-order mark
   uint8_t raw_[65536] = {};
   size_t raw_len_ = 0, raw_pos_ = 0;

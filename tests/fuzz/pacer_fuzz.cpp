@@ -7,8 +7,8 @@
 // seeks, how often the Left arrow asks for a replay and how wide a word may
 // be. The pacer then reads it line by line to the end, as playing it would;
 // every window must hold whole characters with one blank for a run of
-// separators, every line must fit its buffer, the progress must stay within
-// 0..100 and the text must end.
+// separators and control characters, every line must fit its buffer, the
+// progress must stay within 0..100 and the text must end.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -68,14 +68,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     };
   }
   // The window: text bytes, then zeros to its end; never two blanks in a
-  // row, and the reader's position within the file.
+  // row nor a control character, and the reader's position within the
+  // file.
   auto check_window = [&] {
     const uint8_t* w = builder.TextWindow;
     int n = 0;
     while (n < pacer::kWindowSize && w[n] != 0) ++n;
     for (int i = n; i < pacer::kWindowSize; ++i) Check(w[i] == 0);
     for (int i = 1; i < n; ++i) Check(!(w[i] == ' ' && w[i - 1] == ' '));
-    for (int i = 0; i < n; ++i) Check(w[i] != '\n' && w[i] != '\r' && w[i] != '\t');
+    for (int i = 0; i < n; ++i) Check(w[i] >= ' ' && w[i] != 0x7F);
     Check(reader.Position() <= size);
     Check(reader.Percent() >= 0 && reader.Percent() <= 100);
   };

@@ -104,11 +104,11 @@ struct Pacing {
 };
 
 // The whole text as the reader gives it to the line builder, read through
-// a source that returns `most` bytes a read.
+// a source that returns `most` bytes a read, and the encoding it was read
+// in.
 std::string ReadAll(const std::string& file, size_t most = SIZE_MAX, TextEncoding* encoding = nullptr) {
   ChunkReader reader;
   reader.Open(std::make_unique<MemorySource>(file, most), file.size());
-  if (encoding) *encoding = reader.Encoding();
   std::string out;
   uint8_t window[kWindowSize];
   for (;;) {
@@ -116,6 +116,7 @@ std::string ReadAll(const std::string& file, size_t most = SIZE_MAX, TextEncodin
     out.append(reinterpret_cast<char*>(window), n);
     if (n == 0 && !reader.StoppedInRun()) break;
   }
+  if (encoding) *encoding = reader.Encoding();
   return out;
 }
 
@@ -302,20 +303,50 @@ TEST(ChunkReader, RecognisesTheEncodingAndGivesCodePage1250) {
              u"c\xD800",
              true),
        TextEncoding::Utf16Le, "a?b?c?"},
-      // Invalid bytes of a marked UTF-8 file: each character cut or spoilt is
-      // one "?".
+      // Bytes of a UTF-8 file that start no valid sequence (cut, overlong,
+      // no UTF-8 at all) are each their code page 1250 character; the five
+      // bytes the code page leaves unused are "?".
       {"invalid bytes in UTF-8",
        "\xef\xbb\xbf"
-       "łza \xff\xc5 \xe2\x82 \xc0\xaf koniec",
-       TextEncoding::Utf8, "\xb3za ?? ? ? koniec"},
-      // Opening bytes that are no UTF-8, or hold no multi-byte sequence.
+       "łza \xff\xc5 \xe2\x82 \xc0\xaf \x81 koniec",
+       TextEncoding::Utf8, "\xb3za \xff\xc5 \xe2\x82 \xc0\xaf ? koniec"},
+      // Without a mark, mostly valid UTF-8 is UTF-8: a word pasted from a
+      // code page 1250 text keeps its letters, and so does the rest.
+      {"UTF-8 with a code page 1250 word", polish + " pi\xea\xe6 " + polish, TextEncoding::Utf8,
+       cp1250 + " pi\xea\xe6 " + cp1250},
+      {"UTF-8 with two code page 1250 letters that look like a sequence's start", polish + " \xf3\xbfw",
+       TextEncoding::Utf8, cp1250 + " \xf3\xbfw"},
+      // Opening bytes that are no UTF-8, or as many sequences as bytes that
+      // are none.
       {"code page 1250", cp1250, TextEncoding::Cp1250, cp1250},
+      {"code page 1250 with a pair that is valid UTF-8", "P\xd3\xa3NOC " + cp1250, TextEncoding::Cp1250,
+       "P\xd3\xa3NOC " + cp1250},
       {"UTF-8, then a byte that is none", "łza \xff", TextEncoding::Cp1250, "\xc5\x82za \xff"},
-      {"plain ASCII", "Ala ma kota", TextEncoding::Cp1250, "Ala ma kota"},
+      {"plain ASCII", "Ala ma kota", TextEncoding::Ascii, "Ala ma kota"},
+      // The choice waits for the first byte above 127, however far it lies.
+      {"UTF-8 after 70 000 bytes of ASCII", std::string(70000, 'a') + " " + polish, TextEncoding::Utf8,
+       std::string(70000, 'a') + " " + cp1250},
+      {"code page 1250 after 70 000 bytes of ASCII", std::string(70000, 'a') + " " + cp1250,
+       TextEncoding::Cp1250, std::string(70000, 'a') + " " + cp1250},
       {"a mark inside the text",
        "a\xef\xbb\xbf"
        "b ł",
        TextEncoding::Utf8, "ab \xb3"},
+      // Control characters are separators: with the blanks around them one
+      // blank, never a box.
+      {"control characters",
+       "raz\x01"
+       "dwa\x1f\x1b trzy\x7f"
+       "cztery\x0b\x0c",
+       TextEncoding::Ascii, "raz dwa trzy cztery "},
+      {"control characters in UTF-8", "łza\x02\x1e\x7fkot", TextEncoding::Utf8, "\xb3za kot"},
+      {"control characters in code page 1250", "\xb3za\x08kot", TextEncoding::Cp1250, "\xb3za kot"},
+      {"control characters in UTF-16",
+       utf16(u"a\x0001"
+             u"b\x001F"
+             u"c\x007F",
+             true),
+       TextEncoding::Utf16Le, "a b c "},
   };
   for (const auto& c : cases)
     for (size_t most : {SIZE_MAX, size_t{1}, size_t{3}}) {
@@ -351,15 +382,24 @@ TEST(ChunkReader, ASeekLandsOnTheNextWholeCharacter) {
   const std::string utf8 = "\xef\xbb\xbfżółw";  // a mark, then 2 bytes a letter
   std::string utf16 = "\xff\xfe";
   for (char16_t u : std::u16string(u"ab\U0001F600cd")) utf16 += std::string{char(u & 0xFF), char(u >> 8)};
+  // ASCII first, so that the choice of UTF-8 is made after the seek.
+  const std::string late_utf8 = std::string(100, 'a') + "żółw";
   struct Case {
     const std::string& file;
     uint64_t offset;
     std::string text;
-  } cases[] = {{utf8, 0, "\xbf\xf3\xb3w"}, {utf8, 1, "\xbf\xf3\xb3w"},
-               {utf8, 4, "\xf3\xb3w"},     {utf8, 5, "\xf3\xb3w"},
-               {utf16, 0, "ab?cd"},        {utf16, 3, "ab?cd"},
-               {utf16, 5, "b?cd"},         {utf16, 6, "?cd"},
-               {utf16, 8, "cd"},           {utf16, 9, "cd"}};
+  } cases[] = {{late_utf8, 99, "a\xbf\xf3\xb3w"},
+               {late_utf8, 101, "\xf3\xb3w"},
+               {utf8, 0, "\xbf\xf3\xb3w"},
+               {utf8, 1, "\xbf\xf3\xb3w"},
+               {utf8, 4, "\xf3\xb3w"},
+               {utf8, 5, "\xf3\xb3w"},
+               {utf16, 0, "ab?cd"},
+               {utf16, 3, "ab?cd"},
+               {utf16, 5, "b?cd"},
+               {utf16, 6, "?cd"},
+               {utf16, 8, "cd"},
+               {utf16, 9, "cd"}};
   for (const auto& c : cases) {
     ChunkReader reader;
     reader.Open(std::make_unique<MemorySource>(c.file), c.file.size());

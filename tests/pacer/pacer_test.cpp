@@ -382,8 +382,9 @@ struct WideTempFile {
 }  // namespace
 
 TEST_F(Pacer, ShowsTheTextOfUtf8AndUtf16FilesWhateverTheirNames) {
-  std::string utf8, utf16;
+  std::string utf8, utf16, controls;
   for (int i = 0; i < 60; ++i) utf8 += "Zażółć gęślą jaźń\r\n";
+  for (int i = 0; i < 60; ++i) controls += "Zażółć\x01gęślą\x1b jaźń\x0c\r\n";
   std::u16string lines;
   for (int i = 0; i < 60; ++i) lines += u"Zażółć gęślą jaźń\n";
   struct Case {
@@ -396,6 +397,10 @@ TEST_F(Pacer, ShowsTheTextOfUtf8AndUtf16FilesWhateverTheirNames) {
       {"UTF-8", L"\u0416\u0443\u043a.txt", utf8},
       {"UTF-8 with its mark", L"pacer_utf8_mark.txt", "\xef\xbb\xbf" + utf8},
       {"UTF-16", L"pacer_utf16.txt", Utf16Le(lines)},
+      // A word pasted from a code page 1250 text leaves the rest UTF-8.
+      {"UTF-8 with a code page 1250 word", L"pacer_utf8_stray.txt", utf8 + "pi\xea\xe6\r\n" + utf8},
+      // Control characters part words like blanks.
+      {"UTF-8 with control characters", L"pacer_controls.txt", controls},
   };
   HFONT font = CreateScreenFont(22, 400, "Arial");
   ChooseOption(PanelTab::Schemat, 1);
@@ -500,4 +505,75 @@ TEST_F(Pacer, LongLinesStayInsideTheReadingAreaAndItsFrame) {
       },
       15000));
   EXPECT_EQ(unchanged(beside), 0);
+}
+
+// A new file starts a new measurement: an empty file opened after a text
+// that was played shows the speed 0, not the words of the text before.
+TEST_F(Pacer, ANewFileStartsANewMeasurementOfTheSpeed) {
+  TempFile text("pacer_measured.txt", FiveWordLines(100)), empty("pacer_nothing.txt");
+  Open(text.path);
+  Play();
+  ASSERT_TRUE(testkit::Eventually([&] { return SpeedShows(400); }, "five words a line at 750 ms"));
+  Open(empty.path);
+  Play();
+  ASSERT_TRUE(testkit::Eventually([&] { return ShownProgress() == 100; }, "the empty file ends at once"));
+  EXPECT_TRUE(testkit::Steadily(
+      w_, [&] { return SpeedShows(0); }, "the speed of the empty file, 0"));
+}
+
+// Minimised while the settings panel is open, by its own button, from
+// outside or by the help button, the pacer comes back with the strip
+// closed: no option button stands on it (they are hidden windows), and the
+// pointer over the strip opens the panel again.
+TEST_F(Pacer, MinimisedWithTheSettingsPanelOpenItComesBackClosedAndOpensAgain) {
+  const RECT panel{0, 88, 220, 478};  // where the open panel stands
+  const auto closed = testkit::Region(testkit::Capture(w_), panel);
+  HWND application = pacer_->FindWindow("LumetraApplication");
+  ASSERT_NE(application, nullptr);
+  auto help = [&] {
+    ClickOn("Pomoc");
+    HWND box = nullptr;
+    ASSERT_TRUE(testkit::Eventually([&] { return (box = testkit::FindMessageBox(pacer_->id())) != nullptr; },
+                                    content::kNotInstalled));
+    testkit::Responds(box);
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(testkit::Eventually([&] { return testkit::FindMessageBox(pacer_->id()) == nullptr; },
+                                    "the message answered"));
+  };
+  struct Case {
+    const char* how;
+    std::function<void()> minimise;
+  } cases[] = {
+      {"its own button", [&] { ClickOn("Minimalizuj"); }},
+      {"from outside", [&] { PostMessageA(application, WM_SYSCOMMAND, SC_MINIMIZE, 0); }},
+      {"the help button", help},
+  };
+  auto buttons = [&] {
+    std::string shown;
+    for (int n = 1; n <= 3; ++n)
+      if (RadioAt(n)) shown += " " + Radio(n);
+    return shown.empty() ? std::string("none") : shown;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    OpenSettings();
+    ASSERT_TRUE(testkit::Eventually([&] { return RadioAt(1) && RadioAt(2) && RadioAt(3); }, "the open panel",
+                                    buttons));
+    const auto open = testkit::Region(testkit::Capture(w_), panel);
+    // The pointer rests where it neither opens nor closes the panel.
+    ASSERT_TRUE(testkit::MoveMouse(w_, kOffTheBands));
+    c.minimise();
+    ASSERT_TRUE(testkit::Eventually([&] { return ScreenWidth() == 1024 && !IsWindowVisible(w_); },
+                                    "minimised in the desktop mode"));
+    PostMessageA(application, WM_SYSCOMMAND, SC_RESTORE, 0);
+    ASSERT_TRUE(testkit::Eventually([&] { return ScreenWidth() == 800 && IsWindowVisible(w_); }, "restored"));
+    EXPECT_TRUE(testkit::Steadily(
+        w_, [&] { return !RadioAt(1) && !RadioAt(2) && !RadioAt(3); }, "no option button on the closed strip",
+        buttons));
+    EXPECT_TRUE(testkit::ShowsPixels(w_, panel, closed)) << "the closed strip as at the start";
+    OpenSettings();
+    EXPECT_TRUE(testkit::ShowsPixels(w_, panel, open)) << "the pointer over the strip opens the panel again";
+    CloseSettings();
+  }
+  EXPECT_TRUE(pacer_->Running());
 }
