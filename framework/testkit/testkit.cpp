@@ -204,17 +204,33 @@ bool ReachesProgram(HWND window, POINT p, const std::string& what) {
   return false;
 }
 
+bool SamePoint(POINT a, POINT b) {
+  return a.x == b.x && a.y == b.y;
+}
+
 // Moves the pointer to p, a real move that the program hears of even when
 // the pointer stands there already, and waits until the program has
-// handled it. The system drops a move to where the pointer already is (and
-// the X server's own reports of the pointer move it too), so the wait is for
-// a posted stamp: the program takes it before the input, and finds its
-// queue empty only after the move as well, if it came.
+// handled it. The system drops a move to where the pointer already is, so
+// then the pointer goes a pixel beside first; the wait is for a posted
+// stamp: the program takes it before the input, and finds its queue empty
+// only after the moves as well. The X server's own reports of the pointer's
+// moves reach the program too, late, and one may put the pointer back where
+// it stood before: until the pointer stands at p once the program has
+// handled all it was given, it is moved there again.
 bool MoveTo(HWND window, POINT p) {
   if (!ReachesProgram(window, p, "A move")) return false;
-  SendMouse(MOUSEEVENTF_MOVE, {p.x > 0 ? p.x - 1 : p.x + 1, p.y}, NewStamp());
-  SendMouse(MOUSEEVENTF_MOVE, p, NewStamp());
-  return AwaitPosted(window, "A move to " + PointText(p) + " over " + Describe(window));
+  const std::string what = "A move to " + PointText(p) + " over " + Describe(window);
+  POINT at{};
+  GetCursorPos(&at);
+  for (int round = 0; round < 10; ++round) {
+    if (SamePoint(at, p)) SendMouse(MOUSEEVENTF_MOVE, {p.x > 0 ? p.x - 1 : p.x + 1, p.y}, NewStamp());
+    SendMouse(MOUSEEVENTF_MOVE, p, NewStamp());
+    if (!AwaitPosted(window, what)) return false;
+    GetCursorPos(&at);
+    if (SamePoint(at, p)) return true;
+  }
+  ADD_FAILURE() << what << ": the pointer does not stay there, but goes to " << PointText(at);
+  return false;
 }
 
 }  // namespace

@@ -771,8 +771,9 @@ class Handshake : public ::testing::Test {
     GetWindowTextA(w_, text, sizeof text);
     return text;
   }
-  // The time of the last note "`what` <time>", if there is one.
-  static std::optional<DWORD> NoteTime(const std::string& notes, const std::string& what) {
+  // The number (a time, or a length in ms) of the last note "`what` <number>",
+  // if there is one.
+  static std::optional<DWORD> NoteNumber(const std::string& notes, const std::string& what) {
     const size_t at = notes.rfind(what + " ");
     if (at == std::string::npos) return std::nullopt;
     return static_cast<DWORD>(std::stoul(notes.substr(at + what.size() + 1)));
@@ -792,11 +793,9 @@ class Handshake : public ::testing::Test {
 // returned, however long it took, or has come to wait for the user in a
 // modal form that it showed. Each is looked at once, right after the click.
 TEST_F(Handshake, AClickReturnsOnceItsHandlerHasReturnedOrWaitsInAModalForm) {
-  const DWORD before = GetTickCount();
   ASSERT_TRUE(testkit::Click(w_, At("Pause")));
   const std::string notes = Notes();
-  EXPECT_NE(notes.find("pause to"), std::string::npos) << "the pausing handler has returned: " << notes;
-  EXPECT_GE(GetTickCount() - before, kHandshakePauseMs);
+  EXPECT_NE(notes.find("paused"), std::string::npos) << "the pausing handler has returned: " << notes;
 
   ASSERT_TRUE(testkit::Click(w_, At("Modal")));
   const HWND modal = program_->FindWindow("LumetraForm", kHandshakeModalCaption);
@@ -823,30 +822,36 @@ TEST_F(Handshake, AClickDuringAPauseIsHandledAfterTheWholePause) {
     testkit::SendClick(w_, At("Note"));
     ASSERT_TRUE(testkit::AwaitIdle(w_));
     const std::string notes = Notes();
-    const auto from = NoteTime(notes, "pause from"), to = NoteTime(notes, "pause to");
-    const auto noted = NoteTime(notes, "note at");
-    ASSERT_TRUE(from && to) << notes;
+    const auto to = NoteNumber(notes, "pause to"), paused = NoteNumber(notes, "paused");
+    ASSERT_TRUE(to && paused) << notes;
     if (NoEarlier(sent, *to)) continue;  // sent after the pause
     during = true;
-    EXPECT_GE(*to - *from, kHandshakePauseMs) << "the pause lasts its time: " << notes;
-    ASSERT_TRUE(noted) << "the click is handled: " << notes;
-    EXPECT_TRUE(NoEarlier(*noted, *to)) << "after the pause: " << notes;
+    EXPECT_GE(*paused, kHandshakePauseMs) << "the pause lasts its time: " << notes;
+    const size_t noted = notes.find("note at");
+    ASSERT_NE(noted, std::string::npos) << "the click is handled: " << notes;
+    EXPECT_GT(noted, notes.rfind("paused")) << "after the pause: " << notes;
   }
   EXPECT_TRUE(during) << "the machine never sent a click within a pause";
 }
 
-// The system drops a move to where the pointer stands already; the kit's
-// move reaches the program all the same, as the user's hand would.
-TEST_F(Handshake, AMoveToWhereThePointerStandsStillReachesTheForm) {
-  const POINT p{300, 200};  // on the background alone
-  const std::string moved = "move 300,200 stamped;";
-  ASSERT_TRUE(testkit::MoveMouse(w_, p));
-  // The system's own reports of the pointer's moves, which may come a
-  // little later, carry no stamp: only the kit's moves are counted.
-  const int before = Count(Notes(), moved);
-  ASSERT_GE(before, 1) << Notes();
-  ASSERT_TRUE(testkit::MoveMouse(w_, p));
-  EXPECT_GT(Count(Notes(), moved), before) << Notes();
+// A move reaches the form at its point, also where the pointer stands
+// already (the system drops a move to there), and the pointer stays there:
+// the system's own reports of the pointer's moves, which come late, do not
+// take it elsewhere.
+TEST_F(Handshake, AMoveReachesTheFormAtItsPointAlsoWhereThePointerStands) {
+  auto last_move = [](const std::string& notes) {
+    const size_t at = notes.rfind("move ");
+    return at == std::string::npos ? std::string() : notes.substr(at, notes.find(';', at) - at);
+  };
+  for (const POINT p : {POINT{250, 150}, POINT{300, 200}, POINT{300, 200}}) {
+    const std::string there = "move " + std::to_string(p.x) + "," + std::to_string(p.y);
+    const int before = Count(Notes(), there);
+    ASSERT_TRUE(testkit::MoveMouse(w_, p));
+    EXPECT_GT(Count(Notes(), there), before) << "OnMouseMove ran there: " << Notes();
+    EXPECT_TRUE(testkit::Steadily(
+        w_, [&] { return last_move(Notes()) == there; }, "the last move is " + there,
+        [&] { return Notes(); }));
+  }
 }
 
 // Input that would reach another program's window (or a key while another

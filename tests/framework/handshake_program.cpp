@@ -10,7 +10,6 @@
 #include <string>
 
 #include "framework/forms.h"
-#include "framework/input_receipt.h"
 #include "tests/framework/handshake_program.h"
 
 namespace {
@@ -24,17 +23,19 @@ class THandshakeForm : public TForm {
     Publish("NoteClick", &THandshakeForm::NoteClick);
     Load();
   }
-  // A move that a test sent bears its stamp; the system's own reports of
-  // the pointer's moves bear none.
   void BackgroundMouseMove(TObject*, TShiftState, int x, int y) {
-    const bool stamped =
-        (static_cast<ULONG_PTR>(GetMessageExtraInfo()) & input_receipt::kMarkMask) == input_receipt::kMark;
-    Note("move " + std::to_string(x) + "," + std::to_string(y) + (stamped ? " stamped" : ""));
+    Note("move " + std::to_string(x) + "," + std::to_string(y));
   }
+  // The pause's length is measured with the clock that the pause keeps to.
   void PauseClick(TObject*) {
     Note("pause from " + Now());
+    LARGE_INTEGER frequency, start, end;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&start);
     SleepShowing(kHandshakePauseMs);
+    QueryPerformanceCounter(&end);
     Note("pause to " + Now());
+    Note("paused " + std::to_string((end.QuadPart - start.QuadPart) * 1000 / frequency.QuadPart));
   }
   void ModalClick(TObject*) {
     Note("modal");
