@@ -503,13 +503,31 @@ TEST(Timers, NewIntervalRestartsThePeriodButEnablingDoesNot) {
   ASSERT_TRUE(looked) << "the machine never kept to the times of the check";
   EXPECT_TRUE(testkit::RunUntil([&] { return f->ticks >= 1; }, 5000)) << "the restarted period ticks";
 
-  f->Timer1->Enabled = false;
-  f->ticks = 0;
-  f->Timer1->Enabled = true;
-  testkit::RunFor(250);
-  f->Timer1->Enabled = true;  // already running: the period goes on
-  testkit::RunFor(300);
-  EXPECT_GE(f->ticks, 1);
+  // Enabling the running timer again keeps its period: the first tick is
+  // due a period after the start, where a restart would put it a period
+  // after the second enabling, 700 ms later. The round counts only when the
+  // second enabling fell before the first tick was due.
+  DWORD first_tick = 0, enabled_again = 0;
+  f->on_tick = [&] {
+    if (f->ticks == 1) first_tick = GetTickCount();
+  };
+  looked = false;
+  for (int round = 0; round < 10 && !looked; ++round) {
+    f->Timer1->Enabled = false;
+    f->ticks = 0;
+    f->Timer1->Interval = 1000;
+    f->Timer1->Enabled = true;
+    const DWORD started = GetTickCount();
+    testkit::RunFor(700);
+    f->Timer1->Enabled = true;  // already running: the period goes on
+    enabled_again = GetTickCount();
+    if (enabled_again - started >= 950 || f->ticks > 0) continue;
+    looked = true;
+    ASSERT_TRUE(testkit::RunUntil([&] { return f->ticks >= 1; }, 5000)) << "the timer ticks";
+    // Due 300 ms after the second enabling; a restart would make it 1000.
+    EXPECT_LT(first_tick - enabled_again, 850u) << "the first tick came a period after the start";
+  }
+  ASSERT_TRUE(looked) << "the machine never kept to the times of the check";
 }
 
 struct BoxSeen {
