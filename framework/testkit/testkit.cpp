@@ -204,17 +204,33 @@ bool ReachesProgram(HWND window, POINT p, const std::string& what) {
   return false;
 }
 
+bool SamePoint(POINT a, POINT b) {
+  return a.x == b.x && a.y == b.y;
+}
+
 // Moves the pointer to p, a real move that the program hears of even when
 // the pointer stands there already, and waits until the program has
-// handled it. The system drops a move to where the pointer already is (and
-// the X server's own reports of the pointer move it too), so the wait is for
-// a posted stamp: the program takes it before the input, and finds its
-// queue empty only after the move as well, if it came.
+// handled it. The system drops a move to where the pointer already is, so
+// then the pointer goes a pixel beside first; the wait is for a posted
+// stamp: the program takes it before the input, and finds its queue empty
+// only after the moves as well. The X server's own reports of the pointer's
+// moves reach the program too, late, and one may put the pointer back where
+// it stood before: until the pointer stands at p once the program has
+// handled all it was given, it is moved there again.
 bool MoveTo(HWND window, POINT p) {
   if (!ReachesProgram(window, p, "A move")) return false;
-  SendMouse(MOUSEEVENTF_MOVE, {p.x > 0 ? p.x - 1 : p.x + 1, p.y}, NewStamp());
-  SendMouse(MOUSEEVENTF_MOVE, p, NewStamp());
-  return AwaitPosted(window, "A move to " + PointText(p) + " over " + Describe(window));
+  const std::string what = "A move to " + PointText(p) + " over " + Describe(window);
+  POINT at{};
+  GetCursorPos(&at);
+  for (int round = 0; round < 10; ++round) {
+    if (SamePoint(at, p)) SendMouse(MOUSEEVENTF_MOVE, {p.x > 0 ? p.x - 1 : p.x + 1, p.y}, NewStamp());
+    SendMouse(MOUSEEVENTF_MOVE, p, NewStamp());
+    if (!AwaitPosted(window, what)) return false;
+    GetCursorPos(&at);
+    if (SamePoint(at, p)) return true;
+  }
+  ADD_FAILURE() << what << ": the pointer does not stay there, but goes to " << PointText(at);
+  return false;
 }
 
 }  // namespace
@@ -225,19 +241,29 @@ bool MoveMouse(HWND window, int x, int y) {
 
 namespace {
 
-bool ClickAt(HWND window, POINT p, DWORD press_time) {
-  if (!MoveTo(window, p)) return false;
+// A press at `from` and its release at `to` (the same point for a click).
+bool PressAndRelease(HWND window, POINT from, POINT to, DWORD press_time) {
+  const bool moved = to.x != from.x || to.y != from.y;
+  if ((moved && !ReachesProgram(window, to, "A release")) || !MoveTo(window, from)) return false;
   const DWORD pid = ProcessOf(window);
-  const std::string where = " at " + PointText(p) + " on " + Describe(window);
+  auto where = [&](POINT p) { return " at " + PointText(p) + " on " + Describe(window); };
   // The buttons carry the position too: a button event alone takes the
   // cursor position, which may not have caught up with the move yet.
   const ULONG_PTR down = NewStamp();
-  SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTDOWN, p, down, press_time);
-  last_press = {true, press_time ? press_time : GetTickCount(), p};
-  if (!AwaitReceipt(pid, down, "A press" + where)) return false;
+  SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTDOWN, from, down, press_time);
+  last_press = {true, press_time ? press_time : GetTickCount(), from};
+  if (!AwaitReceipt(pid, down, "A press" + where(from))) return false;
   const ULONG_PTR up = NewStamp();
-  SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTUP, p, up, press_time ? press_time + 10 : 0);
-  return AwaitReceipt(pid, up, "A release" + where);
+  SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTUP, to, up, press_time ? press_time + 10 : 0);
+  return AwaitReceipt(pid, up, "A release" + where(to));
+}
+
+// Near the last press, a press could be the second of a double click: it
+// waits until it cannot be.
+void AwaitDoubleClickTimeNear(POINT p) {
+  if (std::abs(p.x - last_press.at.x) <= GetSystemMetrics(SM_CXDOUBLECLK) &&
+      std::abs(p.y - last_press.at.y) <= GetSystemMetrics(SM_CYDOUBLECLK))
+    AwaitDoubleClickTime();
 }
 
 // Sends key events (a press and a release each) to the program of `window`,
@@ -282,15 +308,19 @@ void AwaitDoubleClickTime() {
 
 bool Click(HWND window, int x, int y) {
   const POINT p = ToScreen(window, x, y);
-  // Near the last press, the press could be the second of a double click.
-  if (std::abs(p.x - last_press.at.x) <= GetSystemMetrics(SM_CXDOUBLECLK) &&
-      std::abs(p.y - last_press.at.y) <= GetSystemMetrics(SM_CYDOUBLECLK))
-    AwaitDoubleClickTime();
-  return ClickAt(window, p, 0);
+  AwaitDoubleClickTimeNear(p);
+  return PressAndRelease(window, p, p, 0);
 }
 
 bool ClickStamped(HWND window, int x, int y, DWORD press_time) {
-  return ClickAt(window, ToScreen(window, x, y), press_time);
+  const POINT p = ToScreen(window, x, y);
+  return PressAndRelease(window, p, p, press_time);
+}
+
+bool Drag(HWND window, POINT from, POINT to) {
+  const POINT start = ToScreen(window, from.x, from.y);
+  AwaitDoubleClickTimeNear(start);
+  return PressAndRelease(window, start, ToScreen(window, to.x, to.y), 0);
 }
 
 bool PressKey(HWND window, WORD vk) {

@@ -65,6 +65,9 @@ inline bool Click(HWND window, POINT p) {
 // a double click to the program, however long the test took between them,
 // and two stamped further apart are two clicks.
 bool ClickStamped(HWND window, int x, int y, DWORD press_time);
+// A press at `from` and its release at `to`, each handled before the call
+// goes on, as a click's are: a drag with the left button.
+bool Drag(HWND window, POINT from, POINT to);
 // A click's move, press and release sent at once, nothing awaited: for a
 // test that holds the program's thread itself (it suspends it, to own the
 // clock) and learns by other means when the click was handled.

@@ -7,8 +7,10 @@
 #include <dlgs.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -69,7 +71,11 @@ class Controls : public ::testing::Test {
   void SetUp() override {
     form_ = new TControlsTestForm(app_);
     form_->Show();
-    testkit::PumpUntilIdle();
+    ASSERT_TRUE(testkit::AwaitIdle(form_->Handle()));
+  }
+  // What must not change once the form has handled everything.
+  ::testing::AssertionResult Steadily(const std::function<bool()>& holds, const std::string& what) const {
+    return testkit::Steadily(form_->Handle(), holds, what);
   }
   void TearDown() override { delete form_; }
 
@@ -107,7 +113,7 @@ TEST_F(Controls, RadioClickedByTheUserIsCheckedAndRunsOnClickOnce) {
   EXPECT_EQ(CheckedStates(form_), (std::vector<bool>{false, false, true}));
 
   testkit::Click(form_->Radio3->Handle(), 7, 8);  // the checked one: nothing
-  EXPECT_EQ(form_->radio_clicks.size(), 1u);
+  EXPECT_TRUE(Steadily([&] { return form_->radio_clicks.size() == 1; }, "no second OnClick"));
   EXPECT_EQ(CheckedStates(form_), (std::vector<bool>{false, false, true}));
 }
 
@@ -139,8 +145,8 @@ TEST_F(Controls, TrackBarChangesOnlyWhenThePositionChanges) {
   t->Enabled = false;
   EXPECT_EQ(GetFocus(), form_->Handle());
   testkit::PressKey(form_->Handle(), VK_RIGHT);
-  EXPECT_EQ(t->Position, 41);
-  EXPECT_EQ(form_->keys.size(), 1u);
+  EXPECT_TRUE(
+      Steadily([&] { return t->Position == 41 && form_->keys.size() == 1; }, "the track bar takes no key"));
 }
 
 // Code page 1250: "Zażółć gęślą jaźń" and "ŹDŹBŁO ŚWIĘTE".
@@ -183,21 +189,28 @@ int WhitePixels(const testkit::Pixels& px) {
 
 TEST_F(Controls, PanelDrawsItsColourAndCentredCaption) {
   TPanel* p = form_->Panel1;
-  testkit::Pixels px = testkit::Capture(p->Handle());
-  ASSERT_EQ(px.width, 160);
-  EXPECT_EQ(px.at(1, 1), RGB(0, 0, 0)) << "no bevel, black";
-  EXPECT_GT(WhitePixels(px), 30) << "white caption";
-  // The caption lies in the middle: the outer quarters on each side are bare.
-  for (int y = 0; y < px.height; ++y)
-    for (int x : {0, 1, 2, 3, 4, 155, 156, 157, 158, 159})
-      ASSERT_EQ(px.at(x, y), RGB(0, 0, 0)) << x << "," << y;
+  testkit::Pixels px;
+  // No bevel, black, a white caption in the middle: the outer pixels on
+  // each side are bare.
+  auto black_with_caption = [&] {
+    px = testkit::Capture(p->Handle());
+    if (px.width != 160 || WhitePixels(px) <= 30) return false;
+    for (int y = 0; y < px.height; ++y)
+      for (int x : {0, 1, 2, 3, 4, 155, 156, 157, 158, 159})
+        if (px.at(x, y) != RGB(0, 0, 0)) return false;
+    return true;
+  };
+  EXPECT_TRUE(testkit::Eventually(black_with_caption, "a black panel with its white caption in the middle",
+                                  [&] { return std::to_string(WhitePixels(px)) + " white pixels"; }));
 
   p->Color = RGBColor(0, 128, 0);
   p->Caption = "";
-  testkit::PumpUntilIdle();
-  px = testkit::Capture(p->Handle());
-  EXPECT_EQ(px.at(80, 20), RGB(0, 128, 0));
-  EXPECT_EQ(WhitePixels(px), 0);
+  EXPECT_TRUE(testkit::Eventually(
+      [&] {
+        px = testkit::Capture(p->Handle());
+        return px.at(80, 20) == RGB(0, 128, 0) && WhitePixels(px) == 0;
+      },
+      "a green panel without a caption"));
 }
 
 // The background brush that Radio1 gives its form for painting.
@@ -213,7 +226,7 @@ HBRUSH RadioBrush(TControlsTestForm* f) {
 TEST_F(Controls, RunTimeChangesOfCaptionColourAndFontKeepGdiObjectsFlat) {
   TPanel* p = form_->Panel1;
   TLabel* l = form_->Opaque;
-  testkit::PumpUntilIdle();
+  ASSERT_TRUE(testkit::AwaitIdle(form_->Handle()));
   const int before = testkit::GdiObjectCount();
   HFONT first = p->Font.Handle(), first_label = l->Font.Handle();
   const HBRUSH first_brush = RadioBrush(form_);
@@ -224,9 +237,11 @@ TEST_F(Controls, RunTimeChangesOfCaptionColourAndFontKeepGdiObjectsFlat) {
     l->Font.Style = i % 2 ? TFontStyles(fsBold) : 0;
     l->Color = i % 2 ? clRed : clYellow;
     form_->Radio1->Color = i % 2 ? clBlack : clRed;
-    if (i % 50 == 0) testkit::PumpUntilIdle();  // paints with the new brushes and fonts
+    if (i % 50 == 0) {
+      ASSERT_TRUE(testkit::AwaitIdle(form_->Handle()));  // paints with the new brushes and fonts
+    }
   }
-  testkit::PumpUntilIdle();
+  ASSERT_TRUE(testkit::AwaitIdle(form_->Handle()));
   EXPECT_EQ(GetObjectType(first), 0u) << "the replaced font is deleted";
   EXPECT_EQ(GetObjectType(first_label), 0u);
   EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(l->Handle(), WM_GETFONT, 0, 0)), l->Font.Handle())
@@ -245,7 +260,9 @@ TEST_F(Controls, LabelsShowTheirColourTheFormsOrWhatLiesUnder) {
   } cases[] = {{"Opaque", 110, RGB(255, 0, 0)},
                {"Clear", 140, RGB(255, 255, 255)},
                {"Plain", 270, RGB(255, 255, 255)}};
-  for (const auto& c : cases) EXPECT_EQ(testkit::PixelAt(form_->Handle(), 340, c.y), c.expected) << c.label;
+  for (const auto& c : cases)
+    EXPECT_TRUE(testkit::Eventually([&] { return testkit::PixelAt(form_->Handle(), 340, c.y) == c.expected; },
+                                    std::string(c.label) + "'s colour right of its caption"));
 
   // A new caption over the form's picture, and the old one gone.
   auto inked = [&] {
@@ -256,18 +273,15 @@ TEST_F(Controls, LabelsShowTheirColourTheFormsOrWhatLiesUnder) {
     return n;
   };
   form_->Clear->Caption = "WWWWWWWWWW";
-  testkit::PumpUntilIdle();
-  EXPECT_GT(inked(), 20);
+  EXPECT_TRUE(testkit::Eventually([&] { return inked() > 20; }, "the new caption"));
   form_->Clear->Caption = "";
-  testkit::PumpUntilIdle();
-  EXPECT_EQ(inked(), 0) << "the old caption is gone";
+  EXPECT_TRUE(testkit::Eventually([&] { return inked() == 0; }, "the old caption is gone"));
 }
 
 TEST_F(Controls, LabelDrawsItsCaptionAsCodePage1250) {
   // "Zażółć gęślą" in code page 1250, whatever the system's code page is.
   TLabel* l = form_->Plain;
   l->Caption = "Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9";
-  testkit::PumpUntilIdle();
   LOGFONTA lf{};
   GetObjectA(l->Font.Handle(), sizeof lf, &lf);
   EXPECT_EQ(lf.lfCharSet, EASTEUROPE_CHARSET);
@@ -283,22 +297,14 @@ TEST_F(Controls, LabelDrawsItsCaptionAsCodePage1250) {
     RECT r{0, 0, l->Width, l->Height};
     DrawTextW(dc, L"Za\u017C\u00F3\u0142\u0107 g\u0119\u015Bl\u0105", -1, &r, DT_LEFT | DT_WORDBREAK);
   }
-  EXPECT_TRUE(testkit::RegionShows(form_->Handle(), l->Left, l->Top, expected));
+  EXPECT_TRUE(testkit::ShowsBitmap(form_->Handle(), {l->Left, l->Top}, expected));
 }
 
 TEST_F(Controls, PanelReportsMouseMovesAndClicks) {
-  // The move may reach the queue after the pump has found it idle, or be
-  // dropped by a loaded system: then it is made again, from elsewhere.
-  const auto at_30_20 = [&] {
-    return !form_->panel_moves.empty() && form_->panel_moves.back() == std::make_pair(30, 20);
-  };
-  for (int attempt = 0; attempt < 4 && !at_30_20(); ++attempt) {
-    if (attempt > 0) testkit::MoveMouse(form_->Panel1->Handle(), 5, 5);
-    testkit::MoveMouse(form_->Panel1->Handle(), 30, 20);
-    testkit::RunUntil(at_30_20, 2000);
-  }
-  ASSERT_FALSE(form_->panel_moves.empty());
-  EXPECT_EQ(form_->panel_moves.back(), std::make_pair(30, 20));
+  ASSERT_TRUE(testkit::MoveMouse(form_->Panel1->Handle(), 30, 20));
+  const auto seen = form_->panel_moves;
+  EXPECT_NE(std::find(seen.begin(), seen.end(), std::make_pair(30, 20)), seen.end())
+      << "the move at the panel's own point";
   testkit::Click(form_->Panel1->Handle(), 40, 10);
   EXPECT_EQ(form_->panel_clicks, 1);
   // A double click: one click more, and one double click.
@@ -306,8 +312,8 @@ TEST_F(Controls, PanelReportsMouseMovesAndClicks) {
   const DWORD start = GetTickCount();
   testkit::ClickStamped(form_->Panel1->Handle(), 40, 10, start);
   testkit::ClickStamped(form_->Panel1->Handle(), 40, 10, start + 100);
-  EXPECT_TRUE(testkit::RunUntil([&] { return form_->panel_double_clicks == 1; }, 2000));
-  EXPECT_EQ(form_->panel_clicks, 2);
+  EXPECT_TRUE(Steadily([&] { return form_->panel_double_clicks == 1 && form_->panel_clicks == 2; },
+                       "one click more and one double click"));
 }
 
 // The file dialog of this process, answered from a thread timer that also

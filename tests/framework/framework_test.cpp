@@ -1,11 +1,14 @@
 // The class library on the Wine desktop: forms from stored layouts, mouse
 // routing, repaint, activation routing, modal loops, timers, pictures.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -17,7 +20,9 @@ extern "C" {
 
 #include "common_texts.h"
 #include "framework/forms.h"
+#include "framework/input_receipt.h"
 #include "framework/testkit/testkit.h"
+#include "tests/framework/handshake_program.h"
 
 namespace {
 
@@ -102,6 +107,28 @@ bool Near(COLORREF a, COLORREF b, int tolerance = 8) {
          std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
 }
 
+std::string Hex(COLORREF c) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%06lX", static_cast<unsigned long>(c));
+  return text;
+}
+
+// This thread's pointer has the system's shape. The system's own reports of
+// the pointer's moves, which may follow a move a little later, set it anew.
+::testing::AssertionResult PointerIs(LPCSTR shape) {
+  return testkit::Eventually([=] { return GetCursor() == LoadCursorA(nullptr, shape); },
+                             "the pointer's shape");
+}
+
+// The window shows the colour at the point (within the tolerance), once it
+// has drawn it.
+::testing::AssertionResult Shows(HWND w, POINT p, COLORREF want, int tolerance = 0) {
+  COLORREF seen = 0;
+  return testkit::Eventually([&] { return Near(seen = testkit::PixelAt(w, p.x, p.y), want, tolerance); },
+                             Hex(want) + " at " + std::to_string(p.x) + "," + std::to_string(p.y),
+                             [&] { return Hex(seen); });
+}
+
 TEST(Forms, BuildsTheStoredLayoutAndBindsItsHandlers) {
   ShownForm f;
   EXPECT_EQ(f->created, 1) << "OnCreate runs once, when the form is made";
@@ -116,73 +143,57 @@ TEST(Forms, BuildsTheStoredLayoutAndBindsItsHandlers) {
   EXPECT_FALSE(f->Showing());
 }
 
-TEST(Forms, MouseGoesToTheTopmostVisibleImageThenToTheForm) {
-  ShownForm f;
-  f->Show();
-  testkit::PumpUntilIdle();
-  const HWND w = f->Handle();
-
-  testkit::Click(w, 100, 100);  // both hot spots: the later one lies on top
-  testkit::Click(w, 30, 30);
-  testkit::Click(w, 210, 30);  // the hidden one takes nothing
-  auto clicks = [&] {
-    std::vector<std::string> out;
-    for (const auto& e : f->events)
-      if (e.find("click") != std::string::npos) out.push_back(e);
-    return out;
-  };
-  // Input is handled asynchronously: wait for it, then a little more for
-  // anything that should not come.
-  testkit::RunUntil([&] { return clicks().size() >= 2; });
-  testkit::RunFor(200);
-  EXPECT_EQ(clicks(), (std::vector<std::string>{"Upper click", "Lower click"}));
-
-  // Under load, Wine may hand on a late move from where the pointer was
-  // before; a move is sent again until the pointer's effect is there.
-  auto move_until = [&](int x, int y, auto done) {
-    for (int i = 0; i < 5 && !done(); ++i) {
-      testkit::MoveMouse(w, x, y);
-      testkit::RunUntil(done, 1000);
-    }
-    return done();
-  };
-  auto saw = [&](const std::string& e) {
-    return std::find(f->events.begin(), f->events.end(), e) != f->events.end();
-  };
-  EXPECT_TRUE(move_until(30, 45, [&] { return saw("Lower move 10,25"); })) << "positions are the image's own";
-  EXPECT_TRUE(move_until(30, 45, [&] { return GetCursor() == LoadCursor(nullptr, IDC_HAND); }));
-  f->events.clear();
-  EXPECT_TRUE(move_until(300, 220, [&] { return saw("background move"); }));
-  EXPECT_TRUE(move_until(300, 220, [&] { return GetCursor() == LoadCursor(nullptr, IDC_ARROW); }));
-}
-
-TEST(Forms, PressAndReleaseOverDifferentImagesIsNoClick) {
-  ShownForm f;
-  f->Show();
-  testkit::PumpUntilIdle();
-  POINT from{30, 30}, to{150, 150};
-  ClientToScreen(f->Handle(), &from);
-  ClientToScreen(f->Handle(), &to);
-  auto send = [](DWORD flags, POINT p) {
-    INPUT in{};
-    in.type = INPUT_MOUSE;
-    in.mi.dx = MulDiv(p.x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
-    in.mi.dy = MulDiv(p.y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
-    in.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
-    SendInput(1, &in, sizeof in);
-    testkit::PumpUntilIdle();
-  };
-  send(MOUSEEVENTF_LEFTDOWN, from);
-  send(MOUSEEVENTF_LEFTUP, to);
-  for (const auto& e : f->events) EXPECT_EQ(e.find("click"), std::string::npos) << e;
-}
-
 // The clicks and double clicks that a form's hot spots saw.
 std::vector<std::string> Clicks(const TTestForm& f) {
   std::vector<std::string> out;
   for (const auto& e : f.events)
     if (e.find("click") != std::string::npos) out.push_back(e);
   return out;
+}
+
+std::string Joined(const std::vector<std::string>& events) {
+  std::string out;
+  for (const auto& e : events) out += (out.empty() ? "" : ", ") + e;
+  return out;
+}
+
+// The form's hot spots saw exactly these clicks, and no more came once the
+// form had handled everything.
+::testing::AssertionResult ClicksWere(const TTestForm& f, const std::vector<std::string>& want) {
+  return testkit::Steadily(
+      f.Handle(), [&] { return Clicks(f) == want; }, "the clicks " + Joined(want),
+      [&] { return Joined(Clicks(f)); });
+}
+
+TEST(Forms, MouseGoesToTheTopmostVisibleImageThenToTheForm) {
+  ShownForm f;
+  f->Show();
+  ASSERT_TRUE(testkit::AwaitIdle(f->Handle()));
+  const HWND w = f->Handle();
+
+  testkit::Click(w, 100, 100);  // both hot spots: the later one lies on top
+  testkit::Click(w, 30, 30);
+  testkit::Click(w, 210, 30);  // the hidden one takes nothing
+  EXPECT_TRUE(ClicksWere(*f.form, {"Upper click", "Lower click"}));
+
+  auto saw = [&](const std::string& e) {
+    return std::find(f->events.begin(), f->events.end(), e) != f->events.end();
+  };
+  ASSERT_TRUE(testkit::MoveMouse(w, 30, 45));
+  EXPECT_TRUE(saw("Lower move 10,25")) << "positions are the image's own: " << Joined(f->events);
+  EXPECT_TRUE(PointerIs(IDC_HAND));
+  f->events.clear();
+  ASSERT_TRUE(testkit::MoveMouse(w, 300, 220));
+  EXPECT_TRUE(saw("background move")) << Joined(f->events);
+  EXPECT_TRUE(PointerIs(IDC_ARROW));
+}
+
+TEST(Forms, PressAndReleaseOverDifferentImagesIsNoClick) {
+  ShownForm f;
+  f->Show();
+  ASSERT_TRUE(testkit::AwaitIdle(f->Handle()));
+  ASSERT_TRUE(testkit::Drag(f->Handle(), {30, 30}, {150, 150}));
+  EXPECT_TRUE(ClicksWere(*f.form, {}));
 }
 
 // The system makes the second press of two within its double-click time and
@@ -204,13 +215,11 @@ TEST(Forms, ADoubleClickIsOneClickAndOneDoubleClick) {
   for (const auto& c : cases) {
     ShownForm f;
     f->Show();
-    testkit::PumpUntilIdle();
+    ASSERT_TRUE(testkit::AwaitIdle(f->Handle()));
     testkit::AwaitDoubleClickTime();
     const DWORD start = GetTickCount();
     for (const auto& [after, at] : c.presses) testkit::ClickStamped(f->Handle(), at.x, at.y, start + after);
-    testkit::RunUntil([&] { return Clicks(*f.form).size() >= c.events.size(); });
-    testkit::RunFor(100);
-    EXPECT_EQ(Clicks(*f.form), c.events) << c.what;
+    EXPECT_TRUE(ClicksWere(*f.form, c.events)) << c.what;
   }
 }
 
@@ -232,32 +241,30 @@ TEST(Forms, APressOnTheFormThatAClickJustShowedEndsItsDoubleClick) {
   for (const auto& c : cases) {
     ShownForm first, shown;
     first->Show();
-    testkit::PumpUntilIdle();
+    ASSERT_TRUE(testkit::AwaitIdle(first->Handle()));
     first->on_click = [&] { shown->Show(); };
     testkit::AwaitDoubleClickTime();
     const DWORD start = GetTickCount();
     testkit::ClickStamped(first->Handle(), 50, 50, start);
-    ASSERT_TRUE(testkit::RunUntil([&] { return shown->Showing(); })) << c.what;
+    ASSERT_TRUE(shown->Showing()) << c.what << ": the click's handler has run";
     testkit::ClickStamped(shown->Handle(), c.at.x, c.at.y, start + c.after);
-    testkit::RunUntil([&] { return !Clicks(*shown.form).empty(); });
-    testkit::RunFor(100);
-    EXPECT_EQ(Clicks(*first.form), std::vector<std::string>{"Lower click"}) << c.what;
-    EXPECT_EQ(Clicks(*shown.form), c.events) << c.what;
+    EXPECT_TRUE(ClicksWere(*first.form, {"Lower click"})) << c.what;
+    EXPECT_TRUE(ClicksWere(*shown.form, c.events)) << c.what;
   }
 }
 
 TEST(Forms, RefreshWipesWhatWasDrawnOnTheCanvas) {
   ShownForm f;
   f->Show();
-  testkit::PumpUntilIdle();
+  ASSERT_TRUE(testkit::AwaitIdle(f->Handle()));
+  ASSERT_TRUE(Shows(f->Handle(), {275, 175}, RGB(200, 220, 240), 8)) << "the form's colour";
   const COLORREF background = testkit::PixelAt(f->Handle(), 275, 175);
-  EXPECT_TRUE(Near(background, RGB(200, 220, 240))) << std::hex << background;
 
   f->Canvas()->Brush.Color = clRed;
   f->Canvas()->FillRect(Rect(250, 150, 300, 200));
-  EXPECT_EQ(testkit::PixelAt(f->Handle(), 275, 175), RGB(255, 0, 0));
+  EXPECT_TRUE(Shows(f->Handle(), {275, 175}, RGB(255, 0, 0)));
   f->Refresh();
-  EXPECT_EQ(testkit::PixelAt(f->Handle(), 275, 175), background);
+  EXPECT_TRUE(Shows(f->Handle(), {275, 175}, background));
 }
 
 // What a form draws just before the library's pause is on the screen during
@@ -269,7 +276,7 @@ TEST(Forms, RefreshWipesWhatWasDrawnOnTheCanvas) {
 TEST(Forms, WhatIsDrawnBeforeAPauseIsOnTheScreenDuringIt) {
   ShownForm f;
   f->Show();
-  testkit::PumpUntilIdle();
+  ASSERT_TRUE(testkit::AwaitIdle(f->Handle()));
   const HWND w = f->Handle();
   const RECT drawn{250, 140, 300, 185};
   const POINT spots[] = {{drawn.left, drawn.top}, {drawn.right - 1, drawn.bottom - 1}, {275, 175}};
@@ -291,7 +298,7 @@ TEST(Forms, WhatIsDrawnBeforeAPauseIsOnTheScreenDuringIt) {
       }
     });
     f->Refresh();
-    testkit::PumpUntilIdle();
+    ASSERT_TRUE(testkit::AwaitIdle(w));
     f->Canvas()->Brush.Color = clRed;
     f->Canvas()->FillRect(Rect(drawn.left, drawn.top, drawn.right, drawn.bottom));
     pausing = true;
@@ -316,25 +323,25 @@ TEST(Forms, ImageWithoutPictureGetsACanvasOfItsSize) {
   c->FillRect(Rect(0, 0, 10, 10));
   f->Hidden->Visible = true;
   f->Show();
-  testkit::PumpUntilIdle();
+  ASSERT_TRUE(testkit::AwaitIdle(f->Handle()));
   f->Refresh();
-  EXPECT_EQ(testkit::PixelAt(f->Handle(), 205, 25), RGB(0, 0, 255)) << "the image paints its canvas";
-  EXPECT_EQ(testkit::PixelAt(f->Handle(), 245, 65), RGB(255, 255, 255)) << "a new canvas is white";
+  EXPECT_TRUE(Shows(f->Handle(), {205, 25}, RGB(0, 0, 255))) << "the image paints its canvas";
+  EXPECT_TRUE(Shows(f->Handle(), {245, 65}, RGB(255, 255, 255))) << "a new canvas is white";
 }
 
 TEST(Forms, ActivateMessageCanBeRoutedToTheFormAlone) {
   ShownForm f, other;
   f->route_activate = true;
   f->Show();
-  testkit::PumpUntilIdle();
+  ASSERT_TRUE(testkit::AwaitIdle(f->Handle()));
   EXPECT_GE(f->wm_activates, 1);
   EXPECT_EQ(f->activated, 1) << "OnActivate does not hang on WM_ACTIVATE";
   const int before = f->wm_activates;
   other->Show();  // deactivates f
-  testkit::PumpUntilIdle();
+  ASSERT_TRUE(testkit::AwaitIdle(other->Handle()));
   EXPECT_GT(f->wm_activates, before);
   f->Refresh();  // every other message still reaches the form
-  EXPECT_TRUE(Near(testkit::PixelAt(f->Handle(), 300, 230), RGB(200, 220, 240)));
+  EXPECT_TRUE(Shows(f->Handle(), {300, 230}, RGB(200, 220, 240), 8));
 }
 
 TEST(Forms, ShowModalBlocksTheOtherFormsWhileTheirTimersTick) {
@@ -360,14 +367,19 @@ TEST(Forms, ShowModalBlocksTheOtherFormsWhileTheirTimersTick) {
 TEST(Forms, AModalFormShownFromInsideAnotherTakesClicksAndTheOuterGoesOnAfterIt) {
   ShownForm outer, inner;
   bool inner_clicked = false, inner_was_enabled = false, outer_enabled_meanwhile = true;
+  std::string inner_events;
   inner->on_tick = [&] {
     inner->Timer1->Enabled = false;
     inner_was_enabled = IsWindowEnabled(inner->Handle()) != 0;
     outer_enabled_meanwhile = IsWindowEnabled(outer->Handle()) != 0;
-    testkit::Click(inner->Handle(), 50, 50);  // on Lower
-    // A loaded desktop may hand the input on later than the click's pumping.
-    inner_clicked = testkit::RunUntil(
-        [&] { return !inner->events.empty() && inner->events.back() == "Lower click"; }, 5000);
+    inner_clicked = testkit::Click(inner->Handle(), 50, 50) &&  // on Lower
+                    !inner->events.empty() && inner->events.back() == "Lower click";
+    POINT p{50, 50};
+    ClientToScreen(inner->Handle(), &p);
+    const HWND there = WindowFromPoint(p);
+    inner_events = Joined(inner->events) + (there == inner->Handle()   ? " (the inner form at the point)"
+                                            : there == outer->Handle() ? " (the outer form at the point)"
+                                                                       : " (another window at the point)");
     inner->Close();
   };
   outer->Timer1->Enabled = true;
@@ -379,7 +391,7 @@ TEST(Forms, AModalFormShownFromInsideAnotherTakesClicksAndTheOuterGoesOnAfterIt)
   };
   EXPECT_EQ(outer->ShowModal(), mrCancel);
   EXPECT_TRUE(inner_was_enabled) << "the inner modal form takes input";
-  EXPECT_TRUE(inner_clicked);
+  EXPECT_TRUE(inner_clicked) << inner_events;
   EXPECT_FALSE(outer_enabled_meanwhile) << "the outer one takes none meanwhile";
   EXPECT_FALSE(inner->Showing());
   EXPECT_FALSE(outer->Showing());
@@ -491,13 +503,31 @@ TEST(Timers, NewIntervalRestartsThePeriodButEnablingDoesNot) {
   ASSERT_TRUE(looked) << "the machine never kept to the times of the check";
   EXPECT_TRUE(testkit::RunUntil([&] { return f->ticks >= 1; }, 5000)) << "the restarted period ticks";
 
-  f->Timer1->Enabled = false;
-  f->ticks = 0;
-  f->Timer1->Enabled = true;
-  testkit::RunFor(250);
-  f->Timer1->Enabled = true;  // already running: the period goes on
-  testkit::RunFor(300);
-  EXPECT_GE(f->ticks, 1);
+  // Enabling the running timer again keeps its period: the first tick is
+  // due a period after the start, where a restart would put it a period
+  // after the second enabling, 700 ms later. The round counts only when the
+  // second enabling fell before the first tick was due.
+  DWORD first_tick = 0, enabled_again = 0;
+  f->on_tick = [&] {
+    if (f->ticks == 1) first_tick = GetTickCount();
+  };
+  looked = false;
+  for (int round = 0; round < 10 && !looked; ++round) {
+    f->Timer1->Enabled = false;
+    f->ticks = 0;
+    f->Timer1->Interval = 1000;
+    f->Timer1->Enabled = true;
+    const DWORD started = GetTickCount();
+    testkit::RunFor(700);
+    f->Timer1->Enabled = true;  // already running: the period goes on
+    enabled_again = GetTickCount();
+    if (enabled_again - started >= 950 || f->ticks > 0) continue;
+    looked = true;
+    ASSERT_TRUE(testkit::RunUntil([&] { return f->ticks >= 1; }, 5000)) << "the timer ticks";
+    // Due 300 ms after the second enabling; a restart would make it 1000.
+    EXPECT_LT(first_tick - enabled_again, 850u) << "the first tick came a period after the start";
+  }
+  ASSERT_TRUE(looked) << "the machine never kept to the times of the check";
 }
 
 struct BoxSeen {
@@ -654,16 +684,16 @@ TEST(Forms, DoubleBufferedFormsShowOnlyTheirOwnPixels) {
   SetJpegBackground(*pictured.form, 320, 240);
   pictured->DoubleBuffered = plain->DoubleBuffered = true;
   pictured->Show();
-  testkit::PumpUntilIdle();
+  ASSERT_TRUE(testkit::AwaitIdle(pictured->Handle()));
   const unsigned paints = pictured->PaintCount();
   pictured->Refresh();
   EXPECT_GT(pictured->PaintCount(), paints) << "a refresh paints";
-  EXPECT_TRUE(Near(testkit::PixelAt(pictured->Handle(), 5, 200), RGB(4, 40, 90), 16));
+  EXPECT_TRUE(Shows(pictured->Handle(), {5, 200}, RGB(4, 40, 90), 16));
 
   plain->Show();  // over the pictured one, no picture of its own
-  testkit::PumpUntilIdle();
+  ASSERT_TRUE(testkit::AwaitIdle(plain->Handle()));
   plain->Refresh();
-  EXPECT_EQ(testkit::PixelAt(plain->Handle(), 5, 200), RGB(200, 220, 240)) << "the form's own colour";
+  EXPECT_TRUE(Shows(plain->Handle(), {5, 200}, RGB(200, 220, 240))) << "the form's own colour";
 
   // A part of the pictured form painted again shows its picture there.
   plain->Hide();
@@ -672,8 +702,7 @@ TEST(Forms, DoubleBufferedFormsShowOnlyTheirOwnPixels) {
   RECT part{0, 190, 20, 210};
   InvalidateRect(pictured->Handle(), &part, FALSE);
   UpdateWindow(pictured->Handle());
-  EXPECT_TRUE(Near(testkit::PixelAt(pictured->Handle(), 5, 200), RGB(4, 40, 90), 16))
-      << std::hex << testkit::PixelAt(pictured->Handle(), 5, 200);
+  EXPECT_TRUE(Shows(pictured->Handle(), {5, 200}, RGB(4, 40, 90), 16));
 }
 
 TEST(Resources, TheCountOfGdiObjectsSeesEachOneMadeAndDeleted) {
@@ -688,7 +717,7 @@ TEST(Resources, TheCountOfGdiObjectsSeesEachOneMadeAndDeleted) {
 TEST(Resources, GdiObjectsStayFlatOverManyRepaintsAndHovers) {
   ShownForm f;
   f->Show();
-  testkit::PumpUntilIdle();
+  ASSERT_TRUE(testkit::AwaitIdle(f->Handle()));
   const HWND w = f->Handle();
   for (int i = 0; i < 20; ++i) f->Refresh();
   const int before = testkit::GdiObjectCount();
@@ -706,15 +735,183 @@ TEST(Screenshot, FormWithAJpegBackgroundAHotSpotAndARadioButton) {
   ShownForm f;
   SetJpegBackground(*f.form, 320, 240);
   f->Show();
-  testkit::PumpUntilIdle();
-  testkit::MoveMouse(f->Handle(), 40, 40);
-  EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_HAND)) << "hand over the hot spot";
+  ASSERT_TRUE(testkit::AwaitIdle(f->Handle()));
+  ASSERT_TRUE(testkit::MoveMouse(f->Handle(), 40, 40));
+  EXPECT_TRUE(PointerIs(IDC_HAND)) << "hand over the hot spot";
   f->Canvas()->Brush.Color = clWhite;
   f->Canvas()->Pen.Color = clBlack;
   f->Canvas()->Rectangle(f->Lower->BoundsRect());  // show where the hot spot lies
   const auto px = testkit::Capture(f->Handle());
   EXPECT_TRUE(Near(px.at(5, 200), RGB(4, 40, 90), 16)) << std::hex << px.at(5, 200);
   testkit::SavePng(px, testkit::ExeDir() + "framework_form.png");
+}
+
+// ------------------------------------------------ the test kit's handshake
+
+// Whether stamp a was sent no earlier than stamp b, for numbers that wrap
+// around: the later of two numbers less than half the range apart.
+TEST(InputReceipt, AStampIsAtOrAfterTheOnesBeforeItAcrossTheWrapAround) {
+  constexpr unsigned top = input_receipt::kNumberMask, half = (top + 1) / 2;
+  const struct {
+    unsigned a, b;
+    bool at_or_after;
+  } cases[] = {
+      {5, 5, true},        {6, 5, true},       {5, 6, false},           {1, top, true},
+      {top, 1, false},     {3, top - 2, true}, {5 + half - 1, 5, true}, {5 + half, 5, false},
+      {top - 2, 3, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(input_receipt::AtOrAfter(c.a, c.b), c.at_or_after) << c.a << " after " << c.b;
+  EXPECT_EQ(input_receipt::Stamp(top + 6), input_receipt::Stamp(5)) << "a number beyond the top wraps";
+  EXPECT_EQ(input_receipt::Stamp(5) & input_receipt::kMarkMask, input_receipt::kMark);
+}
+
+// The program of the handshake's tests (handshake_program.cpp), started as
+// a process of its own, its window found: what it has done stands in its
+// window's caption.
+class Handshake : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    program_ = std::make_unique<testkit::Program>(Exe());
+    ASSERT_TRUE(testkit::Eventually([&] { return (w_ = program_->FindWindow("LumetraForm", "handshake")); },
+                                    "the window of the handshake's program"));
+    ASSERT_TRUE(testkit::AwaitIdle(w_));
+  }
+  void TearDown() override { program_.reset(); }
+  static std::string Exe() { return testkit::ExeDir() + "handshake_program.exe"; }
+  static POINT At(const char* control) {
+    static const testkit::Layouts layouts(Exe());
+    return layouts.Centre("THandshakeForm", control);
+  }
+  // What the program has noted so far, each note ended by ';'.
+  std::string Notes() const {
+    char text[4096] = {};
+    GetWindowTextA(w_, text, sizeof text);
+    return text;
+  }
+  // The number (a time, or a length in ms) of the last note "`what` <number>",
+  // if there is one.
+  static std::optional<DWORD> NoteNumber(const std::string& notes, const std::string& what) {
+    const size_t at = notes.rfind(what + " ");
+    if (at == std::string::npos) return std::nullopt;
+    return static_cast<DWORD>(std::stoul(notes.substr(at + what.size() + 1)));
+  }
+  // Whether the system's millisecond count `a` is no earlier than `b`.
+  static bool NoEarlier(DWORD a, DWORD b) { return static_cast<LONG>(a - b) >= 0; }
+  static int Count(const std::string& notes, const std::string& note) {
+    int n = 0;
+    for (size_t at = notes.find(note); at != std::string::npos; at = notes.find(note, at + 1)) ++n;
+    return n;
+  }
+  std::unique_ptr<testkit::Program> program_;
+  HWND w_ = nullptr;
+};
+
+// A click returns once the program has handled it: its handler has
+// returned, however long it took, or has come to wait for the user in a
+// modal form that it showed. Each is looked at once, right after the click.
+TEST_F(Handshake, AClickReturnsOnceItsHandlerHasReturnedOrWaitsInAModalForm) {
+  ASSERT_TRUE(testkit::Click(w_, At("Pause")));
+  const std::string notes = Notes();
+  EXPECT_NE(notes.find("paused"), std::string::npos) << "the pausing handler has returned: " << notes;
+
+  ASSERT_TRUE(testkit::Click(w_, At("Modal")));
+  const HWND modal = program_->FindWindow("LumetraForm", kHandshakeModalCaption);
+  ASSERT_NE(modal, nullptr) << "the modal form is up: " << Notes();
+  EXPECT_EQ(Notes().find("modal closed"), std::string::npos) << "and waits";
+  PostMessageA(modal, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(testkit::Eventually([&] { return Notes().find("modal closed") != std::string::npos; },
+                                  "the handler goes on once the modal form closes", [&] { return Notes(); }));
+}
+
+// A click that arrives while the program pauses (the library's pause) is
+// handled once the whole pause is over: it neither cuts the pause short nor
+// is lost. The click is sent without waiting, as soon as the pause is seen
+// to have begun; a round in which the machine was too slow to send it
+// before the pause ended is taken again.
+TEST_F(Handshake, AClickDuringAPauseIsHandledAfterTheWholePause) {
+  bool during = false;
+  for (int round = 1; round <= 5 && !during; ++round) {
+    testkit::AwaitDoubleClickTime();
+    testkit::SendClick(w_, At("Pause"));
+    ASSERT_TRUE(testkit::Eventually([&] { return Count(Notes(), "pause from") == round; }, "the pause begins",
+                                    [&] { return Notes(); }));
+    const DWORD sent = GetTickCount();
+    testkit::SendClick(w_, At("Note"));
+    ASSERT_TRUE(testkit::AwaitIdle(w_));
+    const std::string notes = Notes();
+    const auto to = NoteNumber(notes, "pause to"), paused = NoteNumber(notes, "paused");
+    ASSERT_TRUE(to && paused) << notes;
+    if (NoEarlier(sent, *to)) continue;  // sent after the pause
+    during = true;
+    EXPECT_GE(*paused, kHandshakePauseMs) << "the pause lasts its time: " << notes;
+    const size_t noted = notes.find("note at");
+    ASSERT_NE(noted, std::string::npos) << "the click is handled: " << notes;
+    EXPECT_GT(noted, notes.rfind("paused")) << "after the pause: " << notes;
+  }
+  EXPECT_TRUE(during) << "the machine never sent a click within a pause";
+}
+
+// A move reaches the form at its point, also where the pointer stands
+// already (the system drops a move to there), and the pointer stays there:
+// the system's own reports of the pointer's moves, which come late, do not
+// take it elsewhere.
+TEST_F(Handshake, AMoveReachesTheFormAtItsPointAlsoWhereThePointerStands) {
+  auto last_move = [](const std::string& notes) {
+    const size_t at = notes.rfind("move ");
+    return at == std::string::npos ? std::string() : notes.substr(at, notes.find(';', at) - at);
+  };
+  for (const POINT p : {POINT{250, 150}, POINT{300, 200}, POINT{300, 200}}) {
+    const std::string there = "move " + std::to_string(p.x) + "," + std::to_string(p.y);
+    const int before = Count(Notes(), there);
+    ASSERT_TRUE(testkit::MoveMouse(w_, p));
+    EXPECT_GT(Count(Notes(), there), before) << "OnMouseMove ran there: " << Notes();
+    EXPECT_TRUE(testkit::Steadily(
+        w_, [&] { return last_move(Notes()) == there; }, "the last move is " + there,
+        [&] { return Notes(); }));
+  }
+}
+
+// Input that would reach another program's window (or a key while another
+// program has the keyboard) fails the test at once, with a message that
+// says where it would go, and is not sent.
+TEST_F(Handshake, InputThatTheProgramWouldNotReceiveFailsAtOnceSayingWhere) {
+  // A window of this process over the program's.
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = "HandshakeCover";
+  RegisterClassA(&wc);
+  RECT r;
+  GetWindowRect(w_, &r);
+  const HWND cover =
+      CreateWindowExA(WS_EX_TOPMOST, wc.lpszClassName, "cover", WS_POPUP | WS_VISIBLE, r.left, r.top,
+                      r.right - r.left, r.bottom - r.top, nullptr, nullptr, wc.hInstance, nullptr);
+  ASSERT_NE(cover, nullptr);
+  SetForegroundWindow(cover);
+  ASSERT_TRUE(testkit::AwaitIdle(cover));
+  ASSERT_TRUE(
+      testkit::Eventually([&] { return GetForegroundWindow() == cover; }, "the cover has the keyboard"));
+  const struct {
+    const char* what;
+    std::function<bool()> send;
+  } cases[] = {
+      {"a click", [&] { return testkit::Click(w_, At("Note")); }},
+      {"a move", [&] { return testkit::MoveMouse(w_, At("Note")); }},
+      {"a drag", [&] { return testkit::Drag(w_, At("Note"), At("Pause")); }},
+      {"a key", [&] { return testkit::PressKey(w_, VK_SPACE); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    bool sent = true;
+    EXPECT_NONFATAL_FAILURE(sent = c.send(), "would reach window \"cover\"");
+    EXPECT_FALSE(sent);
+  }
+  DestroyWindow(cover);
+  EXPECT_TRUE(testkit::Steadily(
+      w_,
+      [&] { return Notes().find("note") == std::string::npos && Notes().find("pause") == std::string::npos; },
+      "no click reached the program", [&] { return Notes(); }));
 }
 
 }  // namespace

@@ -130,16 +130,17 @@ class Launcher : public ::testing::Test {
     testkit::Click(window_, layouts.Centre("TForm1", control));
   }
   void ClickInstructions() { ClickOn("Image7"); }
-  // The text of the message box that the launcher shows now, answered.
-  std::string AnsweredMessage(DWORD timeout_ms = 10000) {
+  // The text of the message box that the launcher shows now, answered: the
+  // box is gone when this returns.
+  std::string AnsweredMessage() {
     HWND box = nullptr;
-    if (!testkit::RunUntil([&] { return (box = testkit::FindMessageBox(program_->id())) != nullptr; },
-                           timeout_ms))
+    if (!testkit::Eventually([&] { return (box = testkit::FindMessageBox(program_->id())) != nullptr; },
+                             "a message box of the launcher") ||
+        !testkit::Responds(box))
       return "(no message box)";
-    testkit::Responds(box);
     const std::string text = testkit::MessageBoxText(box);
     PostMessageA(box, WM_COMMAND, IDOK, 0);
-    testkit::RunUntil([&] { return testkit::FindMessageBox(program_->id()) == nullptr; });
+    EXPECT_TRUE(testkit::Eventually([&] { return !IsWindow(box); }, "the message box closes"));
     return text;
   }
   std::unique_ptr<testkit::Program> program_;
@@ -155,7 +156,6 @@ TEST_F(Launcher, ShowsItsPictureCentredAndOpensTheMediumsHelpInNotepad) {
   EXPECT_EQ(client.bottom, 450);
   EXPECT_NEAR((outer.left + outer.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 2) << "centred";
   EXPECT_NEAR((outer.top + outer.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 2);
-  testkit::RunFor(300);
   testkit::SavePng(window_, testkit::ExeDir() + "launcher.png");
 
   // No installation record and no help beside the launcher: it says so,
@@ -168,16 +168,15 @@ TEST_F(Launcher, ShowsItsPictureCentredAndOpensTheMediumsHelpInNotepad) {
   WriteFile(LauncherDir() + "help.txt", "Lumetra PL\r\n");
   ClickInstructions();
   FoundWindow notepad{"Notepad"};
-  EXPECT_TRUE(testkit::RunUntil(
+  EXPECT_TRUE(testkit::Eventually(
       [&] {
         EnumWindows(FindByClass, reinterpret_cast<LPARAM>(&notepad));
         return notepad.hwnd != nullptr;
       },
-      15000))
-      << "Notepad";
+      "Notepad", {}, 15000));
   if (notepad.hwnd) {
     PostMessageA(notepad.hwnd, WM_CLOSE, 0, 0);
-    testkit::RunUntil([&] { return !IsWindow(notepad.hwnd); }, 10000);
+    EXPECT_TRUE(testkit::Eventually([&] { return !IsWindow(notepad.hwnd); }, "Notepad closes"));
   }
   EXPECT_TRUE(program_->Running()) << "the launcher stays open";
 
@@ -236,8 +235,9 @@ TEST_F(Launcher, TheInstructionsFollowTheInstallationRecord) {
     ClickInstructions();
     if (!c.opened.empty()) {
       received += c.opened + "\n";
-      EXPECT_TRUE(testkit::RunUntil([&] { return browser.Received() == received; }, 15000))
-          << c.what << ": " << browser.Received() << program_->Messages();
+      EXPECT_TRUE(testkit::Eventually([&] { return browser.Received() == received; }, c.opened + " opened",
+                                      [&] { return browser.Received() + program_->Messages(); }, 15000))
+          << c.what;
       received = browser.Received();
     } else {
       EXPECT_EQ(AnsweredMessage(), MessageBoxLines(c.message)) << c.what;

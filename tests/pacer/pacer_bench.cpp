@@ -21,40 +21,47 @@ namespace {
 HWND w = nullptr;
 
 // A click on a control of the pacer's window, by its name in the stored
-// layout.
-void ClickOn(const char* control) {
+// layout; false when the pacer did not handle it.
+bool ClickOn(const char* control) {
   static const testkit::Layouts layouts(testkit::ExeDir() + "../../pacer/pacer.exe");
-  testkit::Click(w, layouts.Centre("TLumetra", control));
-  testkit::RunFor(150);
+  return testkit::Click(w, layouts.Centre("TLumetra", control));
+}
+
+// Whether the speed display of the window's picture shows the number.
+bool SpeedIs(const testkit::Pixels& shown, int n) {
+  static HFONT font = CreateScreenFont(18, 700, "Arial");
+  const RECT r = pacer_layout::SpeedRect;
+  const int width = r.right - r.left, height = r.bottom - r.top;
+  HDC screen = GetDC(nullptr);
+  TBitmap want;
+  want.SetHandle(CreateCompatibleBitmap(screen, width, height));
+  ReleaseDC(nullptr, screen);
+  HDC dc = want.Canvas()->Handle();
+  RECT all{0, 0, width, height};
+  GdiObject<HBRUSH> none(CreateSolidBrush(RGB(1, 2, 3)));
+  FillRect(dc, &all, none.get());
+  SetTextColor(dc, RGB(255, 255, 255));
+  SetBkColor(dc, RGB(0, 0, 0));
+  ScopedSelect sel(dc, font);
+  const std::string text = "   " + std::to_string(n) + "   ";
+  DrawTextA(dc, text.c_str(), -1, &all, DT_CENTER | DT_WORDBREAK);
+  const auto px = testkit::Capture(want);
+  for (int j = 0; j < height; ++j)
+    for (int i = 0; i < width; ++i)
+      if (px.at(i, j) != RGB(1, 2, 3) && px.at(i, j) != shown.at(r.left + i, r.top + j)) return false;
+  return true;
+}
+
+// Waits until the speed display shows the number.
+bool AwaitSpeed(int n) {
+  return testkit::RunUntil([&] { return SpeedIs(testkit::Capture(w), n); });
 }
 
 // The number the speed display shows, searched among plausible ones.
 int ShownSpeed() {
-  HFONT font = CreateScreenFont(18, 700, "Arial");
-  const RECT r = pacer_layout::SpeedRect;
-  const int width = r.right - r.left, height = r.bottom - r.top;
   const auto shown = testkit::Capture(w);
-  for (int n = 0; n < 10000; ++n) {
-    HDC screen = GetDC(nullptr);
-    TBitmap want;
-    want.SetHandle(CreateCompatibleBitmap(screen, width, height));
-    ReleaseDC(nullptr, screen);
-    HDC dc = want.Canvas()->Handle();
-    RECT all{0, 0, width, height};
-    GdiObject<HBRUSH> none(CreateSolidBrush(RGB(1, 2, 3)));
-    FillRect(dc, &all, none.get());
-    SetTextColor(dc, RGB(255, 255, 255));
-    SetBkColor(dc, RGB(0, 0, 0));
-    ScopedSelect sel(dc, font);
-    const std::string text = "   " + std::to_string(n) + "   ";
-    DrawTextA(dc, text.c_str(), -1, &all, DT_CENTER | DT_WORDBREAK);
-    const auto px = testkit::Capture(want);
-    bool same = true;
-    for (int j = 0; j < height && same; ++j)
-      for (int i = 0; i < width && same; ++i)
-        if (px.at(i, j) != RGB(1, 2, 3) && px.at(i, j) != shown.at(r.left + i, r.top + j)) same = false;
-    if (same) return n;
-  }
+  for (int n = 0; n < 10000; ++n)
+    if (SpeedIs(shown, n)) return n;
   return -1;
 }
 
@@ -68,29 +75,33 @@ int main(int argc, char** argv) {
   testkit::Program pacer(testkit::ExeDir() + "../../pacer/pacer.exe");
   if (!testkit::RunUntil([&] { return (w = pacer.FindWindow("LumetraForm", "o")) != nullptr; }, 30000))
     return 1;
-  testkit::AwaitIdle(w);
-  testkit::RunFor(500);
-  ClickOn("Otworz");
+  // The first clock tick draws the displays.
+  if (!testkit::AwaitIdle(w) || !AwaitSpeed(0) || !ClickOn("Otworz")) return 1;
   HWND dialog = nullptr;
   if (!testkit::RunUntil([&] { return (dialog = pacer.FindWindow("#32770")) != nullptr; })) return 1;
   testkit::Responds(dialog);
   SetDlgItemTextA(dialog, 0x47C, file.c_str());
   PostMessageA(dialog, WM_COMMAND, IDOK, 0);
-  testkit::RunUntil([&] { return pacer.FindWindow("#32770") == nullptr; });
-  testkit::AwaitIdle(w);
+  if (!testkit::RunUntil([&] { return !IsWindow(dialog); }) || !testkit::AwaitIdle(w)) return 1;
+  bool clicked = true;
   if (pace == 35) {
     // Paused before any line, so no speed is measured: each step is the
     // step at the starting pace, 750 -> 35 ms.
-    ClickOn("Pauza");
-    for (int i = 0; i < 3; ++i) ClickOn("Plus");
-    for (int i = 0; i < 9; ++i) ClickOn("Plus_plus");
+    clicked = ClickOn("Pauza");
+    for (int i = 0; i < 3; ++i) clicked = clicked && ClickOn("Plus");
+    for (int i = 0; i < 9; ++i) clicked = clicked && ClickOn("Plus_plus");
   }
-  ClickOn("Start");
+  clicked = clicked && ClickOn("Start");
   if (pace == 300) {
-    testkit::RunFor(1200);  // the first line: 400 words a minute shown
-    ClickOn("Pauza");
-    for (int i = 0; i < 4; ++i) ClickOn("Plus_plus");  // 750 -> 300 ms at the measured speeds
-    ClickOn("Start");
+    // The first line: 400 words a minute measured and shown; then the
+    // steps go 750 -> 300 ms at the measured speeds.
+    clicked = clicked && AwaitSpeed(400) && ClickOn("Pauza");
+    for (int i = 0; i < 4; ++i) clicked = clicked && ClickOn("Plus_plus");
+    clicked = clicked && ClickOn("Start");
+  }
+  if (!clicked) {
+    std::fprintf(stderr, "pacer_bench: the pacer did not take the clicks that set its pace\n");
+    return 1;
   }
   std::printf("PLAYING\n");
   std::fflush(stdout);

@@ -58,16 +58,15 @@ class Pacer : public ::testing::Test {
     ASSERT_TRUE(testkit::RunUntil(
         [&] { return (w_ = pacer_->FindWindow("LumetraForm", "o")) && ScreenWidth() == 800; }, 30000));
     ASSERT_TRUE(testkit::AwaitIdle(w_));
-    testkit::RunFor(400);  // the first clock tick draws the displays
+    // The first clock tick draws the displays.
+    ASSERT_TRUE(testkit::Eventually(
+        [&] { return SpeedShows(0) && ProgressShows(0) && HasInk(pacer_layout::ClockRect); },
+        "the speed, the progress and the clock are drawn"));
   }
   void TearDown() override {
     pacer_.reset();
     ChangeDisplaySettingsExA(nullptr, nullptr, nullptr, 0, nullptr);
     testkit::RunUntil([] { return ScreenWidth() == 1024; });
-  }
-  void ClickOn(int x, int y) {
-    testkit::Click(w_, x, y);
-    testkit::RunFor(100);
   }
   // A control of the pacer's window: its middle, by its name in the stored
   // layout, and a click there.
@@ -75,25 +74,25 @@ class Pacer : public ::testing::Test {
     static const testkit::Layouts layouts(testkit::ExeDir() + PACER_EXE);
     return layouts.Centre("TLumetra", control);
   }
-  void ClickOn(const char* control) {
-    const POINT p = ControlAt(control);
-    ClickOn(p.x, p.y);
-  }
-  // Chooses a file in the pacer's "Otwórz" dialog.
+  void ClickOn(const char* control) { testkit::Click(w_, ControlAt(control)); }
+  // Chooses a file in the pacer's "Otwórz" dialog. The system's dialog
+  // gives no receipts: its thread is known to answer, and its end is waited
+  // for, then the pacer's handling of the choice.
   void Open(const std::string& path) { Open(std::wstring(path.begin(), path.end())); }
   void Open(const std::wstring& path) {
     ClickOn("Otworz");
     HWND dialog = nullptr;
-    ASSERT_TRUE(testkit::RunUntil([&] { return (dialog = pacer_->FindWindow("#32770")) != nullptr; }))
-        << "the file dialog";
-    testkit::Responds(dialog);
+    ASSERT_TRUE(testkit::Eventually([&] { return (dialog = pacer_->FindWindow("#32770")) != nullptr; },
+                                    "the file dialog"));
+    ASSERT_TRUE(testkit::Responds(dialog));
     wchar_t title[64] = {};
     GetWindowTextW(dialog, title, 64);
     EXPECT_EQ(std::wstring(title), L"Otwórz");
     SetDlgItemTextW(dialog, 0x47C, path.c_str());  // the file name box
     PostMessageA(dialog, WM_COMMAND, IDOK, 0);
-    ASSERT_TRUE(testkit::RunUntil([&] { return pacer_->FindWindow("#32770") == nullptr; }));
-    testkit::AwaitIdle(w_);
+    ASSERT_TRUE(testkit::Eventually([&] { return !IsWindow(dialog); }, "the file dialog closes"));
+    ASSERT_TRUE(testkit::AwaitIdle(w_));
+    EXPECT_NE(ShownControl("Panel1"), nullptr) << "the prompt to play: the file was opened";
   }
   void Play() { ClickOn("Start"); }
   void Pause() { ClickOn("Pauza"); }
@@ -119,19 +118,19 @@ class Pacer : public ::testing::Test {
   void OpenSettings() {
     testkit::MoveMouse(w_, kOffTheBands);  // off the panel's bands first
     testkit::MoveMouse(w_, ControlAt("Ustawienia"));
-    testkit::RunUntil([&] { return RadioAt(1) && IsWindowVisible(RadioAt(1)); });
-    testkit::AwaitIdle(w_);
+    EXPECT_TRUE(testkit::Eventually([&] { return RadioAt(1) != nullptr; }, "the settings panel opens"));
   }
   void CloseSettings() {
     testkit::MoveMouse(w_, ControlAt("Image2"));  // the band beside the open panel
-    testkit::AwaitIdle(w_);
   }
   static std::string Radio(int n) { return "RadioButton" + std::to_string(n); }
-  // Option button n (1..3) of the open panel.
-  HWND RadioAt(int n) const {
-    HWND h = ChildWindowFromPointEx(w_, ControlAt(Radio(n).c_str()), CWP_SKIPINVISIBLE);
+  // The window of a control, where it is shown, or null.
+  HWND ShownControl(const char* control) const {
+    HWND h = ChildWindowFromPointEx(w_, ControlAt(control), CWP_SKIPINVISIBLE);
     return h != w_ ? h : nullptr;
   }
+  // Option button n (1..3) of the open panel.
+  HWND RadioAt(int n) const { return ShownControl(Radio(n).c_str()); }
   bool Checked(int n) const { return SendMessageA(RadioAt(n), BM_GETCHECK, 0, 0) == BST_CHECKED; }
   void Choose(int n) { ClickOn(Radio(n).c_str()); }
   // The bounding box of what is not black in a rectangle of the window.
@@ -200,21 +199,58 @@ class Pacer : public ::testing::Test {
         if (px.at(x, y) != none && shown.at(rect.left + x, rect.top + y) != px.at(x, y)) return false;
     return true;
   }
+  bool ProgressShows(int percent) const {
+    static HFONT font = CreateScreenFont(16, 700, "Arial");
+    return Shows(pacer_layout::ProgressRect, font, "    " + std::to_string(percent) + " %    ",
+                 DT_CENTER | DT_WORDBREAK);
+  }
   // The percentage that the progress display shows, or -1.
   int ShownProgress() const {
-    static HFONT font = CreateScreenFont(16, 700, "Arial");
     for (int p = 0; p <= 100; ++p)
-      if (Shows(pacer_layout::ProgressRect, font, "    " + std::to_string(p) + " %    ",
-                DT_CENTER | DT_WORDBREAK))
-        return p;
+      if (ProgressShows(p)) return p;
     return -1;
+  }
+  // The progress display shows the percentage, once it has drawn it.
+  ::testing::AssertionResult ShowsProgress(int percent, DWORD timeout_ms = testkit::kCheckTimeoutMs) const {
+    return testkit::Eventually([&] { return ProgressShows(percent); }, std::to_string(percent) + " %",
+                               [&] { return std::to_string(ShownProgress()) + " %"; }, timeout_ms);
   }
   bool SpeedShows(int wpm) const {
     static HFONT font = CreateScreenFont(18, 700, "Arial");
     return Shows(pacer_layout::SpeedRect, font, "   " + std::to_string(wpm) + "   ",
                  DT_CENTER | DT_WORDBREAK);
   }
+  // The speed display shows the words a minute, once it has drawn them.
+  ::testing::AssertionResult ShowsSpeed(int wpm) const {
+    return testkit::Eventually([&] { return SpeedShows(wpm); }, std::to_string(wpm) + " words a minute");
+  }
   void Save(const char* name) const { testkit::SavePng(w_, testkit::ExeDir() + name); }
+  // The message box that the pacer shows, once its thread answers; null
+  // (a failure) when none comes.
+  HWND AwaitBox() const {
+    HWND box = nullptr;
+    EXPECT_TRUE(testkit::Eventually([&] { return (box = testkit::FindMessageBox(pacer_->id())) != nullptr; },
+                                    "a message box of the pacer"));
+    return box && testkit::Responds(box) ? box : nullptr;
+  }
+  // Presses the box's default button and waits until the box is gone.
+  static void Answer(HWND box) {
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(testkit::Eventually([&] { return !IsWindow(box); }, "the message box closes"));
+  }
+  // The pacer has shown no message box, and shows none once it has handled
+  // all it was given.
+  ::testing::AssertionResult ShowedNoMessage() const {
+    if (testkit::FindMessageBox(pacer_->id()))
+      return ::testing::AssertionFailure() << "a message box: " << pacer_->Messages();
+    return testkit::Steadily(
+        w_, [&] { return pacer_->Messages().empty(); }, "no message box", [&] { return pacer_->Messages(); });
+  }
+  // The texts of the pacer's message boxes so far are these.
+  ::testing::AssertionResult HasShown(const std::string& messages) const {
+    return testkit::Eventually([&] { return pacer_->Messages() == messages; }, "the messages " + messages,
+                               [&] { return pacer_->Messages(); });
+  }
 
   std::unique_ptr<testkit::Program> pacer_;
   HWND w_ = nullptr;

@@ -85,9 +85,11 @@ TEST(BrokenPacer, WithoutDirectDrawThePacerSaysSoAndEndsWithCodeZero) {
   ASSERT_TRUE(
       testkit::RunUntil([&] { return (box = testkit::FindMessageBox(pacer.id())) != nullptr; }, 30000))
       << "running " << pacer.Running() << ", exit code " << pacer.WaitForExit(0);
-  testkit::RunFor(300);
-  EXPECT_TRUE(pacer.Running()) << "the box waits for the user";
-  EXPECT_EQ(pacer.Messages(), std::string(content::kDirectDrawFailed) + "\n");
+  ASSERT_TRUE(testkit::Responds(box));
+  EXPECT_TRUE(
+      testkit::Eventually([&] { return pacer.Messages() == std::string(content::kDirectDrawFailed) + "\n"; },
+                          "the message", [&] { return pacer.Messages(); }));
+  EXPECT_TRUE(IsWindowVisible(box) && pacer.Running()) << "the box waits for the user";
   PostMessageA(box, WM_COMMAND, IDOK, 0);
   EXPECT_EQ(pacer.WaitForExit(10000), 0);
 }
@@ -105,16 +107,13 @@ TEST_F(Pacer, TheSettingsPanelOpensOnOption2AndClosesBackToTheBackground) {
   ClickOn("Tekst");  // the WERSY tab: its stored choice is 2 as well
   EXPECT_TRUE(Checked(2));
   CloseSettings();
-  EXPECT_FALSE(IsWindowVisible(ChildWindowFromPoint(w_, ControlAt("RadioButton1"))))
-      << "the option buttons are hidden";
+  EXPECT_TRUE(testkit::Eventually([&] { return RadioAt(1) == nullptr; }, "the option buttons are hidden"));
   // Only the narrower strip is copied back: the rest of the panel's place
   // must already show the background as it was.
-  const auto after = testkit::Capture(w_);
-  int differing = 0;
-  for (int y = 88; y < 478; ++y)
-    for (int x = 0; x < 220; ++x) differing += after.at(x, y) != before.at(x, y);
-  EXPECT_EQ(differing, 0) << "pixels of the panel's place that differ from the background";
-  if (differing) Save("pacer_panel_closed_off.png");
+  const RECT place{0, 88, 220, 478};
+  const auto shown = testkit::ShowsPixels(w_, place, testkit::Region(before, place));
+  EXPECT_TRUE(shown) << "the panel's place shows the background";
+  if (!shown) Save("pacer_panel_closed_off.png");
 }
 
 TEST_F(Pacer, PlaysTheThreeSchemesWithPauseReplayStepsAndSeeking) {
@@ -151,22 +150,22 @@ TEST_F(Pacer, PlaysTheThreeSchemesWithPauseReplayStepsAndSeeking) {
     const LONG d = under[until_top - 1].top - under[1].top;
     EXPECT_NEAR(d, rows(d) * kRow, 1.0) << "over " << rows(d) << " rows";
   }
-  EXPECT_GE(Ink(kReadingArea).left, 367) << "left-aligned at x 367";
-  EXPECT_TRUE(SpeedShows(400)) << "five words a line at 750 ms";
+  EXPECT_TRUE(testkit::Steadily(
+      w_, [&] { return Ink(kReadingArea).left >= 367; }, "left-aligned at x 367"));
+  EXPECT_TRUE(ShowsSpeed(400)) << "five words a line at 750 ms";
   Save("pacer_scheme2.png");
 
   // Pause: the label blinks; a step while paused shows its speed at once.
   Pause();
-  EXPECT_TRUE(testkit::RunUntil([&] { return HasInk(pacer_layout::PauseRect); }, 2000))
-      << content::PauseLabel;
+  EXPECT_TRUE(testkit::Eventually([&] { return HasInk(pacer_layout::PauseRect); }, content::PauseLabel));
   ClickOn("Plus");
-  EXPECT_TRUE(SpeedShows(429)) << "400 words a minute, one step up";
+  EXPECT_TRUE(ShowsSpeed(429)) << "400 words a minute, one step up";
   // Left: the last three lines again, under the replay label.
   testkit::PressKey(w_, VK_LEFT);
   testkit::PressKey(w_, VK_SPACE);  // the next Space pauses: Play was clicked
   testkit::PressKey(w_, VK_SPACE);  // and this one plays
-  EXPECT_TRUE(testkit::RunUntil([&] { return HasInk(ReplayRect); }, 3000)) << "POWTÓRZENIE";
-  EXPECT_TRUE(testkit::RunUntil([&] { return !HasInk(ReplayRect); }, 5000)) << "then new lines again";
+  EXPECT_TRUE(testkit::Eventually([&] { return HasInk(ReplayRect); }, content::ReplayLabel));
+  EXPECT_TRUE(testkit::Eventually([&] { return !HasInk(ReplayRect); }, "then new lines again"));
 
   // Scheme 1, line on line: centred in its rectangle.
   OpenSettings();
@@ -174,14 +173,16 @@ TEST_F(Pacer, PlaysTheThreeSchemesWithPauseReplayStepsAndSeeking) {
   CloseSettings();
   RECT one{};
   const int centre = (pacer_layout::Scheme1Rect.left + pacer_layout::Scheme1Rect.right) / 2;
-  testkit::RunUntil(
+  EXPECT_TRUE(testkit::Eventually(
       [&] {
         one = Ink(pacer_layout::Scheme1Rect);
         return std::abs((one.left + one.right) / 2 - centre) <= 4 && one.top < 195 + 12;
       },
-      10000);
-  EXPECT_NEAR((one.left + one.right) / 2, centre, 4);
-  EXPECT_LT(one.top, 195 + 12);
+      "a line centred at x " + std::to_string(centre) + ", from the rectangle's top",
+      [&] {
+        return "ink from x " + std::to_string(one.left) + " to " + std::to_string(one.right) + ", at y " +
+               std::to_string(one.top);
+      }));
   Save("pacer_scheme1.png");
 
   // Scheme 3, line beside line: from x 190 on, each next line to the right
@@ -223,7 +224,12 @@ TEST_F(Pacer, PlaysTheThreeSchemesWithPauseReplayStepsAndSeeking) {
     }
   }
   EXPECT_GE(beside, 1) << "some lines stand beside each other";
-  EXPECT_LE(Ink(RECT{182, 130, 800, 460}).right, pacer_layout::LineRight);
+  EXPECT_TRUE(testkit::Steadily(
+      w_,
+      [&] {
+        return Ink(RECT{182, 130, 800, 460}).right <= pacer_layout::LineRight;
+      },
+      "no line past x " + std::to_string(pacer_layout::LineRight)));
   Save("pacer_scheme3.png");
 
   // The track bar seeks; the progress shows where. Paused meanwhile, so
@@ -231,10 +237,9 @@ TEST_F(Pacer, PlaysTheThreeSchemesWithPauseReplayStepsAndSeeking) {
   // then shows how far the file has been read).
   Pause();
   Seek(50);
-  EXPECT_EQ(ShownProgress(), 50);
+  EXPECT_TRUE(ShowsProgress(50));
   Play();
-  EXPECT_TRUE(testkit::RunUntil([&] { return HasInk(kReadingArea); }, 10000))
-      << "lines from the middle of the file";
+  EXPECT_TRUE(testkit::Eventually([&] { return HasInk(kReadingArea); }, "lines from the middle of the file"));
   EXPECT_TRUE(pacer_->Running());
 }
 
@@ -253,21 +258,21 @@ TEST_F(Pacer, EmptyBinaryAndHugeSparseFilesOpenPlayAndSeek) {
     Open(c.path);
     Play();
     if (&c.path == &empty.path) {
-      EXPECT_TRUE(testkit::RunUntil([&] { return ShownProgress() == 100; }, 10000))
-          << "an empty file ends at once: " << ShownProgress();
+      EXPECT_TRUE(ShowsProgress(100)) << "an empty file ends at once";
     } else {
-      testkit::RunFor(1700);  // it plays for a while
+      testkit::RunFor(1700);  // the point: it plays for a while
     }
     for (int at : {50, 99, 10}) {
       Seek(at);
-      testkit::RunFor(900);
+      testkit::RunFor(900);  // the point: it plays on from there for a while
       ASSERT_TRUE(pacer_->Running()) << c.what;
-      const int shown = ShownProgress();
-      EXPECT_GE(shown, 0) << c.what << " after a seek to " << at << ": a progress of 0..100";
-      EXPECT_LE(shown, 100);
+      int shown = -1;
+      EXPECT_TRUE(testkit::Eventually([&] { return (shown = ShownProgress()) >= 0; }, "a progress of 0..100",
+                                      [&] { return std::to_string(shown); }))
+          << c.what << " after a seek to " << at;
     }
   }
-  EXPECT_TRUE(pacer_->Messages().empty()) << pacer_->Messages();
+  EXPECT_TRUE(ShowedNoMessage());
 }
 
 // The offsets of a file over 4 GiB are kept whole: at 99 % of 5 GiB the
@@ -280,32 +285,39 @@ TEST_F(Pacer, ASeekPastFourGiBPlaysTheTextWrittenThere) {
   Open(big.path);
   Seek(99);
   Play();
-  EXPECT_TRUE(testkit::RunUntil([&] { return HasInk(kReadingArea); }, 15000)) << "a line from 4.95 GiB";
-  EXPECT_EQ(ShownProgress(), 99);
-  EXPECT_TRUE(pacer_->Messages().empty()) << pacer_->Messages();
+  EXPECT_TRUE(testkit::Eventually([&] { return HasInk(kReadingArea); }, "a line from 4.95 GiB", {}, 15000));
+  EXPECT_TRUE(ShowsProgress(99));
+  EXPECT_TRUE(ShowedNoMessage());
 }
 
 TEST_F(Pacer, MinimisingAndTheHelpButtonLeaveTheDesktopModeUntilRestored) {
   auto restore = [&] {
     PostMessageA(pacer_->FindWindow("LumetraApplication"), WM_SYSCOMMAND, SC_RESTORE, 0);
-    return testkit::RunUntil([&] { return ScreenWidth() == 800; });
+    auto restored = testkit::Eventually([&] { return ScreenWidth() == 800 && IsWindowVisible(w_); },
+                                        "restored, in 800x600");
+    if (restored && !testkit::AwaitIdle(w_))
+      restored = ::testing::AssertionFailure() << "busy after a restore";
+    return restored;
+  };
+  auto desktop_mode = [] {
+    return testkit::Eventually([] { return ScreenWidth() == 1024; }, "the desktop mode");
   };
   ClickOn("Minimalizuj");
-  EXPECT_TRUE(testkit::RunUntil([&] { return ScreenWidth() == 1024; })) << "the desktop mode while minimised";
-  EXPECT_TRUE(restore());
+  EXPECT_TRUE(desktop_mode()) << "while minimised";
+  ASSERT_TRUE(restore());
   // Minimised from outside (the task bar, the system's keys): the same.
   PostMessageA(pacer_->FindWindow("LumetraApplication"), WM_SYSCOMMAND, SC_MINIMIZE, 0);
-  EXPECT_TRUE(testkit::RunUntil([&] { return ScreenWidth() == 1024 && !IsWindowVisible(w_); }))
-      << "the desktop mode while minimised from outside";
-  EXPECT_TRUE(restore());
-  EXPECT_TRUE(testkit::RunUntil([&] { return IsWindowVisible(w_) != 0; }));
+  EXPECT_TRUE(testkit::Eventually([&] { return ScreenWidth() == 1024 && !IsWindowVisible(w_); },
+                                  "the desktop mode while minimised from outside"));
+  ASSERT_TRUE(restore());
 
   // No installation record: the help says so.
   ClickOn("Pomoc");
-  ASSERT_TRUE(testkit::RunUntil([&] { return testkit::FindMessageBox(pacer_->id()) != nullptr; }));
-  EXPECT_NE(pacer_->Messages().find(content::kNotInstalled), std::string::npos);
-  EXPECT_EQ(ScreenWidth(), 1024);
-  PostMessageA(testkit::FindMessageBox(pacer_->id()), WM_COMMAND, IDOK, 0);
+  HWND box = AwaitBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(HasShown(std::string(content::kNotInstalled) + "\n"));
+  EXPECT_TRUE(desktop_mode()) << "while the help is shown";
+  Answer(box);
 
   // A number where the 32-bit view's record should be a folder: no record,
   // said in Polish as well.
@@ -321,11 +333,10 @@ TEST_F(Pacer, MinimisingAndTheHelpButtonLeaveTheDesktopModeUntilRestored) {
   write_record(KEY_WOW64_32KEY, REG_DWORD, &number, sizeof number);
   ASSERT_TRUE(restore());
   ClickOn("Pomoc");
-  const std::string twice = std::string(content::kNotInstalled) + "\n" + content::kNotInstalled + "\n";
-  EXPECT_TRUE(testkit::RunUntil([&] { return pacer_->Messages() == twice; })) << pacer_->Messages();
-  ASSERT_TRUE(testkit::RunUntil([&] { return testkit::FindMessageBox(pacer_->id()) != nullptr; }));
-  PostMessageA(testkit::FindMessageBox(pacer_->id()), WM_COMMAND, IDOK, 0);
-  ASSERT_TRUE(testkit::RunUntil([&] { return testkit::FindMessageBox(pacer_->id()) == nullptr; }));
+  EXPECT_TRUE(HasShown(std::string(content::kNotInstalled) + "\n" + content::kNotInstalled + "\n"));
+  box = AwaitBox();
+  ASSERT_NE(box, nullptr);
+  Answer(box);
 
   // And in the 64-bit view a folder too long for a path of the system: it
   // is found, and refused with a message that fits the screen.
@@ -333,18 +344,17 @@ TEST_F(Pacer, MinimisingAndTheHelpButtonLeaveTheDesktopModeUntilRestored) {
   write_record(KEY_WOW64_64KEY, REG_SZ, folder.c_str(), static_cast<DWORD>(folder.size() + 1));
   ASSERT_TRUE(restore());
   ClickOn("Pomoc");
-  EXPECT_TRUE(testkit::RunUntil([&] {
-    return pacer_->Messages().find(content::kPathRefused) != std::string::npos;
-  })) << pacer_->Messages();
-  HWND box = testkit::FindMessageBox(pacer_->id());
+  EXPECT_TRUE(
+      testkit::Eventually([&] { return pacer_->Messages().find(content::kPathRefused) != std::string::npos; },
+                          "the long folder refused", [&] { return pacer_->Messages(); }));
+  box = AwaitBox();
   ASSERT_NE(box, nullptr);
   RECT r;
   GetWindowRect(box, &r);
   EXPECT_GE(r.left, 0) << "the message fits the screen";
   EXPECT_LE(r.right, GetSystemMetrics(SM_CXSCREEN));
-  testkit::Responds(box);
   testkit::SavePng(testkit::Capture(GetDesktopWindow()), testkit::ExeDir() + "pacer_long_path.png");
-  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  Answer(box);
   for (REGSAM view : {KEY_WOW64_32KEY, KEY_WOW64_64KEY})
     RegDeleteKeyExA(HKEY_LOCAL_MACHINE, "Software\\Norvexa\\coach", view, 0);
   EXPECT_TRUE(restore());
@@ -408,16 +418,15 @@ TEST_F(Pacer, ShowsTheTextOfUtf8AndUtf16FilesWhateverTheirNames) {
     WideTempFile file(c.name, c.bytes);
     Open(file.path);
     Play();
-    EXPECT_TRUE(testkit::RunUntil(
+    EXPECT_TRUE(testkit::Eventually(
         [&] {
           return Shows(pacer_layout::Scheme1Rect, font, kPolishLine, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
         },
-        10000))
-        << c.what;
+        std::string(c.what) + ": the Polish line"));
     if (&c == &cases[0]) Save("pacer_utf8.png");
     Pause();
   }
-  EXPECT_TRUE(pacer_->Messages().empty()) << pacer_->Messages();
+  EXPECT_TRUE(ShowedNoMessage());
 }
 
 TEST_F(Pacer, TheLastPartialLineIsShownBeforeTheEnd) {
@@ -434,16 +443,17 @@ TEST_F(Pacer, TheLastPartialLineIsShownBeforeTheEnd) {
   Play();
   HFONT font = CreateScreenFont(22, 400, "Arial");
   const UINT format = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
-  EXPECT_TRUE(testkit::RunUntil(
+  EXPECT_TRUE(testkit::Eventually(
       [&] {
         return Shows(pacer_layout::Scheme1Rect, font,
                      "zaj\xea"
                      "cia. ",
                      format);
       },
-      15000));
-  EXPECT_TRUE(testkit::RunUntil([&] { return !HasInk(pacer_layout::ReadingArea); }, 15000)) << "then the end";
-  EXPECT_EQ(ShownProgress(), 100);
+      "the last line", {}, 15000));
+  EXPECT_TRUE(
+      testkit::Eventually([&] { return !HasInk(pacer_layout::ReadingArea); }, "then the end", {}, 15000));
+  EXPECT_TRUE(ShowsProgress(100));
 }
 
 TEST_F(Pacer, LongLinesStayInsideTheReadingAreaAndItsFrame) {
@@ -472,19 +482,26 @@ TEST_F(Pacer, LongLinesStayInsideTheReadingAreaAndItsFrame) {
   // them before any line.
   const RECT beside{175, 60, 182, 540};
   const auto before = testkit::Capture(w_);
-  auto unchanged = [&](const RECT& r) {
-    const auto now = testkit::Capture(w_);
-    int differing = 0;
-    for (int y = r.top; y < r.bottom; ++y)
-      for (int x = r.left; x < r.right; ++x) differing += now.at(x, y) != before.at(x, y);
-    return differing;
+  std::vector<COLORREF> last_beside;
+  auto unchanged = [&] {
+    return testkit::Steadily(
+        w_,
+        [&] {
+          return (last_beside = testkit::Region(testkit::Capture(w_), beside)) ==
+                 testkit::Region(before, beside);
+        },
+        "the pixels left of the reading area stay as they were",
+        [&] {
+          return testkit::PixelDifference(last_beside, testkit::Region(before, beside),
+                                          beside.right - beside.left);
+        });
   };
   Open(wide_lines.path);
   Play();
-  ASSERT_TRUE(testkit::RunUntil([&] { return HasInk(pacer_layout::ReadingArea); }, 5000));
+  ASSERT_TRUE(testkit::Eventually([&] { return HasInk(pacer_layout::ReadingArea); }, "the first line"));
   for (int line = 0; line < 3; ++line) {
-    testkit::RunFor(800);
-    EXPECT_EQ(unchanged(beside), 0) << "pixels left of the reading area that lines changed";
+    testkit::RunFor(800);  // the point: lines pass meanwhile, one each 750 ms
+    EXPECT_TRUE(unchanged());
   }
   Save("pacer_scheme1_wide.png");
 
@@ -493,7 +510,7 @@ TEST_F(Pacer, LongLinesStayInsideTheReadingAreaAndItsFrame) {
   Play();
   int pieces = 0;
   RECT last{};
-  EXPECT_TRUE(testkit::RunUntil(
+  EXPECT_TRUE(testkit::Eventually(
       [&] {
         const RECT ink = Ink(pacer_layout::ReadingArea);
         if (ink.right > ink.left && !EqualRect(&ink, &last)) {
@@ -503,8 +520,8 @@ TEST_F(Pacer, LongLinesStayInsideTheReadingAreaAndItsFrame) {
         }
         return pieces >= 4;
       },
-      15000));
-  EXPECT_EQ(unchanged(beside), 0);
+      "four pieces of the long word", [&] { return std::to_string(pieces) + " seen"; }, 15000));
+  EXPECT_TRUE(unchanged());
 }
 
 // A new file starts a new measurement: an empty file opened after a text

@@ -24,6 +24,13 @@ std::string SoundDir() {
   return dir;
 }
 
+// A control of the metronome's window by its name in the stored layout:
+// its middle.
+POINT MetronomControl(const char* control) {
+  static const testkit::Layouts layouts(MediumPath("metronom.exe"));
+  return layouts.Centre("TMetronom", control);
+}
+
 template <class F>
 void ForEachSoundFile(const std::string& dir, F f) {
   WIN32_FIND_DATAA fd;
@@ -108,10 +115,7 @@ class Metronom : public ::testing::Test {
   }
   // A control of the window by its name in the stored layout: its middle,
   // and a click there.
-  static POINT ControlAt(const char* control) {
-    static const testkit::Layouts layouts(MediumPath("metronom.exe"));
-    return layouts.Centre("TMetronom", control);
-  }
+  static POINT ControlAt(const char* control) { return MetronomControl(control); }
   void ClickOn(const char* control) { testkit::Click(window_, ControlAt(control)); }
   std::string dir_;
   std::unique_ptr<testkit::Program> program_;
@@ -124,7 +128,7 @@ TEST_F(Metronom, ShowsItsPictureInAWindowOfItsSize) {
   EXPECT_EQ(r.right, 400);
   EXPECT_EQ(r.bottom, 300);
   testkit::SavePng(window_, testkit::ExeDir() + "metronom.png");
-  testkit::RunFor(1000);
+  testkit::RunFor(1000);  // the point: a second in which no beat may come
   EXPECT_EQ(Beats(), 0) << "silent at start";
 }
 
@@ -186,21 +190,21 @@ TEST(MetronomWithoutItsSound, SaysOnceThatTheSoundFileIsMissing) {
   HWND w = nullptr;
   ASSERT_TRUE(testkit::RunUntil([&] { return (w = program.FindWindow("LumetraForm", "Metronom")); }, 15000));
   ASSERT_TRUE(testkit::AwaitIdle(w));
+  // The click's handler shows the box: the click returns once it waits.
   HWND box = nullptr;
-  // A box that must come is waited for generously; one that must not, for
-  // three seconds.
-  auto click_and_find_box = [&](int x, int y, DWORD ms) {
-    testkit::Click(w, x + 12, y + 12);
-    return testkit::RunUntil([&] { return (box = testkit::FindMessageBox(program.id())) != nullptr; }, ms);
-  };
-  ASSERT_TRUE(click_and_find_box(69, 241, 15000)) << "Rytm1";
+  ASSERT_TRUE(testkit::Click(w, MetronomControl("Rytm1")));
+  ASSERT_TRUE(testkit::Eventually([&] { return (box = testkit::FindMessageBox(program.id())) != nullptr; },
+                                  "a message box at Rytm1"));
   const std::string expected =
       MessageBoxLines(std::string(content::kSoundMissing) + folder + "\\typing.wav") + "\n";
-  EXPECT_TRUE(testkit::RunUntil([&] { return program.Messages() == expected; })) << program.Messages();
+  EXPECT_TRUE(testkit::Eventually([&] { return program.Messages() == expected; }, "the message",
+                                  [&] { return program.Messages(); }));
   PostMessageA(box, WM_COMMAND, IDOK, 0);
-  ASSERT_TRUE(testkit::RunUntil([&] { return testkit::FindMessageBox(program.id()) == nullptr; }));
-  EXPECT_FALSE(click_and_find_box(184, 240, 3000)) << "said once: Rytm2 plays without a word";
-  EXPECT_EQ(program.Messages(), expected);
+  ASSERT_TRUE(testkit::Eventually([&] { return !IsWindow(box); }, "the message box closes"));
+  ASSERT_TRUE(testkit::Click(w, MetronomControl("Rytm2")));
+  EXPECT_TRUE(testkit::Steadily(
+      w, [&] { return !testkit::FindMessageBox(program.id()) && program.Messages() == expected; },
+      "said once: Rytm2 plays without a word", [&] { return program.Messages(); }));
   PostMessageA(w, WM_CLOSE, 0, 0);
   EXPECT_EQ(program.WaitForExit(10000), 0);
   RemoveDirectoryA(folder);

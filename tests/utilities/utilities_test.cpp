@@ -60,15 +60,20 @@ class FontCopy : public ::testing::Test {
   std::string ClickCopy() {
     static const testkit::Layouts layouts(MediumPath("fontcopy.exe"));
     testkit::Click(window_, layouts.Centre("TForm1", "Button1"));
-    if (!testkit::RunUntil([&] { return (box_ = testkit::FindMessageBox(program_->id())) != nullptr; },
-                           10000))
+    if (!testkit::Eventually([&] { return (box_ = testkit::FindMessageBox(program_->id())) != nullptr; },
+                             "a message box of the font installer") ||
+        !testkit::Responds(box_))
       return "(no message box)";
-    testkit::Responds(box_);
     return testkit::MessageBoxText(box_);
   }
   void Answer() {
     PostMessageA(box_, WM_COMMAND, IDOK, 0);
-    testkit::RunUntil([&] { return testkit::FindMessageBox(program_->id()) == nullptr; });
+    EXPECT_TRUE(testkit::Eventually([&] { return !IsWindow(box_); }, "the message box closes"));
+  }
+  // The label shows the text, once the installer has set it.
+  ::testing::AssertionResult LabelShows(const std::string& text) const {
+    return testkit::Eventually([&] { return WindowText(label_) == text; }, "the label shows " + text,
+                               [&] { return WindowText(label_); });
   }
   std::string destination_, ours_;
   std::unique_ptr<testkit::Program> program_;
@@ -77,9 +82,9 @@ class FontCopy : public ::testing::Test {
 
 TEST_F(FontCopy, CopiesTheFontShowsTheFolderAndCopiesAgainOverItsOwnFile) {
   Start(MediumPath(""));
-  EXPECT_EQ(WindowText(label_), content::kInstruction);
+  EXPECT_TRUE(LabelShows(content::kInstruction));
   EXPECT_EQ(ClickCopy(), content::kDone);
-  EXPECT_EQ(WindowText(label_), FontsFolder()) << "the label shows the fonts folder";
+  EXPECT_TRUE(LabelShows(FontsFolder())) << "the label shows the fonts folder";
   EXPECT_EQ(FileBytes(destination_), ours_);
 
   // The picture of the window with its message, from the desktop.
@@ -125,7 +130,7 @@ TEST_F(FontCopy, WithoutTheFontFileInItsFolderReportsTheFailure) {
   DeleteFileA((empty + "\\comic.ttf").c_str());
   Start(empty);
   EXPECT_EQ(ClickCopy(), content::kCopyFailed);
-  EXPECT_EQ(WindowText(label_), FontsFolder()) << "the label shows the fonts folder all the same";
+  EXPECT_TRUE(LabelShows(FontsFolder())) << "the label shows the fonts folder all the same";
   Answer();
   EXPECT_EQ(GetFileAttributesA(destination_.c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_TRUE(program_->Running()) << "the window stays for another click";
@@ -175,26 +180,18 @@ TEST(SmallWindows, KeepTheirPlaceOrMoveInsideTheDesktop) {
     HWND w = nullptr;
     ASSERT_TRUE(testkit::RunUntil([&] { return (w = program.FindWindow("LumetraForm", c.caption)); }, 15000))
         << c.exe;
-    RECT r;
-    GetWindowRect(w, &r);
-    if (small) {
-      // It may be shown before it is moved: the move is awaited.
-      testkit::RunUntil([&] {
-        GetWindowRect(w, &r);
-        return r.left >= 0 && r.top >= 0 && r.right <= 640 && r.bottom <= 480;
-      });
-    }
-    SCOPED_TRACE(std::string(c.exe) + " at " + std::to_string(r.left) + "," + std::to_string(r.top));
-    if (small) {
-      EXPECT_GE(r.left, 0);
-      EXPECT_GE(r.top, 0);
-      EXPECT_LE(r.right, 640);
-      EXPECT_LE(r.bottom, 480);
-      EXPECT_GT(r.left, 0) << "moved only as far as it must";
-    } else {
-      EXPECT_EQ(r.left, c.left);
-      EXPECT_EQ(r.top, c.top);
-    }
+    // Where it stands once it has handled its start-up, and still a moment
+    // later.
+    RECT r{};
+    auto placed = [&] {
+      GetWindowRect(w, &r);
+      if (!small) return r.left == c.left && r.top == c.top;
+      // Just inside: moved only as far as it must.
+      return r.left > 0 && r.top >= 0 && r.right <= 640 && r.bottom <= 480;
+    };
+    EXPECT_TRUE(testkit::Steadily(
+        w, placed, std::string(c.exe) + (small ? " inside the desktop" : " at its designed place"),
+        [&] { return "at " + std::to_string(r.left) + "," + std::to_string(r.top); }));
     PostMessageA(w, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(10000), 0) << c.exe;
   }
@@ -213,7 +210,7 @@ TEST(Contact, HandsTheSupportAddressToTheMailHandlerAndEndsWithCodeZero) {
       EXPECT_TRUE(testkit::RunUntil([&] { return !mail.Received().empty(); }, 10000)) << c.what;
       EXPECT_EQ(mail.Received(), std::string("mailto:") + SupportAddress + "\n");
     } else {
-      testkit::RunFor(500);
+      testkit::RunFor(500);  // the point: a moment for what must not come
       EXPECT_EQ(mail.Received(), "") << c.what;
     }
   }

@@ -15,6 +15,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int rhythm = std::atoi(argv[2]);
+  if (rhythm < 1 || rhythm > 3) {
+    std::fprintf(stderr, "metronom_drive: the rhythm is 1, 2 or 3\n");
+    return 2;
+  }
   const DWORD ms = static_cast<DWORD>(std::atof(argv[3]) * 1000);
   testkit::Program metronom(argv[1]);
   HWND w = nullptr;
@@ -27,10 +31,16 @@ int main(int argc, char** argv) {
   SetWindowPos(w, nullptr, (rhythm - 1) * 300, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   testkit::AwaitIdle(w);
   testkit::RunFor(1500);  // the sound output is ready before the first beat
-  const POINT buttons[3] = {{69, 241}, {184, 240}, {297, 241}};
-  testkit::Click(w, buttons[rhythm - 1].x + 20, buttons[rhythm - 1].y + 20);
-  testkit::RunFor(ms);
-  testkit::Click(w, 211 + 12, 8 + 12);  // Stop
+  // A button by its name in the metronome's stored layout, clicked.
+  const testkit::Layouts layouts(argv[1]);
+  auto click = [&](const std::string& button) {
+    if (testkit::Click(w, layouts.Centre("TMetronom", button))) return true;
+    std::fprintf(stderr, "metronom_drive: the metronome did not handle a click on %s\n", button.c_str());
+    return false;
+  };
+  if (!click("Rytm" + std::to_string(rhythm))) return 1;
+  testkit::RunFor(ms);  // it plays
+  if (!click("Stop")) return 1;
   PostMessageA(w, WM_CLOSE, 0, 0);
   return metronom.WaitForExit(10000) == 0 ? 0 : 1;
 }
