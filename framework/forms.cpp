@@ -1078,7 +1078,7 @@ int RunApplication(const char* title, const std::function<void(TApplication* app
     RethrowHandlerException();  // a handler that ran while the forms were made
     application->Run();
   } catch (const std::exception& e) {
-    handler_exception = nullptr;  // one that came after it belongs to this run too
+    handler_exception = nullptr;  // what handlers threw after it ends with the run
     // A quit already posted (the program was ending) would close the box at
     // once: it waits for the user, and the quit is posted again after it.
     MSG quit;

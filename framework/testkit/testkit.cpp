@@ -581,13 +581,18 @@ namespace {
 
 int g_answered = 0;
 std::vector<std::string> g_answered_texts;
+// The boxes answered: one still there at the next tick (a loaded machine
+// takes its time to close it) is not answered again.
+std::vector<HWND> g_answered_boxes;
 UINT_PTR g_answer_timer = 0;
 DWORD g_answer_from = 0;
 
 BOOL CALLBACK AnswerBox(HWND hwnd, LPARAM) {
   char cls[16] = {};
   GetClassNameA(hwnd, cls, sizeof cls);
-  if (std::string(cls) == "#32770" && IsWindowVisible(hwnd)) {
+  if (std::string(cls) == "#32770" && IsWindowVisible(hwnd) &&
+      std::find(g_answered_boxes.begin(), g_answered_boxes.end(), hwnd) == g_answered_boxes.end()) {
+    g_answered_boxes.push_back(hwnd);
     g_answered_texts.push_back(MessageBoxText(hwnd));
     PostMessageA(hwnd, WM_COMMAND, IDOK, 0);
     ++g_answered;
@@ -605,6 +610,7 @@ void CALLBACK AnswerTick(HWND, UINT, UINT_PTR, DWORD) {
 MessageBoxAnswerer::MessageBoxAnswerer(DWORD delay_ms) {
   g_answered = 0;
   g_answered_texts.clear();
+  g_answered_boxes.clear();
   g_answer_from = GetTickCount() + delay_ms;
   g_answer_timer = SetTimer(nullptr, 0, 50, AnswerTick);
 }
