@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
+#include <unordered_map>
 
 #include "framework/gdi.h"
 #include "framework/input_receipt.h"
@@ -23,6 +25,44 @@ constexpr char kTimerClass[] = "LumetraTimers";
 constexpr char kControlProp[] = "LumetraControl";
 
 HWND TimerWindow();
+
+// What a handler threw, caught in the window procedure that called it: an
+// exception cannot cross the system's frames between a loop and a window
+// procedure (on the 32-bit build it would end the process there without a
+// word), so it waits here until the loop has the system's call behind it.
+// The first one is kept: what a program does after it has gone wrong says
+// less than the cause.
+std::exception_ptr handler_exception;
+
+void RethrowHandlerException() {
+  if (handler_exception) std::rethrow_exception(std::exchange(handler_exception, nullptr));
+}
+
+// A window procedure of ours, called through the system: whatever its
+// handlers throw is kept for the loop instead of unwinding the system's frames.
+template <WNDPROC Proc>
+LRESULT CALLBACK Guarded(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  try {
+    return Proc(hwnd, msg, wp, lp);
+  } catch (...) {
+    if (!handler_exception) handler_exception = std::current_exception();
+    return 0;
+  }
+}
+
+// A refusal of the system to make what the library needs: every form, timer
+// or picture would silently be dead without it, so the program ends at once
+// with the message (the entry shows it).
+[[noreturn]] void Refused(const std::string& what) {
+  throw Exception("Cannot " + what + " (system error " + std::to_string(GetLastError()) + ")");
+}
+
+// Registers a window class of ours; one that this program registered before
+// (an application made again) is taken as it is.
+void RegisterWindowClass(const WNDCLASSA& wc) {
+  if (!RegisterClassA(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+    Refused(std::string("register the window class ") + wc.lpszClassName);
+}
 
 std::string LoadLayoutText(const std::string& name) {
   HRSRC res = FindResourceA(HInstance(), name.c_str(), "LAYOUT");
@@ -65,6 +105,12 @@ TShiftState KeyShift() {
 }
 
 }  // namespace
+
+void DispatchTaken(const MSG& msg) {
+  TranslateMessage(&msg);
+  DispatchMessageA(&msg);
+  RethrowHandlerException();
+}
 
 HINSTANCE HInstance() {
   return GetModuleHandleA(nullptr);
@@ -187,8 +233,8 @@ void TWinControl::SetFocus() {
 void TWinControl::Attach(HWND hwnd) {
   hwnd_ = hwnd;
   SetPropA(hwnd, kControlProp, this);
-  old_proc_ = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TWinControl::SubclassProc)));
+  old_proc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+      hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Guarded<&TWinControl::SubclassProc>)));
 }
 
 bool TWinControl::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
@@ -234,21 +280,42 @@ namespace {
 LRESULT CALLBACK TimerWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 
 HWND TimerWindow() {
+  // Made at the first timer's start; a refusal is tried again at the next.
   static HWND hwnd = [] {
     WNDCLASSA wc{};
-    wc.lpfnWndProc = TimerWindowProc;
+    wc.lpfnWndProc = &Guarded<TimerWindowProc>;
     wc.hInstance = HInstance();
     wc.lpszClassName = kTimerClass;
-    RegisterClassA(&wc);
-    return CreateWindowExA(0, kTimerClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, HInstance(), nullptr);
+    RegisterWindowClass(wc);
+    HWND made =
+        CreateWindowExA(0, kTimerClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, HInstance(), nullptr);
+    if (!made) Refused("make the window of the timers");
+    return made;
   }();
   return hwnd;
 }
 
+// The running timers by the ids of their window timers. A tick that the
+// queue still held for a timer since stopped or deleted (a handler may
+// delete the screen that owns it) finds none and is dropped. Ids are
+// counted and not used again, so that a timer made where a deleted one lay,
+// or one restarted, takes no tick of before.
+std::unordered_map<UINT_PTR, TTimer*>& RunningTimers() {
+  static auto* running = new std::unordered_map<UINT_PTR, TTimer*>();  // outlives every timer
+  return *running;
+}
+
+UINT_PTR NewTimerId() {
+  static UINT_PTR last = 0;
+  if (++last == 0) ++last;  // 0 is no id
+  return last;
+}
+
 LRESULT CALLBACK TimerWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_TIMER) {
-    // The timer's id is its object's address.
-    auto* timer = reinterpret_cast<TTimer*>(wp);
+    const auto it = RunningTimers().find(wp);
+    if (it == RunningTimers().end()) return 0;
+    TTimer* timer = it->second;
     if (timer->Enabled && timer->OnTimer) timer->OnTimer(timer);
     return 0;
   }
@@ -262,15 +329,12 @@ TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {
 }
 
 TTimer::~TTimer() {
-  if (id_) KillTimer(TimerWindow(), id_);
+  if (id_) Kill();
 }
 
 void TTimer::SetInterval(unsigned v) {
   interval_ = v;
-  if (id_) {  // a new interval restarts the period from now
-    KillTimer(TimerWindow(), id_);
-    id_ = 0;
-  }
+  if (id_) Kill();  // a new interval restarts the period from now
   Update();
 }
 
@@ -282,11 +346,20 @@ void TTimer::SetEnabled(bool v) {
 
 void TTimer::Update() {
   if (enabled_ && interval_ > 0 && OnTimer) {
-    if (!id_) id_ = SetTimer(TimerWindow(), reinterpret_cast<UINT_PTR>(this), interval_, nullptr);
+    if (id_) return;
+    const UINT_PTR id = NewTimerId();
+    if (!SetTimer(TimerWindow(), id, interval_, nullptr)) Refused("start the timer " + Name);
+    id_ = id;
+    RunningTimers()[id] = this;
   } else if (id_) {
-    KillTimer(TimerWindow(), id_);
-    id_ = 0;
+    Kill();
   }
+}
+
+void TTimer::Kill() {
+  KillTimer(TimerWindow(), id_);
+  RunningTimers().erase(id_);
+  id_ = 0;
 }
 
 void TTimer::ApplyLayout(const layout::Node& node) {
@@ -307,11 +380,15 @@ HDC BackBuffer(HDC compatible, int width, int height) {
   static GdiObject<HBITMAP> bitmap;
   static int w = 0, h = 0;
   if (width > w || height > h) {
-    w = std::max(w, width);
-    h = std::max(h, height);
-    GdiObject<HBITMAP> larger(CreateCompatibleBitmap(compatible, w, h));
+    const int new_w = std::max(w, width), new_h = std::max(h, height);
+    GdiObject<HBITMAP> larger(CreateCompatibleBitmap(compatible, new_w, new_h));
+    // Painted into nothing, every form would show blank.
+    if (!larger.get() || !dc.get())
+      Refused("make the back buffer of " + std::to_string(new_w) + "x" + std::to_string(new_h) + " pixels");
     SelectObject(dc.get(), larger.get());
     bitmap = std::move(larger);
+    w = new_w;
+    h = new_h;
   }
   return dc.get();
 }
@@ -449,15 +526,17 @@ void TForm::BuildControls(const layout::Node& node, TComponent* parent_owner) {
 }
 
 void TForm::CreateHandle() {
+  // Registered with the first form; a refusal is tried again with the next.
   static const bool registered = [] {
     WNDCLASSA wc{};
     wc.style = CS_OWNDC | CS_DBLCLKS;
-    wc.lpfnWndProc = &TForm::FormProc;
+    wc.lpfnWndProc = &Guarded<&TForm::FormProc>;
     wc.hInstance = HInstance();
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
     wc.lpszClassName = kFormClass;
     wc.hIcon = LoadIconA(HInstance(), "MAINICON");
-    return RegisterClassA(&wc) != 0;
+    RegisterWindowClass(wc);
+    return true;
   }();
   (void)registered;
   DWORD style = WS_CLIPCHILDREN;
@@ -482,7 +561,10 @@ void TForm::CreateHandle() {
   HWND owner = Application ? Application->Handle() : nullptr;
   CreateWindowExA(ex, kFormClass, Caption.c_str(), style, bounds_.left, bounds_.top, r.right - r.left,
                   r.bottom - r.top, owner, nullptr, HInstance(), this);
-  if (!hwnd_) throw Exception("Cannot create the window of " + layout_name_);
+  if (!hwnd_) {
+    RethrowHandlerException();  // a handler that threw while the window was made says more
+    Refused("create the window of " + layout_name_);
+  }
   own_dc_ = GetDC(hwnd_);
   canvas_.SetHandle(own_dc_);
   GetWindowRect(hwnd_, &r);
@@ -606,37 +688,51 @@ int TForm::ShowModal() {
   // takes input while it is the modal one.
   const bool was_disabled = !IsWindowEnabled(hwnd_);
   if (was_disabled) EnableWindow(hwnd_, TRUE);
-  Show();
+  // What the showing changed is put back when it ends: closed, by a quit, or
+  // by an exception that a handler let out.
+  auto finish = [&] {
+    std::erase(Application->modal_forms_, this);
+    for (HWND h : disabled) EnableWindow(h, TRUE);
+    for (HWND h : topmost)
+      SetWindowPos(h, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    Hide();
+    if (was_disabled) EnableWindow(hwnd_, FALSE);
+    if (previous != self && IsWindow(previous) && IsWindowVisible(previous) && IsWindowEnabled(previous))
+      SetActiveWindow(previous);
+    modal_ = false;
+  };
   bool quit = false;
   WPARAM quit_code = 0;
-  for (;;) {
-    if (ModalResult != mrNone) {
-      TCloseAction action = caHide;
-      if (OnClose) OnClose(this, action);
-      if (action != caNone) break;
-      ModalResult = mrNone;
+  try {
+    Show();
+    for (;;) {
+      if (ModalResult != mrNone) {
+        TCloseAction action = caHide;
+        if (OnClose) OnClose(this, action);
+        if (action != caNone) break;
+        ModalResult = mrNone;
+      }
+      MSG msg;
+      if (!TakeMessage(msg)) {
+        quit = true;
+        quit_code = msg.wParam;
+        break;
+      }
+      DispatchTaken(msg);
+      if (!IsWindow(self)) {  // deleted by a handler
+        std::erase(Application->modal_forms_, this);
+        return mrCancel;
+      }
     }
-    MSG msg;
-    if (!TakeMessage(msg)) {
-      quit = true;
-      quit_code = msg.wParam;
-      break;
+  } catch (...) {
+    if (IsWindow(self)) {
+      finish();
+    } else {  // deleted by the handler that threw: the others take input all the same
+      for (HWND h : disabled) EnableWindow(h, TRUE);
     }
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-    if (!IsWindow(self)) {  // deleted by a handler
-      std::erase(Application->modal_forms_, this);
-      return mrCancel;
-    }
+    throw;
   }
-  std::erase(Application->modal_forms_, this);
-  for (HWND h : disabled) EnableWindow(h, TRUE);
-  for (HWND h : topmost) SetWindowPos(h, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  Hide();
-  if (was_disabled) EnableWindow(hwnd_, FALSE);
-  if (previous != self && IsWindow(previous) && IsWindowVisible(previous) && IsWindowEnabled(previous))
-    SetActiveWindow(previous);
-  modal_ = false;
+  finish();
   if (quit) PostQuitMessage(static_cast<int>(quit_code));  // the outer loop must end too
   return ModalResult;
 }
@@ -752,6 +848,17 @@ LRESULT TForm::DefaultHandler(TMessage& m) {
     case WM_PAINT: {
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(hwnd_, &ps);
+      // Ended also when the painting throws (a window left unpainted would be
+      // asked to paint again and again); then the canvas draws anywhere again.
+      struct PaintEnd {
+        HWND hwnd;
+        PAINTSTRUCT& ps;
+        HDC own;
+        ~PaintEnd() {
+          EndPaint(hwnd, &ps);
+          SelectClipRgn(own, nullptr);
+        }
+      } paint_end{hwnd_, ps, own_dc_};
       RECT client;
       GetClientRect(hwnd_, &client);
       // A window that others cover has nothing to paint.
@@ -769,8 +876,6 @@ LRESULT TForm::DefaultHandler(TMessage& m) {
         }
         ++paints_;
       }
-      EndPaint(hwnd_, &ps);
-      SelectClipRgn(own_dc_, nullptr);  // the canvas draws anywhere again
       return 0;
     }
     case WM_ERASEBKGND:
@@ -852,17 +957,18 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
   WNDCLASSA wc{};
-  wc.lpfnWndProc = &TApplication::AppProc;
+  wc.lpfnWndProc = &Guarded<&TApplication::AppProc>;
   wc.hInstance = HInstance();
   wc.lpszClassName = kAppClass;
   wc.hIcon = LoadIconA(HInstance(), "MAINICON");
-  RegisterClassA(&wc);
+  RegisterWindowClass(wc);
   // The application's own window is the task-bar button of all its forms:
   // visible, but of no size.
   hwnd_ = CreateWindowExA(0, kAppClass, Title().c_str(),
                           WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
                           GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
                           nullptr, HInstance(), nullptr);
+  if (!hwnd_) Refused("create the application's window");
   SetWindowLongPtrA(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
@@ -895,10 +1001,7 @@ void TApplication::Run() {
   ShowWindow(hwnd_, SW_SHOWNOACTIVATE);
   main_form_->Show();
   MSG msg;
-  while (!terminated_ && TakeMessage(msg)) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
+  while (!terminated_ && TakeMessage(msg)) DispatchTaken(msg);
   terminated_ = true;
 }
 
@@ -916,8 +1019,7 @@ void TApplication::ProcessMessages() {
       return;
     }
     input_receipt::Took(msg);
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
+    DispatchTaken(msg);
   }
 }
 
@@ -962,7 +1064,9 @@ bool TApplication::SecondPressOnShownForm(const TForm& form, DWORD time, POINT a
 void TApplication::ShowException(const std::exception& e) {
   std::string text = e.what();
   if (!text.empty() && text.back() != '.') text += '.';
-  MessageBoxA(nullptr, text.c_str(), Title().c_str(), MB_OK | MB_ICONSTOP | MB_TASKMODAL);
+  // Topmost: the forms may cover the desktop and stay on top.
+  MessageBoxA(nullptr, MessageBoxLines(text).c_str(), Title().c_str(),
+              MB_OK | MB_ICONSTOP | MB_TASKMODAL | MB_TOPMOST);
 }
 
 int RunApplication(const char* title, const std::function<void(TApplication* application)>& create_forms) {
@@ -971,9 +1075,16 @@ int RunApplication(const char* title, const std::function<void(TApplication* app
     application->Initialize();
     if (title) application->SetTitle(title);
     create_forms(application);
+    RethrowHandlerException();  // a handler that ran while the forms were made
     application->Run();
   } catch (const std::exception& e) {
+    handler_exception = nullptr;  // what handlers threw after it ends with the run
+    // A quit already posted (the program was ending) would close the box at
+    // once: it waits for the user, and the quit is posted again after it.
+    MSG quit;
+    const bool quitting = PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
     application->ShowException(e);
+    if (quitting) PostQuitMessage(static_cast<int>(quit.wParam));
   }
   delete application;
   return 0;

@@ -165,10 +165,12 @@ class TTimer : public TComponent {
   void SetInterval(unsigned v);
   void SetEnabled(bool v);
   void Update();
+  // Stops the window timer; a tick of it that the queue still holds is
+  // dropped when it comes.
+  void Kill();
   unsigned interval_ = 1000;
   bool enabled_ = true;
-  UINT_PTR id_ = 0;
-  static LRESULT CALLBACK TimerProc(HWND, UINT, WPARAM, LPARAM);
+  UINT_PTR id_ = 0;  // the window timer's id while it runs, else 0
 };
 
 // One message as a form's Dispatch sees it.
@@ -219,6 +221,10 @@ class TForm : public TWinControl {
   TCanvas* Canvas();
 
   void Show();
+  // Shows the form and runs a loop of its own until the form closes; the
+  // other forms take no input meanwhile. An exception that a handler lets
+  // out ends the showing as a close would (the other forms take input
+  // again, the form is hidden) and leaves ShowModal.
   int ShowModal();
   void Close();
   void Hide();
@@ -319,7 +325,8 @@ class TApplication : public TComponent {
     if (!main_form_) main_form_ = variable;
   }
   TForm* MainForm() const { return main_form_; }
-  // Shows the main form and runs the message loop until Terminate.
+  // Shows the main form and runs the message loop until Terminate. An
+  // exception that a handler lets out ends the loop and leaves Run.
   void Run();
   void Terminate();
   bool Terminated() const { return terminated_; }
@@ -346,7 +353,8 @@ class TApplication : public TComponent {
   // True, once, when a press on `form` at that time and screen point is
   // such a second press.
   bool SecondPressOnShownForm(const TForm& form, DWORD time, POINT at);
-  // The standard message box for an exception that reached the entry.
+  // The standard message box for an exception that reached the entry: over
+  // every window, the text broken into lines as ShowMessage breaks it.
   void ShowException(const std::exception& e);
   HWND Handle() const { return hwnd_; }
   TForm* ActiveForm() const { return active_form_; }
@@ -376,7 +384,8 @@ extern TApplication* Application;
 // A program's run from its entry: a new application, titled `title` (null:
 // untitled), `create_forms` making its forms (the first one made is the main
 // form), then the message loop until the program ends. An exception that
-// reaches here is shown in the standard box. The application is deleted at
+// reaches here (from the making of the forms, or from a handler, which ends
+// the loop) is shown in the standard box. The application is deleted at
 // the end, and with it every form that it still owns. Returns the program's
 // exit code.
 int RunApplication(const char* title, const std::function<void(TApplication* application)>& create_forms);
@@ -416,6 +425,13 @@ struct TScreen {
   int Height() const { return GetSystemMetrics(SM_CYSCREEN); }
 };
 extern TScreen* Screen;
+
+// Hands a message that a loop took from the queue to its window (with the
+// keys' characters made). A handler's exception cannot cross the system's
+// frames between the loop and the window procedure: the procedure catches
+// it, and it is thrown again here, once the system has returned. Every loop
+// that dispatches messages does it through this.
+void DispatchTaken(const MSG& msg);
 
 // Blocks the program's thread for `ms` milliseconds, after letting the
 // screen show what was drawn just before: a pause that users see as a still

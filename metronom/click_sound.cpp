@@ -1,5 +1,7 @@
 #include "metronom/click_sound.h"
 
+#include "framework/sysutils.h"
+
 namespace {
 
 // The data of one RIFF chunk of an open WAVE file, or false.
@@ -15,11 +17,16 @@ bool ReadChunk(HMMIO file, MMCKINFO* parent, const char* id, std::string& out) {
 
 }  // namespace
 
-ClickSound::ClickSound() {
-  if (!Load(kSoundFile)) return;
+// By its full path: a bare name would also be looked for beside the program
+// and in the system's folders, and the file meant is the current folder's.
+ClickSound::ClickSound() : path_(ExpandFileName(kSoundFile)) {
+  if (!Load(path_)) return;
   auto* format = reinterpret_cast<WAVEFORMATEX*>(format_.data());
-  if (waveOutOpen(&out_, WAVE_MAPPER, format, 0, 0, CALLBACK_NULL) != MMSYSERR_NOERROR) {
+  const MMRESULT opened = waveOutOpen(&out_, WAVE_MAPPER, format, 0, 0, CALLBACK_NULL);
+  if (opened != MMSYSERR_NOERROR) {
     out_ = nullptr;
+    // No output at all is the machine's, not the file's.
+    unplayable_ = opened == WAVERR_BADFORMAT;
     return;
   }
   header_.lpData = samples_.data();
@@ -37,9 +44,13 @@ ClickSound::~ClickSound() {
   waveOutClose(out_);
 }
 
-bool ClickSound::Load(const char* file) {
-  HMMIO f = mmioOpenA(const_cast<char*>(file), nullptr, MMIO_READ | MMIO_ALLOCBUF);
-  if (!f) return false;
+bool ClickSound::Load(const std::string& file) {
+  std::string name = file;  // the call takes a name it may write to
+  HMMIO f = mmioOpenA(name.data(), nullptr, MMIO_READ | MMIO_ALLOCBUF);
+  if (!f) {
+    unplayable_ = FileExists(file);  // there, but not to be read
+    return false;
+  }
   MMCKINFO riff{};
   riff.fccType = mmioStringToFOURCCA("WAVE", 0);
   bool ok = mmioDescend(f, &riff, nullptr, MMIO_FINDRIFF) == MMSYSERR_NOERROR &&
@@ -48,12 +59,13 @@ bool ClickSound::Load(const char* file) {
   // A format chunk shorter than PCMWAVEFORMAT is not one the output can take.
   if (format_.size() < sizeof(PCMWAVEFORMAT) || samples_.empty()) ok = false;
   if (ok && format_.size() < sizeof(WAVEFORMATEX)) format_.resize(sizeof(WAVEFORMATEX), '\0');
+  unplayable_ = !ok;
   return ok;
 }
 
 void ClickSound::Play() {
   if (!out_) {
-    sndPlaySoundA(kSoundFile, SND_ASYNC);
+    sndPlaySoundA(path_.c_str(), SND_ASYNC);
     return;
   }
   if (header_.dwFlags & WHDR_INQUEUE) waveOutReset(out_);

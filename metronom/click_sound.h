@@ -22,10 +22,16 @@ class ClickSound {
   // readable file or an output, the system plays the file by name (its
   // default sound when the file is missing).
   void Play();
+  // Whether the file is there but holds no sound that can be played (it is
+  // empty, damaged, or in a format the output refuses): the beats then
+  // sound like the system's default sound, or like nothing.
+  bool FileUnplayable() const { return unplayable_; }
 
  private:
-  bool Load(const char* file);
+  bool Load(const std::string& file);
+  std::string path_;
   std::string format_, samples_;
   HWAVEOUT out_ = nullptr;
   WAVEHDR header_{};
+  bool unplayable_ = false;
 };

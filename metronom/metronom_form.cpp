@@ -68,13 +68,16 @@ void TMetronom::Arm() {
   }
 }
 
-void TMetronom::WarnIfSoundMissing() {
-  if (std::exchange(sound_checked_, true) || FileExists(kSoundFile)) return;
-  ShowMessage(std::string(content::kSoundMissing) + ExpandFileName(kSoundFile));
+void TMetronom::WarnAboutSound() {
+  if (std::exchange(sound_checked_, true)) return;
+  if (!FileExists(kSoundFile))
+    ShowMessage(std::string(content::kSoundMissing) + ExpandFileName(kSoundFile));
+  else if (sound_->FileUnplayable())
+    ShowMessage(std::string(content::kSoundUnplayable) + ExpandFileName(kSoundFile));
 }
 
 void TMetronom::RhythmClick(int n) {
-  WarnIfSoundMissing();
+  WarnAboutSound();
   rhythms_->Choose(n, timeGetTime());
   sound_->Play();
   Arm();
@@ -94,7 +97,7 @@ void TMetronom::TimerBeat(int n) {
 }
 
 void TMetronom::PlayClick(TObject*) {
-  WarnIfSoundMissing();
+  WarnAboutSound();
   rhythms_->Resume(timeGetTime());
   Arm();
 }

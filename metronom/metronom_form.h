@@ -26,9 +26,10 @@ class TMetronom : public TForm {
   Control<TTimer> Timer2{this, "Timer2"}, Timer3{this, "Timer3"}, Timer4{this, "Timer4"};
 
  private:
-  // Before the first rhythm plays: a missing sound file is said once, in
-  // place of beats that would sound like nothing or like the system's.
-  void WarnIfSoundMissing();
+  // Before the first rhythm plays: a sound file that is missing or cannot
+  // be played is said once, in place of beats that would sound like nothing
+  // or like the system's.
+  void WarnAboutSound();
   void RhythmClick(int n);
   void TimerBeat(int n);
   // Sets the window timer of the running rhythm to wake just before its
@@ -38,8 +39,8 @@ class TMetronom : public TForm {
 
   std::unique_ptr<rhythm::Metronome> rhythms_;
   std::unique_ptr<ClickSound> sound_;
-  bool fine_timer_ = false;
-  bool sound_checked_ = false;  // the system timer's 1 ms resolution is asked for
+  bool fine_timer_ = false;  // the system timer's 1 ms resolution is asked for
+  bool sound_checked_ = false;
 };
 
 extern TMetronom* Metronom;

@@ -167,7 +167,9 @@ void TLumetra::PomocClick(TObject*) {
     ShowMessage(content::kNotInstalled);
     return;
   }
-  OpenInstalledHelp(Handle(), *folder);
+  // A help that did not open leaves nothing in the pacer's place: it comes
+  // back, with its mode, as from the task bar.
+  if (!OpenInstalledHelp(Handle(), *folder)) Application->Restore();
 }
 
 void TLumetra::StartNewText() {

@@ -67,16 +67,21 @@ std::optional<std::string> InstalledFilePath(const std::string& install_path, co
   return path;
 }
 
-void OpenInstalledHelp(HWND owner, const std::string& install_path) {
+bool OpenInstalledHelp(HWND owner, const std::string& install_path) {
   const auto help = InstalledFilePath(install_path, "\\help.htm");
   if (!help) {
     ShowMessage(std::string(content::kPathRefused) + install_path + "\\help.htm");
-    return;
+    return false;
   }
   // Without the file the shell would open nothing and say nothing.
   if (!FileExists(*help)) {
     ShowMessage(std::string(content::kInstalledHelpMissing) + *help);
-    return;
+    return false;
   }
-  ShellExecuteA(owner, "open", help->c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED);
+  // The shell's result is above 32 when it started a program for the file.
+  if (reinterpret_cast<INT_PTR>(
+          ShellExecuteA(owner, "open", help->c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED)) > 32)
+    return true;
+  ShowMessage(std::string(content::kHelpNotOpened) + *help);
+  return false;
 }

@@ -26,5 +26,6 @@ std::optional<std::string> InstalledFilePath(const std::string& install_path, co
 
 // Opens "help.htm" of the installation in `install_path` maximised, with
 // `owner` as the parent of the browser's window; a path the system cannot
-// open, or a help file that is not there, gets a message naming it instead.
-void OpenInstalledHelp(HWND owner, const std::string& install_path);
+// open, a help file that is not there, or one that no program of the system
+// opens gets a message naming it instead. Whether the help was opened.
+bool OpenInstalledHelp(HWND owner, const std::string& install_path);

@@ -1,7 +1,5 @@
 #include "coach/about/about_screen.h"
 
-#include <shellapi.h>
-
 #include "coach/about/about_texts.h"
 #include "coach/shell/main_menu.h"
 
@@ -50,10 +48,10 @@ void TAbout_screen::DrawAboutText() {
   DrawTextA(dc, content::kLegalNoticeText, -1, &r, DT_WORDBREAK);
 }
 
-// The link: the screen is left as by minimising, and the browser opens the
-// producer's site while the screen is still shown; the section's loop then
-// minimises the course.
+// The link: the browser opens the producer's site while the screen is
+// still shown, and the screen is left as by minimising; the section's loop
+// then minimises the course. A site that nothing opened is named, and the
+// screen stays.
 void TAbout_screen::Image2Click(TObject* Sender) {
-  MinimalizujClick(Sender);
-  ShellExecuteA(Handle(), "open", MakerSiteAddress, nullptr, nullptr, SW_SHOWMAXIMIZED);
+  if (OpenWebSite(Handle(), MakerSiteAddress)) MinimalizujClick(Sender);
 }

@@ -169,7 +169,9 @@ void TMain_menu_screen::MinimalizujClick(TObject*) {
 
 void TMain_menu_screen::Image5Click(TObject* Sender) {
   MinimalizujClick(Sender);
-  ShellExecuteA(Handle(), "open", BannerSiteAddress, nullptr, nullptr, SW_SHOWMAXIMIZED);
+  // No browser in the course's place: the course comes back, with its
+  // mode, as from the task bar.
+  if (!OpenWebSite(Handle(), BannerSiteAddress)) Application->Restore();
 }
 
 void TMain_menu_screen::ZamknijClick(TObject*) {
@@ -213,6 +215,15 @@ void CloseProgramAndExit() {
   // Nothing may return to the handler's caller: the section loop and the
   // modal showing it runs in still hold screens that CloseProgram deleted.
   std::exit(0);
+}
+
+bool OpenWebSite(HWND owner, const char* address) {
+  // The shell's result is above 32 when it started a program for the address.
+  if (reinterpret_cast<INT_PTR>(ShellExecuteA(owner, "open", address, nullptr, nullptr, SW_SHOWMAXIMIZED)) >
+      32)
+    return true;
+  ShowMessage(std::string(content::kSiteNotOpened) + address);
+  return false;
 }
 
 void CourseFailure(const char* message) {

@@ -71,3 +71,7 @@ void CloseProgram(TMain_menu_screen* form);
 [[noreturn]] void CloseProgramAndExit();
 // The failure exit of the course: CloseProgram first, then the message.
 [[noreturn]] void CourseFailure(const char* message);
+// Asks the system to open a web site in the browser, with `owner` as the
+// parent of its window; a site that nothing opened is named in a message.
+// Whether the browser was asked.
+bool OpenWebSite(HWND owner, const char* address);

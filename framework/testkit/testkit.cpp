@@ -7,6 +7,7 @@
 #include <optional>
 #include <thread>
 
+#include "framework/forms.h"
 #include "framework/graphics.h"
 #include "framework/input_receipt.h"
 
@@ -15,8 +16,9 @@ namespace testkit {
 namespace {
 
 // Handles the waiting messages, with receipts as the programs' loops give
-// them (a test's own forms are driven by this loop); false when a quit came
-// (it is posted again for the loop that owns it).
+// them (a test's own forms are driven by this loop, and what their handlers
+// throw comes out here, into the test); false when a quit came (it is
+// posted again for the loop that owns it).
 bool Drain() {
   MSG msg;
   while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -25,8 +27,7 @@ bool Drain() {
       return false;
     }
     input_receipt::Took(msg);
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
+    DispatchTaken(msg);
   }
   input_receipt::Idle();
   return true;
@@ -609,13 +610,20 @@ void SavePng(HWND window, const std::string& path) {
 namespace {
 
 int g_answered = 0;
+std::vector<std::string> g_answered_texts;
+// The boxes answered: one still there at the next tick (a loaded machine
+// takes its time to close it) is not answered again.
+std::vector<HWND> g_answered_boxes;
 UINT_PTR g_answer_timer = 0;
 DWORD g_answer_from = 0;
 
 BOOL CALLBACK AnswerBox(HWND hwnd, LPARAM) {
   char cls[16] = {};
   GetClassNameA(hwnd, cls, sizeof cls);
-  if (std::string(cls) == "#32770" && IsWindowVisible(hwnd)) {
+  if (std::string(cls) == "#32770" && IsWindowVisible(hwnd) &&
+      std::find(g_answered_boxes.begin(), g_answered_boxes.end(), hwnd) == g_answered_boxes.end()) {
+    g_answered_boxes.push_back(hwnd);
+    g_answered_texts.push_back(MessageBoxText(hwnd));
     PostMessageA(hwnd, WM_COMMAND, IDOK, 0);
     ++g_answered;
   }
@@ -631,6 +639,8 @@ void CALLBACK AnswerTick(HWND, UINT, UINT_PTR, DWORD) {
 
 MessageBoxAnswerer::MessageBoxAnswerer(DWORD delay_ms) {
   g_answered = 0;
+  g_answered_texts.clear();
+  g_answered_boxes.clear();
   g_answer_from = GetTickCount() + delay_ms;
   g_answer_timer = SetTimer(nullptr, 0, 50, AnswerTick);
 }
@@ -641,6 +651,10 @@ MessageBoxAnswerer::~MessageBoxAnswerer() {
 
 int MessageBoxAnswerer::answered() const {
   return g_answered;
+}
+
+const std::vector<std::string>& MessageBoxAnswerer::texts() const {
+  return g_answered_texts;
 }
 
 namespace {

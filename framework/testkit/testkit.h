@@ -178,6 +178,8 @@ class MessageBoxAnswerer {
   MessageBoxAnswerer(const MessageBoxAnswerer&) = delete;
   MessageBoxAnswerer& operator=(const MessageBoxAnswerer&) = delete;
   int answered() const;
+  // The texts of the boxes answered, in the order they came.
+  const std::vector<std::string>& texts() const;
 };
 // The message box of a process (by id), or null.
 HWND FindMessageBox(DWORD process_id);

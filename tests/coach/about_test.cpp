@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "coach/about/about_texts.h"
+#include "coach_texts.h"
 #include "tests/coach/coach_fixture.h"
 #include "tests/utilities/protocol_standin.h"
 #include "shared/screen_mode.h"
@@ -102,6 +103,47 @@ TEST_F(Coach, AboutDrawsItsTextsAgainOnActivationAndItsLinkOpensTheSiteAndMinimi
       << "the credits are drawn again";
   ClickControl(Window("About_screen"), "Zamknij");
   EXPECT_EQ(coach_->WaitForExit(10000), 0);
+}
+
+// A link that no browser opens is named in a message, and the course stays
+// where the user was: the About screen stays shown; the banner, which
+// minimised the course with the desktop's mode before it asked, brings it
+// back with its own mode and the menu.
+TEST_F(Coach, ALinkThatNoBrowserOpensIsNamedAndTheCourseComesBack) {
+  ProtocolStandIn no_browser({"http", "https"}, "\"C:\\lumetra-no-browser\\browser.exe\" \"%1\"");
+  // The box the course shows, its text read and answered once the course
+  // waits in it; what the screen is then, seen while the box is there.
+  int mode_meanwhile = 0;
+  auto answered = [&] {
+    HWND box = nullptr;
+    if (!testkit::RunUntil([&] { return (box = testkit::FindMessageBox(coach_->id())) != nullptr; }))
+      return std::string("(no message box)");
+    testkit::Responds(box);
+    mode_meanwhile = ScreenWidth();
+    const std::string text = testkit::MessageBoxText(box);
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    testkit::RunUntil([&] { return testkit::FindMessageBox(coach_->id()) == nullptr; });
+    return text;
+  };
+
+  ClickControl(menu_, "Image5");  // the banner
+  EXPECT_EQ(answered(), MessageBoxLines(std::string(content::kSiteNotOpened) + BannerSiteAddress));
+  EXPECT_EQ(mode_meanwhile, 1024) << "the course had minimised first";
+  EXPECT_TRUE(testkit::Eventually([&] { return ScreenWidth() == 800 && Shows("-"); },
+                                  "the course back with its mode and the menu"));
+
+  ClickControl(menu_, "Image4");
+  ASSERT_TRUE(WaitFor("About_screen"));
+  HWND about = Window("About_screen");
+  ClickOn(about, LinkRect.left + 60, LinkRect.top + 12);
+  EXPECT_EQ(answered(), MessageBoxLines(std::string(content::kSiteNotOpened) + MakerSiteAddress));
+  EXPECT_EQ(mode_meanwhile, 800);
+  EXPECT_TRUE(testkit::Steadily(
+      about, [&] { return Window("About_screen") == about && ScreenWidth() == 800; },
+      "the About screen stays"));
+  ClickControl(about, "Back");
+  EXPECT_TRUE(testkit::Eventually([&] { return !Shows("About_screen") && Shows("-"); },
+                                  "and goes back to the menu as ever"));
 }
 
 }  // namespace

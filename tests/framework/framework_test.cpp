@@ -367,19 +367,14 @@ TEST(Forms, ShowModalBlocksTheOtherFormsWhileTheirTimersTick) {
 TEST(Forms, AModalFormShownFromInsideAnotherTakesClicksAndTheOuterGoesOnAfterIt) {
   ShownForm outer, inner;
   bool inner_clicked = false, inner_was_enabled = false, outer_enabled_meanwhile = true;
-  std::string inner_events;
   inner->on_tick = [&] {
     inner->Timer1->Enabled = false;
     inner_was_enabled = IsWindowEnabled(inner->Handle()) != 0;
     outer_enabled_meanwhile = IsWindowEnabled(outer->Handle()) != 0;
+    // The click is handled when Click returns; the X server's echoes of the
+    // pointer's warp may still come after it, as moves.
     inner_clicked = testkit::Click(inner->Handle(), 50, 50) &&  // on Lower
-                    !inner->events.empty() && inner->events.back() == "Lower click";
-    POINT p{50, 50};
-    ClientToScreen(inner->Handle(), &p);
-    const HWND there = WindowFromPoint(p);
-    inner_events = Joined(inner->events) + (there == inner->Handle()   ? " (the inner form at the point)"
-                                            : there == outer->Handle() ? " (the outer form at the point)"
-                                                                       : " (another window at the point)");
+                    Clicks(*inner.form) == std::vector<std::string>{"Lower click"};
     inner->Close();
   };
   outer->Timer1->Enabled = true;
@@ -391,7 +386,7 @@ TEST(Forms, AModalFormShownFromInsideAnotherTakesClicksAndTheOuterGoesOnAfterIt)
   };
   EXPECT_EQ(outer->ShowModal(), mrCancel);
   EXPECT_TRUE(inner_was_enabled) << "the inner modal form takes input";
-  EXPECT_TRUE(inner_clicked) << inner_events;
+  EXPECT_TRUE(inner_clicked) << Joined(inner->events);
   EXPECT_FALSE(outer_enabled_meanwhile) << "the outer one takes none meanwhile";
   EXPECT_FALSE(inner->Showing());
   EXPECT_FALSE(outer->Showing());
@@ -408,6 +403,109 @@ TEST(Forms, QuitDuringAModalLoopEndsTheOuterLoopToo) {
   ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "WM_QUIT is posted again";
   EXPECT_EQ(msg.wParam, 7u);
   EXPECT_FALSE(modal->Showing());
+}
+
+// What a handler throws cannot cross the system's frames: the window
+// procedure keeps it and the loop that dispatched the message throws it
+// again. A modal showing that it ends puts back all it changed, whichever
+// window procedure the handler ran in: a form's, the timers', the
+// application's.
+TEST(Forms, AHandlersExceptionEndsTheModalShowingWithTheOtherFormsAsTheyWere) {
+  const struct {
+    const char* what;
+    std::function<void(TTestForm& modal)> arrange;
+  } cases[] = {
+      {"a click on the form",
+       [](TTestForm& modal) {
+         modal.on_click = [] { throw Exception("a click on the form"); };
+         testkit::AwaitDoubleClickTime();  // no second press of a click before
+         PostMessageA(modal.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 50));
+         PostMessageA(modal.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(50, 50));
+       }},
+      {"a timer's tick",
+       [](TTestForm& modal) {
+         modal.on_tick = [&modal] {
+           modal.Timer1->Enabled = false;  // one tick, one exception
+           throw Exception("a timer's tick");
+         };
+         modal.Timer1->Enabled = true;
+       }},
+      {"a minimise from outside",
+       [](TTestForm&) {
+         Application->OnMinimizeRequest = [](TObject*) { throw Exception("a minimise from outside"); };
+         PostMessageA(Application->Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+       }},
+  };
+  for (const auto& c : cases) {
+    ShownForm main_form, modal;
+    main_form->Show();
+    SetWindowPos(main_form->Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    testkit::PumpUntilIdle();
+    c.arrange(*modal.form);
+    // A handler that does not throw would leave the form shown: it closes
+    // at last, and the test fails instead of waiting for ever.
+    main_form->Timer1->Interval = 10000;
+    main_form->on_tick = [&] { modal->Close(); };
+    main_form->Timer1->Enabled = true;
+    std::string thrown;
+    try {
+      modal->ShowModal();
+    } catch (const Exception& e) {
+      thrown = e.what();
+    }
+    Application->OnMinimizeRequest = nullptr;
+    EXPECT_EQ(thrown, c.what) << "the handler's exception leaves ShowModal";
+    EXPECT_TRUE(IsWindowEnabled(main_form->Handle())) << c.what << ": the other form takes input again";
+    EXPECT_TRUE(GetWindowLong(main_form->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST)
+        << c.what << ": and stays on top again";
+    EXPECT_FALSE(modal->Showing()) << c.what;
+    EXPECT_FALSE(modal->Modal()) << c.what;
+    EXPECT_EQ(Application->ModalForm(), nullptr) << c.what;
+    EXPECT_NO_THROW(testkit::PumpUntilIdle()) << c.what << ": it was thrown once";
+  }
+}
+
+// A test form that notes, as it is deleted, whether it took input then.
+struct TNotingForm : TTestForm {
+  explicit TNotingForm(TComponent* owner) : TTestForm(owner) {}
+  ~TNotingForm() override { enabled_at_end.push_back(IsWindowEnabled(Handle()) != 0); }
+  static inline std::vector<bool> enabled_at_end;
+};
+
+// A handler that throws inside a modal showing of a program's run: the
+// message is shown in the standard box, in the lines ShowMessage would
+// give it; the run ends, with the forms that the modal showing disabled
+// enabled again, and the application is deleted with all its forms.
+TEST(Application, AHandlersExceptionIsShownAndTheRunEndsCleanly) {
+  TApplication* const tests_application = Application;
+  TNotingForm::enabled_at_end.clear();
+  // "Błąd w obsłudze kliknięcia" and a run too wide for the box.
+  const std::string message =
+      "B\xb3\xb9"
+      "d w obs\xb3udze klikni\xea"
+      "cia: " +
+      std::string(120, 'x');
+  testkit::MessageBoxAnswerer answerer;
+  TNotingForm *main = nullptr, *modal = nullptr;
+  const int exit_code = RunApplication("Program testowy", [&](TApplication* application) {
+    application->CreateForm(main);
+    application->CreateForm(modal);
+    modal->on_click = [&] { throw Exception(message); };
+    main->Timer1->Enabled = true;
+    main->on_tick = [&] {
+      main->Timer1->Enabled = false;
+      testkit::AwaitDoubleClickTime();
+      PostMessageA(modal->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 50));
+      PostMessageA(modal->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(50, 50));
+      modal->ShowModal();
+      ADD_FAILURE() << "the showing went on after the exception";
+    };
+  });
+  EXPECT_EQ(Application, nullptr);
+  Application = tests_application;
+  EXPECT_EQ(exit_code, 0);
+  EXPECT_EQ(answerer.texts(), std::vector<std::string>{MessageBoxLines(message + ".")});
+  EXPECT_EQ(TNotingForm::enabled_at_end, (std::vector<bool>{true, true})) << "both forms deleted, enabled";
 }
 
 // A minimise from outside (the application's task-bar button) goes to the
@@ -528,6 +626,32 @@ TEST(Timers, NewIntervalRestartsThePeriodButEnablingDoesNot) {
     EXPECT_LT(first_tick - enabled_again, 850u) << "the first tick came a period after the start";
   }
   ASSERT_TRUE(looked) << "the machine never kept to the times of the check";
+}
+
+// The system hands on a tick taken from the queue after its timer was
+// deleted (as a handler deletes the screens that own timers): it is
+// dropped, and does not reach a timer made since, wherever that one lies.
+TEST(Timers, ATickTakenForATimerDeletedSinceIsDropped) {
+  int ticks = 0, later_ticks = 0;
+  auto* timer = new TTimer(nullptr);
+  timer->OnTimer = [&](TObject*) { ++ticks; };
+  timer->Interval = 10;  // starts it, now that it has its handler
+  const HWND timers = FindWindowExA(HWND_MESSAGE, nullptr, "LumetraTimers", nullptr);
+  ASSERT_NE(timers, nullptr);
+  MSG tick{};
+  const DWORD start = GetTickCount();
+  while (!PeekMessageA(&tick, timers, WM_TIMER, WM_TIMER, PM_REMOVE)) {
+    ASSERT_LT(GetTickCount() - start, 15000u) << "the timer ticked";
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_TIMER);
+  }
+  delete timer;
+  auto* later = new TTimer(nullptr);
+  later->OnTimer = [&](TObject*) { ++later_ticks; };
+  later->Interval = 600000;
+  DispatchTaken(tick);
+  EXPECT_EQ(ticks, 0) << "the deleted timer's handler did not run";
+  EXPECT_EQ(later_ticks, 0) << "nor the new timer's";
+  delete later;
 }
 
 struct BoxSeen {

@@ -112,7 +112,13 @@ bool TwoViews() {
 // The launcher started from its folder, its window shown.
 class Launcher : public ::testing::Test {
  protected:
-  void SetUp() override { DeleteFileA((LauncherDir() + "help.txt").c_str()); }
+  void SetUp() override { DeleteFiles(); }
+  // What a test puts beside the launcher: the medium's help, an installer,
+  // a Notepad that would be started in place of the system's.
+  static void DeleteFiles() {
+    for (const char* file : {"help.txt", "setup.exe", "notepad.exe"})
+      DeleteFileA((LauncherDir() + file).c_str());
+  }
   void Start() {
     // From its folder, where the medium's help lies beside it.
     program_ = std::make_unique<testkit::Program>(LauncherDir() + "launcher.exe", LauncherDir());
@@ -122,7 +128,7 @@ class Launcher : public ::testing::Test {
   }
   void TearDown() override {
     program_.reset();
-    DeleteFileA((LauncherDir() + "help.txt").c_str());
+    DeleteFiles();
   }
   // A click on a control of the window, by its name in the stored layout.
   void ClickOn(const char* control) {
@@ -179,10 +185,6 @@ TEST_F(Launcher, ShowsItsPictureCentredAndOpensTheMediumsHelpInNotepad) {
     EXPECT_TRUE(testkit::Eventually([&] { return !IsWindow(notepad.hwnd); }, "Notepad closes"));
   }
   EXPECT_TRUE(program_->Running()) << "the launcher stays open";
-
-  // The install area ends the launcher, whether the installer started or not.
-  ClickOn("Image6");
-  EXPECT_EQ(program_->WaitForExit(10000), 0);
 }
 
 // The instructions open the help of the installation that the record names,
@@ -249,6 +251,56 @@ TEST_F(Launcher, TheInstructionsFollowTheInstallationRecord) {
     DeleteFileA((folder + "\\help.htm").c_str());
     RemoveDirectoryA(folder.c_str());
   }
+}
+
+// What does not start is named in a message, and the launcher stays where
+// the user was: an installer that is not there or is no program, a Notepad
+// that is no program, a help file that no program of the system opens. An
+// installer that starts ends the launcher.
+TEST_F(Launcher, WhatDoesNotStartIsNamedAndTheLauncherStays) {
+  char tmp[MAX_PATH];
+  GetTempPathA(MAX_PATH, tmp);
+  const std::string installed = FullPath(std::string(tmp) + "lumetra-help-unopened");
+  CreateDirectoryA(installed.c_str(), nullptr);
+  WriteFile(installed + "\\help.htm", "<!DOCTYPE html><title>help</title>");
+  ASSERT_NO_FATAL_FAILURE(Start());
+  const std::string setup = LauncherDir() + "setup.exe";
+  const std::string no_program = "This is no program.\r\n";
+
+  // No installer beside the launcher, then one that is no program.
+  for (const bool present : {false, true}) {
+    if (present) WriteFile(setup, no_program);
+    ClickOn("Image6");
+    EXPECT_EQ(AnsweredMessage(), MessageBoxLines(std::string(content::kSetupNotStarted) + setup))
+        << (present ? "no program" : "none");
+    EXPECT_TRUE(program_->Running()) << "the launcher stays";
+  }
+
+  // The medium's help, and a Notepad beside the launcher (the first place
+  // where the system looks for it) that is no program.
+  WriteFile(LauncherDir() + "help.txt", "Lumetra PL\r\n");
+  WriteFile(LauncherDir() + "notepad.exe", no_program);
+  ClickInstructions();
+  EXPECT_EQ(AnsweredMessage(), MessageBoxLines(content::kNotepadNotStarted));
+
+  // The installation's help, of a kind that the system opens with a program
+  // that is not there.
+  {
+    HtmlFileType html;
+    ProtocolStandIn browser({"htmlfile"}, "\"" + installed + "\\no-browser.exe\" \"%1\"");
+    Record record(KEY_WOW64_32KEY, REG_SZ, installed);
+    ClickInstructions();
+    EXPECT_EQ(AnsweredMessage(),
+              MessageBoxLines(std::string(content::kHelpNotOpened) + installed + "\\help.htm"));
+  }
+  EXPECT_TRUE(program_->Running()) << "the launcher stays";
+
+  // An installer that starts: the launcher ends.
+  ASSERT_TRUE(CopyFileA((testkit::ExeDir() + RECORDER_EXE).c_str(), setup.c_str(), FALSE));
+  ClickOn("Image6");
+  EXPECT_EQ(program_->WaitForExit(10000), 0);
+  DeleteFileA((installed + "\\help.htm").c_str());
+  RemoveDirectoryA(installed.c_str());
 }
 
 }  // namespace

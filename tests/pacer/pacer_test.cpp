@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -359,6 +360,39 @@ TEST_F(Pacer, MinimisingAndTheHelpButtonLeaveTheDesktopModeUntilRestored) {
     RegDeleteKeyExA(HKEY_LOCAL_MACHINE, "Software\\Norvexa\\coach", view, 0);
   EXPECT_TRUE(restore());
   EXPECT_TRUE(pacer_->Running());
+}
+
+// A help that the installation's folder does not hold cannot be opened:
+// the message names it, and the pacer, which minimised itself for the
+// help, comes back with its mode.
+TEST_F(Pacer, AHelpThatDoesNotOpenIsNamedAndThePacerComesBack) {
+  char tmp[MAX_PATH];
+  GetTempPathA(MAX_PATH, tmp);
+  char folder[MAX_PATH] = {};
+  GetFullPathNameA((std::string(tmp) + "lumetra-no-help").c_str(), MAX_PATH, folder, nullptr);
+  CreateDirectoryA(folder, nullptr);
+  DeleteFileA((std::string(folder) + "\\help.htm").c_str());
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "Software\\Norvexa\\coach", 0, nullptr, 0,
+                            KEY_WRITE | KEY_WOW64_32KEY, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+  RegSetValueExA(key, "InstallPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder),
+                 static_cast<DWORD>(std::strlen(folder) + 1));
+  RegCloseKey(key);
+
+  ClickOn("Pomoc");
+  HWND box = nullptr;
+  ASSERT_TRUE(testkit::Eventually([&] { return (box = testkit::FindMessageBox(pacer_->id())) != nullptr; },
+                                  "the message"));
+  testkit::Responds(box);
+  EXPECT_EQ(testkit::MessageBoxText(box),
+            MessageBoxLines(std::string(content::kInstalledHelpMissing) + folder + "\\help.htm"));
+  EXPECT_EQ(ScreenWidth(), 1024) << "minimised for the help meanwhile";
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  EXPECT_TRUE(testkit::Eventually([&] { return ScreenWidth() == 800 && IsWindowVisible(w_); },
+                                  "the pacer back with its mode"));
+  RegDeleteKeyExA(HKEY_LOCAL_MACHINE, "Software\\Norvexa\\coach", KEY_WOW64_32KEY, 0);
+  RemoveDirectoryA(folder);
 }
 
 namespace {

@@ -210,4 +210,61 @@ TEST(MetronomWithoutItsSound, SaysOnceThatTheSoundFileIsMissing) {
   RemoveDirectoryA(folder);
 }
 
+// Started where its sound file is there but cannot be played, the
+// metronome says so at the first rhythm, once, and plays the rhythm all the
+// same; a good file (the medium's) is played without a word.
+TEST(MetronomWithAnUnplayableSound, SaysOnceThatTheSoundFileCannotBePlayed) {
+  const std::string wave_header =
+      std::string("RIFF\x24\x00\x00\x00WAVEfmt \x10\x00\x00\x00", 20) +
+      std::string("\x01\x00\x01\x00\x44\xac\x00\x00\x88\x58\x01\x00\x02\x00\x10\x00", 16);
+  const struct {
+    const char* what;
+    std::string bytes;
+    bool said;
+  } cases[] = {
+      {"an empty file", "", true},
+      {"a text", "no sound here\r\n", true},
+      {"a sound cut short", wave_header + std::string("data\x00\x10\x00\x00", 8) + std::string(16, '\0'),
+       true},
+      {"the medium's sound", FileBytes(MediumPath("typing.wav")), false},
+  };
+  char tmp[MAX_PATH];
+  GetTempPathA(MAX_PATH, tmp);
+  char folder[MAX_PATH] = {};
+  GetFullPathNameA((std::string(tmp) + "metronom-unplayable").c_str(), MAX_PATH, folder, nullptr);
+  CreateDirectoryA(folder, nullptr);
+  const std::string sound = std::string(folder) + "\\typing.wav";
+  ASSERT_GT(cases[3].bytes.size(), 44u) << "the medium's sound is there";
+  for (const auto& c : cases) {
+    {
+      HANDLE f = CreateFileA(sound.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+      ASSERT_NE(f, INVALID_HANDLE_VALUE);
+      DWORD written = 0;
+      WriteFile(f, c.bytes.data(), static_cast<DWORD>(c.bytes.size()), &written, nullptr);
+      CloseHandle(f);
+    }
+    testkit::Program program(MediumPath("metronom.exe"), folder);
+    HWND w = nullptr;
+    ASSERT_TRUE(
+        testkit::RunUntil([&] { return (w = program.FindWindow("LumetraForm", "Metronom")); }, 15000));
+    ASSERT_TRUE(testkit::AwaitIdle(w));
+    auto no_box = [&] { return testkit::FindMessageBox(program.id()) == nullptr; };
+    testkit::Click(w, 69 + 12, 241 + 12);  // Rytm1
+    if (c.said) {
+      const std::string expected = MessageBoxLines(std::string(content::kSoundUnplayable) + sound) + "\n";
+      EXPECT_TRUE(testkit::Eventually([&] { return program.Messages() == expected; }, c.what,
+                                      [&] { return program.Messages(); }));
+      PostMessageA(testkit::FindMessageBox(program.id()), WM_COMMAND, IDOK, 0);
+      ASSERT_TRUE(testkit::Eventually(no_box, std::string(c.what) + ": the box goes"));
+    }
+    testkit::Click(w, 184 + 12, 240 + 12);  // Rytm2
+    EXPECT_TRUE(
+        testkit::Steadily(w, no_box, std::string(c.what) + (c.said ? ": said once" : ": nothing said")));
+    PostMessageA(w, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(10000), 0) << c.what;
+  }
+  DeleteFileA(sound.c_str());
+  RemoveDirectoryA(folder);
+}
+
 }  // namespace

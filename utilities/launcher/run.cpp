@@ -12,6 +12,14 @@ namespace {
 
 // The medium's plain-text help, beside the launcher in the current folder.
 constexpr char kMediumHelp[] = "help.txt";
+// The medium's installer, in the current folder.
+constexpr char kSetup[] = "setup.exe";
+
+// Starts a command line as WinExec does; whether the program started (the
+// system's result is above 31 then).
+bool Started(const std::string& command, int show) {
+  return WinExec(command.c_str(), show) > 31;
+}
 
 }  // namespace
 
@@ -26,8 +34,9 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, "TForm1") {
 }
 
 void TForm1::Image6Click(TObject*) {
-  WinExec("setup.exe", SW_SHOW);
-  std::exit(0);
+  if (Started(kSetup, SW_SHOW)) std::exit(0);
+  // Ended, the launcher would leave the user with nothing at all.
+  ShowMessage(std::string(content::kSetupNotStarted) + ExpandFileName(kSetup));
 }
 
 void TForm1::Image7Click(TObject*) {
@@ -40,7 +49,8 @@ void TForm1::Image7Click(TObject*) {
     ShowMessage(std::string(content::kMediumHelpMissing) + ExpandFileName(kMediumHelp));
     return;
   }
-  WinExec((std::string("notepad ") + kMediumHelp).c_str(), SW_SHOWMAXIMIZED);
+  if (!Started(std::string("notepad ") + kMediumHelp, SW_SHOWMAXIMIZED))
+    ShowMessage(content::kNotepadNotStarted);
 }
 
 void TForm1::Image2Click(TObject*) {
@@ -60,5 +70,8 @@ void TForm1::StartInstalled(const char* name, bool minimise) {
   }
   if (minimise) Application->Minimize();
   // Quoted: a folder with blanks is one program, not a program and its arguments.
-  WinExec(("\"" + *program + "\"").c_str(), SW_SHOW);
+  if (Started("\"" + *program + "\"", SW_SHOW)) return;
+  // Nothing came up in the launcher's place: it comes back, and says why.
+  if (minimise) Application->Restore();
+  ShowMessage(std::string(content::kProgramNotStarted) + *program);
 }
