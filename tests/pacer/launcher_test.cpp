@@ -119,9 +119,10 @@ class Launcher : public ::testing::Test {
     for (const char* file : {"help.txt", "setup.exe", "notepad.exe"})
       DeleteFileA((LauncherDir() + file).c_str());
   }
-  void Start() {
-    // From its folder, where the medium's help lies beside it.
-    program_ = std::make_unique<testkit::Program>(LauncherDir() + "launcher.exe", LauncherDir());
+  // From its folder, where the medium's help lies beside it, unless another
+  // current folder is given.
+  void Start(const std::string& folder = LauncherDir()) {
+    program_ = std::make_unique<testkit::Program>(LauncherDir() + "launcher.exe", folder);
     ASSERT_TRUE(testkit::RunUntil(
         [&] { return (window_ = program_->FindWindow("LumetraForm", "Lumetra PL")) != nullptr; }, 15000));
     ASSERT_TRUE(testkit::AwaitIdle(window_));
@@ -301,6 +302,25 @@ TEST_F(Launcher, WhatDoesNotStartIsNamedAndTheLauncherStays) {
   EXPECT_EQ(program_->WaitForExit(10000), 0);
   DeleteFileA((installed + "\\help.htm").c_str());
   RemoveDirectoryA(installed.c_str());
+}
+
+// The installer is the current folder's: started from another folder, the
+// launcher does not take one that lies beside itself (where the system would
+// look first for a bare name) for it.
+TEST_F(Launcher, TheInstallerIsTheOneInTheCurrentFolder) {
+  char tmp[MAX_PATH];
+  GetTempPathA(MAX_PATH, tmp);
+  const std::string elsewhere = FullPath(std::string(tmp) + "lumetra-launcher-elsewhere");
+  CreateDirectoryA(elsewhere.c_str(), nullptr);
+  ASSERT_TRUE(
+      CopyFileA((testkit::ExeDir() + RECORDER_EXE).c_str(), (LauncherDir() + "setup.exe").c_str(), FALSE));
+  ASSERT_NO_FATAL_FAILURE(Start(elsewhere));
+  ClickOn("Image6");
+  EXPECT_EQ(AnsweredMessage(),
+            MessageBoxLines(std::string(content::kSetupNotStarted) + elsewhere + "\\setup.exe"));
+  EXPECT_TRUE(program_->Running()) << "the launcher stays";
+  program_.reset();
+  RemoveDirectoryA(elsewhere.c_str());
 }
 
 }  // namespace

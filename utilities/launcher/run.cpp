@@ -34,9 +34,13 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, "TForm1") {
 }
 
 void TForm1::Image6Click(TObject*) {
-  if (Started(kSetup, SW_SHOW)) std::exit(0);
+  // By its full path: a bare name would also be looked for beside the
+  // launcher and in the system's folders, and start another program of
+  // that name where the current folder has none.
+  const std::string setup = ExpandFileName(kSetup);
+  if (Started("\"" + setup + "\"", SW_SHOW)) std::exit(0);
   // Ended, the launcher would leave the user with nothing at all.
-  ShowMessage(std::string(content::kSetupNotStarted) + ExpandFileName(kSetup));
+  ShowMessage(std::string(content::kSetupNotStarted) + setup);
 }
 
 void TForm1::Image7Click(TObject*) {
