@@ -1,9 +1,8 @@
 # The medium: build/medium/ holds what a user receives, as the programs find
 # it in their current folder: the six programs, the medium's help, the font
 # file with its licence and the metronome's sound. The programs of other
-# parts of the tree join it once their targets exist.
-set(LUMETRA_MEDIUM "${CMAKE_BINARY_DIR}/../medium" CACHE PATH "The medium folder")
-get_filename_component(LUMETRA_MEDIUM "${LUMETRA_MEDIUM}" ABSOLUTE)
+# parts of the tree join it once their targets exist. The folder is
+# LUMETRA_MEDIUM (CMakeLists.txt).
 
 set(medium_programs)
 foreach(program coach pacer metronom launcher fontcopy contact)

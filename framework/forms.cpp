@@ -908,6 +908,12 @@ LRESULT TForm::DefaultHandler(TMessage& m) {
     case WM_CLOSE:
       Close();
       return 0;
+    case WM_SYSCOMMAND:
+      // A form is one of the program's windows: minimising any of them
+      // minimises the program (its task-bar button's way, with what the
+      // program binds to it), and restoring any brings all back.
+      if (Application && Application->WindowCommand(hwnd_, m.WParam)) return 0;
+      break;
     case WM_COMMAND:
     case WM_NOTIFY:
     case WM_HSCROLL:
@@ -1090,23 +1096,37 @@ int RunApplication(const char* title, const std::function<void(TApplication* app
   return 0;
 }
 
+bool TApplication::WindowCommand(HWND window, WPARAM command) {
+  switch (command & 0xFFF0) {
+    case SC_MINIMIZE:
+      if (OnMinimizeRequest && !minimized_)
+        OnMinimizeRequest(this);
+      else
+        Minimize();
+      return true;
+    case SC_RESTORE:
+    case SC_MAXIMIZE:
+      if (minimized_) {
+        Restore();
+        return true;
+      }
+      // A window of the program while it runs keeps the size and place
+      // that its layout gives it, unless its border lets the user change
+      // them; one shown minimised by its layout may be opened.
+      return !(GetWindowLong(window, GWL_STYLE) & WS_MAXIMIZEBOX) &&
+             !((command & 0xFFF0) == SC_RESTORE && IsIconic(window));
+  }
+  return false;
+}
+
 LRESULT CALLBACK TApplication::AppProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   auto* self = reinterpret_cast<TApplication*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
   if (self && msg == WM_SYSCOMMAND) {
-    switch (wp & 0xFFF0) {
-      case SC_MINIMIZE:
-        if (self->OnMinimizeRequest && !self->minimized_)
-          self->OnMinimizeRequest(self);
-        else
-          self->Minimize();
-        return 0;
-      case SC_RESTORE:
-        self->Restore();
-        return 0;
-      case SC_CLOSE:
-        if (self->main_form_) self->main_form_->Close();
-        return 0;
+    if ((wp & 0xFFF0) == SC_CLOSE) {
+      if (self->main_form_) self->main_form_->Close();
+      return 0;
     }
+    if (self->WindowCommand(hwnd, wp)) return 0;
   }
   if (self && msg == WM_ACTIVATE && LOWORD(wp) != WA_INACTIVE && self->minimized_ == false) {
     // The button was activated: hand the focus to the form that had it.

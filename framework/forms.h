@@ -338,8 +338,9 @@ class TApplication : public TComponent {
   bool Minimized() const { return minimized_; }
   TNotifyEvent OnRestore;
   // A minimise asked for from outside the program: its task-bar button, the
-  // system's keys. Unbound, the application minimises; a program that has a
-  // way of its own to minimise binds it here, and it calls Minimize itself.
+  // system's keys, or the system's minimise sent to any of its forms.
+  // Unbound, the application minimises; a program that has a way of its own
+  // to minimise binds it here, and it calls Minimize itself.
   TNotifyEvent OnMinimizeRequest;
   // The form whose modal showing runs innermost, or null.
   TForm* ModalForm() const { return modal_forms_.empty() ? nullptr : modal_forms_.back(); }
@@ -364,6 +365,10 @@ class TApplication : public TComponent {
 
  private:
   static LRESULT CALLBACK AppProc(HWND, UINT, WPARAM, LPARAM);
+  // The system's minimise, restore and maximise (WM_SYSCOMMAND) to the
+  // application's window or to one of its forms: true when handled here, as
+  // the program's, false when the window's default handling is meant.
+  bool WindowCommand(HWND window, WPARAM command);
   std::string title_;
   HWND hwnd_ = nullptr;
   TForm* main_form_ = nullptr;

@@ -10,7 +10,7 @@ lumetra_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 lumetra_build=${LUMETRA_BUILD:-$lumetra_root/build}
 export WINEPREFIX=$lumetra_build/wineprefix
 # A 64-bit prefix, as most users' Windows: it runs the 64-bit programs, and
-# the 32-bit ones (LUMETRA_TARGET=i686) in its 32-bit half where wine32 is
+# the 32-bit ones (the i686 tree) in its 32-bit half where wine32 is
 # installed, with the registry's two views kept apart as on Windows.
 export WINEARCH=win64
 export WINEDEBUG=${WINEDEBUG:--all}

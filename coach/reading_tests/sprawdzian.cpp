@@ -21,7 +21,6 @@ int TimerStarted = 0;
 int PartIndex = 0;
 
 const COLORREF kPageColour = RGB(243, 239, 167);
-const char kNotStarted[] = "0:00 sec";
 
 TForm* Chooser() {
   return Wybor_sprawdzianu_screen;
@@ -136,12 +135,18 @@ void TSprawdzian_screen::StartClick(TObject*) {
 
 void TSprawdzian_screen::DrawElapsedTime() {
   if (TimerStarted == 0) return;
-  HDC dc = Canvas()->Handle();
+  // The rectangle is cleared first: the header's "0:00 sec" under it is
+  // wider than a time below ten seconds, and would show past its end.
+  TCanvas* canvas = Canvas();
+  canvas->Brush.Style = bsSolid;
+  canvas->Brush.Color = static_cast<TColor>(kPageColour);
+  canvas->FillRect(ElapsedRect);
+  HDC dc = canvas->Handle();
   SetBkColor(dc, kPageColour);
   SetBkMode(dc, OPAQUE);
   SelectObject(dc, ElapsedFont);
   ElapsedMs = test_results::ElapsedMs(StartTime, timeGetTime());
-  std::snprintf(ElapsedText, sizeof ElapsedText, "%.1f   sec", ElapsedMs * 0.001);
+  std::snprintf(ElapsedText, sizeof ElapsedText, content::kElapsedFormat, ElapsedMs * 0.001);
   DrawIn(dc, ElapsedText, ElapsedRect, 0);
 }
 
@@ -155,7 +160,7 @@ void TSprawdzian_screen::DrawTestHeader(int test, bool opaque) {
   }
   SetTextColor(dc, RGB(0, 0, 0));
   SelectObject(dc, HeaderFont);
-  DrawIn(dc, kNotStarted, ElapsedRect, DT_WORDBREAK);
+  DrawIn(dc, content::kElapsedNotStarted, ElapsedRect, DT_WORDBREAK);
   DrawIn(dc, Wybor_sprawdzianu_screen->TestWordCountText[test], HeaderCountRect, DT_WORDBREAK);
   DrawIn(dc, content::kReadingInstructions, HeaderInstructionRect, DT_WORDBREAK);
   SetBkColor(dc, RGB(255, 255, 255));

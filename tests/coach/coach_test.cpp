@@ -103,10 +103,12 @@ TEST_F(Coach, MinimisingAScreenAndRestoringReturnsToThatScreen) {
 }
 
 // A minimise from outside the course (its task-bar button, the system's
-// keys) does what the shown screen's Minimalizuj does: the desktop's mode
-// and no window of the course while minimised; the restore shows that
-// screen again at 800x600, above the menu and taking clicks, and its
-// Zamknij ends the course with exit code 0.
+// keys, or the system's minimise sent to one of its windows: the shown
+// screen, or the menu under it) does what the shown screen's Minimalizuj
+// does: the desktop's mode and no window of the course while minimised; the
+// restore (sent where the minimise went) shows that screen again at
+// 800x600, above the menu and taking clicks, and its Zamknij ends the
+// course with exit code 0.
 TEST_F(Coach, AMinimiseFromOutsideIsTheShownScreensOwnOnEveryRoad) {
   struct Step {
     const char* on;  // the screen clicked
@@ -116,7 +118,8 @@ TEST_F(Coach, AMinimiseFromOutsideIsTheShownScreensOwnOnEveryRoad) {
     const char* what;
     std::vector<Step> steps;
     const char* screen;
-    bool minimalizuj_first;  // minimised and restored with its own button before
+    bool minimalizuj_first;         // minimised and restored with its own button before
+    const char* sent_to = nullptr;  // the window the commands go to; null: the application's
   } roads[] = {
       {"the main menu", {}, "-", false},
       {"the theory contents", {{"-", "Teoria"}}, "Teoria_spis_screen", false},
@@ -130,6 +133,12 @@ TEST_F(Coach, AMinimiseFromOutsideIsTheShownScreensOwnOnEveryRoad) {
        "Sprawdzian_screen",
        false},
       {"About", {{"-", "Image4"}}, "About_screen", false},
+      {"the timed reading, through its own window",
+       {{"-", "Sprawdziany"}, {"Wybor_sprawdzianu_screen", "Sprawdzian_1"}},
+       "Sprawdzian_screen",
+       false,
+       "Sprawdzian_screen"},
+      {"the theory contents, through the menu under it", {{"-", "Teoria"}}, "Teoria_spis_screen", false, "-"},
   };
   auto no_window_shown = [&] { return coach_->FindWindow("LumetraForm") == nullptr; };
   auto on_top = [&](const char* screen) {
@@ -153,10 +162,12 @@ TEST_F(Coach, AMinimiseFromOutsideIsTheShownScreensOwnOnEveryRoad) {
       Restore();
       ASSERT_TRUE(WaitFor(road.screen)) << road.what;
     }
-    MinimiseFromOutside();
+    const HWND target = road.sent_to ? Window(road.sent_to) : coach_->FindWindow("LumetraApplication");
+    ASSERT_NE(target, nullptr) << road.what;
+    PostMessageA(target, WM_SYSCOMMAND, SC_MINIMIZE, 0);
     EXPECT_TRUE(testkit::RunUntil([&] { return ScreenWidth() == 1024 && no_window_shown(); }))
         << road.what << ": the desktop's mode while minimised, at " << ScreenWidth();
-    Restore();
+    PostMessageA(target, WM_SYSCOMMAND, SC_RESTORE, 0);
     EXPECT_TRUE(testkit::RunUntil([&] { return ScreenWidth() == 800 && on_top(road.screen); }, 10000))
         << road.what << ": the same screen again, at " << ScreenWidth();
     ASSERT_TRUE(WaitFor(road.screen)) << road.what;

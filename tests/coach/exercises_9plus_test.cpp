@@ -296,13 +296,25 @@ TEST_F(Exercises9plus, MinimisingOnText3AndRestoringShowsText3AgainAndBackStarts
   EXPECT_TRUE(WaitForPage(w, PageId(PageIndex(10, 1, false)))) << "a new entry starts at text 1";
 }
 
-// Renames an RCDATA resource in the bytes of an executable: the number of
-// its entry in the resource directory changes, nothing else.
+// Renames an RCDATA resource in the bytes of an executable, of 32 or 64
+// bits: the number of its entry in the resource directory changes, nothing
+// else.
 bool RenameRcdata(std::string& exe, WORD from, WORD to) {
   auto at = [&](size_t offset) { return reinterpret_cast<char*>(&exe[offset]); };
   const auto* dos = reinterpret_cast<IMAGE_DOS_HEADER*>(at(0));
-  const auto* nt = reinterpret_cast<IMAGE_NT_HEADERS64*>(at(dos->e_lfanew));
-  const DWORD rva = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_RESOURCE].VirtualAddress;
+  const auto* nt = reinterpret_cast<IMAGE_NT_HEADERS*>(at(dos->e_lfanew));
+  // The optional headers of the two differ in size before their data
+  // directories: the resource directory's place depends on the kind.
+  DWORD rva = 0;
+  if (nt->OptionalHeader.Magic == IMAGE_NT_OPTIONAL_HDR32_MAGIC)
+    rva = reinterpret_cast<const IMAGE_NT_HEADERS32*>(nt)
+              ->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_RESOURCE]
+              .VirtualAddress;
+  else if (nt->OptionalHeader.Magic == IMAGE_NT_OPTIONAL_HDR64_MAGIC)
+    rva = reinterpret_cast<const IMAGE_NT_HEADERS64*>(nt)
+              ->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_RESOURCE]
+              .VirtualAddress;
+  if (!rva) return false;
   const auto* sections = IMAGE_FIRST_SECTION(nt);
   size_t base = 0;
   for (int i = 0; i < nt->FileHeader.NumberOfSections; ++i)

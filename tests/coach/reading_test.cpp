@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -222,6 +223,61 @@ TEST_F(Reading, MinimisingDuringAReadingAndRestoringKeepsThePart) {
   Start(reading);  // parts 2 and 3: the reading goes on where it was
   Start(reading, true);
   EXPECT_TRUE(WaitFor("Sprawdzian_zrozumienie_screen"));
+}
+
+// From the first click on, the elapsed time stands alone in its place: the
+// rectangle shows exactly its text drawn on the page colour, with nothing
+// left of the header's wider "0:00 sec" under it. Each text of the first ten
+// seconds is rendered as the screen draws it, and the screen must show one
+// of them.
+TEST_F(Reading, TheElapsedTimeShowsAloneWhereTheHeaderSaidNotStarted) {
+  const RECT r = reading_layout::kElapsedRect;
+  testkit::Pixels page;
+  page.width = r.right;
+  page.height = r.bottom;
+  page.data.assign(static_cast<size_t>(page.width) * page.height, RGB(243, 239, 167));
+  GdiObject<HFONT> font(CreateScreenFont(reading_layout::kElapsedFont));
+  std::map<std::vector<COLORREF>, std::string> alone;
+  for (int tenths = 0; tenths < 100; ++tenths) {
+    char text[32];
+    std::snprintf(text, sizeof text, content::kElapsedFormat, tenths / 10.0);
+    alone.emplace(testkit::RenderedRegion(page, r,
+                                          [&](HDC dc) {
+                                            ScopedSelect select(dc, font.get());
+                                            SetBkColor(dc, RGB(243, 239, 167));
+                                            SetBkMode(dc, OPAQUE);
+                                            SetTextColor(dc, RGB(0, 0, 0));
+                                            RECT in = r;
+                                            DrawTextA(dc, text, -1, &in, 0);
+                                          }),
+                  text);
+  }
+  HWND reading = OpenTest(0);
+  ASSERT_NE(reading, nullptr);
+  Start(reading);
+  std::vector<COLORREF> shown;
+  EXPECT_TRUE(testkit::Eventually(
+      [&] {
+        shown = testkit::Region(testkit::Capture(reading), r);
+        return alone.count(shown) > 0;
+      },
+      "the elapsed time alone on the page colour, within the first ten seconds",
+      [&] {
+        // How the last look differs from the text alone nearest to it.
+        const std::pair<const std::vector<COLORREF>, std::string>* nearest = nullptr;
+        size_t fewest = 0;
+        for (const auto& entry : alone) {
+          size_t n = 0;
+          for (size_t i = 0; i < shown.size(); ++i) n += entry.first[i] != shown[i];
+          if (!nearest || n < fewest) {
+            nearest = &entry;
+            fewest = n;
+          }
+        }
+        return "nearest \"" + nearest->second +
+               "\": " + testkit::PixelDifference(shown, nearest->first, r.right - r.left);
+      }));
+  testkit::SavePng(reading, testkit::ExeDir() + "coach_timed_reading_elapsed.png");
 }
 
 // The dark pixels of a rectangle of a capture: the ink of black text.

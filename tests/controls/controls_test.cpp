@@ -329,26 +329,27 @@ DialogAnswer* g_answer = nullptr;
 
 // A visible dialog window of this process: the file dialog (with its name
 // box) or a message box over it.
+struct DialogSearch {
+  bool file_dialog;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK FindDialogWindow(HWND hwnd, LPARAM lp) {
+  auto* s = reinterpret_cast<DialogSearch*>(lp);
+  char cls[16];
+  DWORD pid = 0;
+  GetWindowThreadProcessId(hwnd, &pid);
+  if (pid == GetCurrentProcessId() && GetClassNameA(hwnd, cls, sizeof cls) && std::string(cls) == "#32770" &&
+      IsWindowVisible(hwnd) && (GetDlgItem(hwnd, cmb13) != nullptr) == s->file_dialog) {
+    s->found = hwnd;
+    return FALSE;
+  }
+  return TRUE;
+}
+
 HWND FindDialog(bool file_dialog) {
-  struct Search {
-    bool file_dialog;
-    HWND found = nullptr;
-  } search{file_dialog};
-  EnumWindows(
-      [](HWND hwnd, LPARAM lp) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(lp);
-        char cls[16];
-        DWORD pid = 0;
-        GetWindowThreadProcessId(hwnd, &pid);
-        if (pid == GetCurrentProcessId() && GetClassNameA(hwnd, cls, sizeof cls) &&
-            std::string(cls) == "#32770" && IsWindowVisible(hwnd) &&
-            (GetDlgItem(hwnd, cmb13) != nullptr) == s->file_dialog) {
-          s->found = hwnd;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  DialogSearch search{file_dialog};
+  EnumWindows(FindDialogWindow, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 

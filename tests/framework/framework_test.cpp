@@ -541,6 +541,49 @@ TEST(Application, AMinimiseFromOutsideGoesToTheProgramsOwnMinimise) {
   EXPECT_FALSE(Application->Minimized());
 }
 
+// The system's minimise, restore and maximise sent to a form rather than to
+// the application's window are the program's too: the minimise is the
+// program's own while one is bound and otherwise minimises the application,
+// form and all (no strip of the form's own is left); the restore sent to
+// the hidden form brings it back as it was. While the program runs, a form
+// whose border has no maximise box keeps the place and size it has.
+TEST(Application, TheSystemsMinimiseRestoreAndMaximiseToAFormAreThePrograms) {
+  ShownForm f;
+  f->Show();
+  testkit::PumpUntilIdle();
+  const HWND w = f->Handle();
+  RECT shown;
+  GetWindowRect(w, &shown);
+  auto command = [&](WPARAM c) { SendMessageA(w, WM_SYSCOMMAND, c, 0); };
+  auto same_place = [&] {
+    RECT now;
+    GetWindowRect(w, &now);
+    return EqualRect(&now, &shown) != 0;
+  };
+  for (WPARAM c : {SC_MAXIMIZE, SC_RESTORE}) {
+    command(c);
+    EXPECT_TRUE(same_place()) << "command " << std::hex << c;
+    EXPECT_FALSE(IsZoomed(w));
+    EXPECT_TRUE(IsWindowVisible(w));
+  }
+
+  int requests = 0;
+  Application->OnMinimizeRequest = [&](TObject*) { ++requests; };
+  command(SC_MINIMIZE);
+  EXPECT_EQ(requests, 1) << "the program's own minimise";
+  EXPECT_FALSE(IsIconic(w));
+  Application->OnMinimizeRequest = nullptr;
+  command(SC_MINIMIZE);
+  EXPECT_TRUE(Application->Minimized());
+  EXPECT_FALSE(IsWindowVisible(w)) << "the form goes with the application";
+  EXPECT_FALSE(IsIconic(w)) << "and not into a strip of its own";
+  command(SC_RESTORE);
+  EXPECT_FALSE(Application->Minimized());
+  EXPECT_TRUE(IsWindowVisible(w));
+  EXPECT_FALSE(IsIconic(w));
+  EXPECT_TRUE(same_place());
+}
+
 // A test form that counts its deletions.
 struct TCountedForm : TTestForm {
   explicit TCountedForm(TComponent* owner) : TTestForm(owner) {}

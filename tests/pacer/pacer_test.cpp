@@ -291,6 +291,37 @@ TEST_F(Pacer, ASeekPastFourGiBPlaysTheTextWrittenThere) {
   EXPECT_TRUE(ShowedNoMessage());
 }
 
+// The system's minimise sent to the pacer's window itself, not to its
+// task-bar button, is the program's Minimalizuj: the desktop mode and no
+// window while minimised. The restore sent to that window brings it back,
+// where it was, at 800x600 and taking clicks. While it runs, the system's
+// maximise and restore leave the window as its layout has it.
+TEST_F(Pacer, TheSystemsMinimiseAndRestoreSentToItsWindowAreTheProgramsOwn) {
+  RECT shown;
+  GetWindowRect(w_, &shown);
+  auto in_place = [&] {
+    RECT now;
+    GetWindowRect(w_, &now);
+    return IsWindowVisible(w_) && !IsIconic(w_) && EqualRect(&now, &shown);
+  };
+  for (WPARAM command : {SC_MAXIMIZE, SC_RESTORE}) {
+    PostMessageA(w_, WM_SYSCOMMAND, command, 0);
+    EXPECT_TRUE(testkit::Steadily(
+        w_, [&] { return in_place() && ScreenWidth() == 800; },
+        "the window as it was after the command " + std::to_string(command)));
+  }
+  PostMessageA(w_, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  EXPECT_TRUE(testkit::Eventually([&] { return ScreenWidth() == 1024 && !IsWindowVisible(w_); },
+                                  "the desktop mode and no window while minimised",
+                                  [&] { return "at " + std::to_string(ScreenWidth()); }));
+  PostMessageA(w_, WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_TRUE(testkit::Eventually([&] { return ScreenWidth() == 800 && in_place(); },
+                                  "the window back in its place at 800x600",
+                                  [&] { return "at " + std::to_string(ScreenWidth()); }));
+  ClickOn("Zamknij");
+  EXPECT_EQ(pacer_->WaitForExit(10000), 0);
+}
+
 TEST_F(Pacer, MinimisingAndTheHelpButtonLeaveTheDesktopModeUntilRestored) {
   auto restore = [&] {
     PostMessageA(pacer_->FindWindow("LumetraApplication"), WM_SYSCOMMAND, SC_RESTORE, 0);
