@@ -1,7 +1,9 @@
 #include "framework/classes.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <string>
 
 TComponent::TComponent(TComponent* AOwner) : owner_(AOwner) {
   if (owner_) owner_->components_.push_back(this);
@@ -37,11 +39,19 @@ size_t TMemoryStream::Read(void* data, size_t size) {
 }
 
 void TMemoryStream::LoadFromResource(HINSTANCE instance, const char* name, const char* type) {
+  if (!TryLoadFromResource(instance, name, type))
+    throw Exception(std::string("Resource ") +
+                    (IS_INTRESOURCE(name) ? std::to_string(reinterpret_cast<uintptr_t>(name)) : name) +
+                    " not found");
+}
+
+bool TMemoryStream::TryLoadFromResource(HINSTANCE instance, const char* name, const char* type) {
   HRSRC res = FindResourceA(instance, name, type);
   HGLOBAL mem = res ? LoadResource(instance, res) : nullptr;
   const void* data = mem ? LockResource(mem) : nullptr;
-  if (!data) throw Exception(std::string("Resource ") + name + " not found");
+  if (!data) return false;
   Clear();
   Write(data, SizeofResource(instance, res));
   Position = 0;
+  return true;
 }

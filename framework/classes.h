@@ -100,7 +100,11 @@ class TMemoryStream : public TObject {
   TMemoryStream() = default;
   void Write(const void* data, size_t size);
   size_t Read(void* data, size_t size);
+  // The resource's bytes, from the start; raises when there is none.
   void LoadFromResource(HINSTANCE instance, const char* name, const char* type);
+  // The same, for a caller to whom a missing resource is no error: false
+  // (and the stream left as it was) when there is none.
+  bool TryLoadFromResource(HINSTANCE instance, const char* name, const char* type);
   void Clear() {
     bytes_.clear();
     Position = 0;

@@ -10,7 +10,10 @@
 #include "shared/install_record.h"
 #include "launcher_texts.h"
 #include "pacer_texts.h"
-#include "shared/screen_mode.h"
+#include "shared/display_mode.h"
+#include "shared/failure_exit.h"
+#include "shared/resource_bitmap.h"
+#include "shared/screen_font.h"
 #include "pacer/text_file.h"
 
 TLumetra* Lumetra = nullptr;
@@ -76,13 +79,13 @@ void TLumetra::FormCreate(TObject*) {
   SaveDesktopMode();
   if (!InitDirectDraw(DirectDrawObject)) Fail(content::kDirectDrawFailed);
   if (!SetScreenMode(DirectDrawObject, 800, 600, DesktopMode.BitsPerPixel)) Fail(content::kModeRefused);
-  const std::pair<TBitmap**, const char*> bitmaps[] = {{&SchematTab, "menu_schemat"},
-                                                       {&TekstTab, "menu_tekst"},
-                                                       {&KolorTab, "menu_kolor"},
-                                                       {&BlackBitmap, "black"},
-                                                       {&SettingsStrip, "ustawienia"}};
+  const std::pair<std::unique_ptr<TBitmap>*, const char*> bitmaps[] = {{&SchematTab, "menu_schemat"},
+                                                                       {&TekstTab, "menu_tekst"},
+                                                                       {&KolorTab, "menu_kolor"},
+                                                                       {&BlackBitmap, "black"},
+                                                                       {&SettingsStrip, "ustawienia"}};
   for (const auto& [field, name] : bitmaps)
-    if (!LoadBitmapFromResource(*field, name)) Fail(content::kLoadFailed);
+    if (!(*field = LoadBitmapFromResource(name))) Fail(content::kLoadFailed);
   // The three sizes of the FONT tab are made here, once: an option only
   // chooses one of them.
   const int text_heights[3] = {18, 22, 26};
@@ -104,9 +107,9 @@ void TLumetra::FormCreate(TObject*) {
     TBitmap* picture;
     const char* const* captions;
     const char* note;
-  } tabs[] = {{SchematTab, content::SchemeCaptions, content::SchemeNote},
-              {TekstTab, content::LineLengthCaptions, content::LineLengthNote},
-              {KolorTab, content::FontCaptions, nullptr}};
+  } tabs[] = {{SchematTab.get(), content::SchemeCaptions, content::SchemeNote},
+              {TekstTab.get(), content::LineLengthCaptions, content::LineLengthNote},
+              {KolorTab.get(), content::FontCaptions, nullptr}};
   for (const auto& t : tabs) {
     HDC dc = t.picture->Canvas()->Handle();
     SetBkMode(dc, TRANSPARENT);
@@ -240,7 +243,7 @@ void TLumetra::CloseSettings() {
                       static_cast<TControl*>(RadioButton3.get()), static_cast<TControl*>(Schemat.get()),
                       static_cast<TControl*>(Tekst.get()), static_cast<TControl*>(Kolor.get())})
     c->Visible = false;
-  Canvas()->Draw(StripAt.x, StripAt.y, SettingsStrip);
+  Canvas()->Draw(StripAt.x, StripAt.y, SettingsStrip.get());
 }
 
 void TLumetra::ShowTab(Tab tab, int choice, TBitmap* picture) {
@@ -251,15 +254,15 @@ void TLumetra::ShowTab(Tab tab, int choice, TBitmap* picture) {
 }
 
 void TLumetra::SchematClick(TObject*) {
-  ShowTab(Tab::Schemat, SchemeChoice, SchematTab);
+  ShowTab(Tab::Schemat, SchemeChoice, SchematTab.get());
 }
 
 void TLumetra::TekstClick(TObject*) {
-  ShowTab(Tab::Tekst, LineLengthChoice, TekstTab);
+  ShowTab(Tab::Tekst, LineLengthChoice, TekstTab.get());
 }
 
 void TLumetra::KolorClick(TObject*) {
-  ShowTab(Tab::Kolor, FontChoice, KolorTab);
+  ShowTab(Tab::Kolor, FontChoice, KolorTab.get());
 }
 
 void TLumetra::ApplyOption(int option) {

@@ -3,6 +3,8 @@
 // schemes, with the measured speed, the progress, pause and replay.
 #pragma once
 
+#include <memory>
+
 #include <string>
 
 #include "pacer/engine/chunk_reader.h"
@@ -12,7 +14,7 @@
 #include "pacer/pacer_layout.h"
 #include "framework/stdctrls.h"
 
-// The display-mode interface, held here by pointer only (see screen_mode.h).
+// The display-mode interface, held here by pointer only (see shared/display_mode.h).
 struct IDirectDraw2;
 
 class TLumetra : public TForm {
@@ -100,8 +102,11 @@ class TLumetra : public TForm {
   void LoadFirstChunk();
 
   // Pictures and fonts, made once.
-  TBitmap *SchematTab = nullptr, *TekstTab = nullptr, *KolorTab = nullptr, *SettingsStrip = nullptr,
-          *BlackBitmap = nullptr;
+  std::unique_ptr<TBitmap> SchematTab;
+  std::unique_ptr<TBitmap> TekstTab;
+  std::unique_ptr<TBitmap> KolorTab;
+  std::unique_ptr<TBitmap> SettingsStrip;
+  std::unique_ptr<TBitmap> BlackBitmap;
   HFONT TextFonts[3] = {};      // the FONT options: small, medium, large
   int WidestCharacter[3] = {};  // of each, in pixels
   HFONT TextFont = nullptr, LabelFont = nullptr, ProgressFont = nullptr, ClockFont = nullptr,

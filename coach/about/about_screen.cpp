@@ -2,6 +2,8 @@
 
 #include "coach/about/about_texts.h"
 #include "coach/shell/main_menu.h"
+#include "shared/screen_font.h"
+#include "shared/clock.h"
 
 COACH_SCREEN_UNIT(About_screen);
 

@@ -1,6 +1,7 @@
 #include "coach/exercises/cwiczenie_2.h"
 
 #include "coach/exercises/digit_pyramid.h"
+#include "shared/screen_font.h"
 
 namespace {
 // The pyramid shown last, kept for redraws until the next Start.

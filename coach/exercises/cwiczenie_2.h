@@ -19,5 +19,5 @@ class TCwiczenie_2_screen : public TExerciseScreen {
   void GenerateContent() override;
   void DrawContent(HDC dc) override;
   // A redraw leaves the background's own caption in place.
-  TBitmap* DrawnCaption(int flag) override { return flag == 1 ? CaptionHoverBitmap : nullptr; }
+  TBitmap* DrawnCaption(int flag) override { return flag == 1 ? CaptionHoverBitmap.get() : nullptr; }
 };

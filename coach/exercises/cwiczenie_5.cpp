@@ -1,6 +1,7 @@
 #include "coach/exercises/cwiczenie_5.h"
 
 #include "coach/exercises/number_text.h"
+#include "shared/screen_font.h"
 
 namespace {
 

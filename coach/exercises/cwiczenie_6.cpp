@@ -1,14 +1,7 @@
 #include "coach/exercises/cwiczenie_6.h"
 
 #include "coach_texts.h"
-
-namespace {
-
-void DrawIn(HDC dc, const char* text, int length, RECT r, UINT format) {
-  DrawTextA(dc, text, length, &r, format);
-}
-
-}  // namespace
+#include "shared/screen_font.h"
 
 COACH_SCREEN_UNIT(Cwiczenie_6_screen);
 
@@ -35,13 +28,13 @@ void TCwiczenie_6_screen::StartClick(TObject*) {
 void TCwiczenie_6_screen::FlashWords() {
   Answer.clear();
   // The pointer is on Start: the lit caption.
-  DrawCaption(CaptionHoverBitmap);
+  DrawCaption(CaptionHoverBitmap.get());
   // Black on white, opaque, in the word font; set anew for every step, as
   // the pauses let the system look at the queue in between.
   auto draw = [this](const char* text, int length, const RECT& r) {
     HDC dc = Canvas()->Handle();
     SelectObject(dc, WordFont);
-    DrawIn(dc, text, length, r, DT_CENTER | DT_WORDBREAK);
+    DrawIn(dc, text, r, DT_CENTER | DT_WORDBREAK, length);
   };
   draw(cwiczenie_6::kBlank, -1, cwiczenie_6::AnswerRect);
   const unsigned pause = flashed_words::PauseMs(ExposureMs);
@@ -58,7 +51,7 @@ void TCwiczenie_6_screen::FlashWords() {
 void TCwiczenie_6_screen::SprawdzClick(TObject*) {
   HDC dc = Canvas()->Handle();  // black on white, opaque
   SelectObject(dc, AnswerFont);
-  DrawIn(dc, Answer.c_str(), -1, cwiczenie_6::AnswerRect, DT_CENTER);
+  DrawIn(dc, Answer.c_str(), cwiczenie_6::AnswerRect, DT_CENTER);
 }
 
 void TCwiczenie_6_screen::PlusClick(TObject*) {
@@ -72,10 +65,10 @@ void TCwiczenie_6_screen::MinusClick(TObject*) {
 }
 
 void TCwiczenie_6_screen::DrawExposurePanel() {
-  DrawCaption(CaptionBitmap);
+  DrawCaption(CaptionBitmap.get());
   HDC dc = Canvas()->Handle();  // black on white, opaque
   SelectObject(dc, DescriptionFont);
   const std::string exposure = flashed_words::ExposureText(ExposureMs);
-  DrawIn(dc, exposure.c_str(), -1, cwiczenie_6::ExposureRect, DT_CENTER | DT_WORDBREAK);
+  DrawIn(dc, exposure.c_str(), cwiczenie_6::ExposureRect, DT_CENTER | DT_WORDBREAK);
   TExerciseScreen::DrawDescription();
 }

@@ -1,4 +1,5 @@
 #include "coach/exercises/cwiczenie_7.h"
+#include "shared/screen_font.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "coach/exercises/cwiczenie_8.h"
 
 #include "coach_texts.h"
+#include "shared/screen_font.h"
 
 COACH_SCREEN_UNIT(Cwiczenie_8_screen);
 

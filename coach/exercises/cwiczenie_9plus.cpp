@@ -8,6 +8,8 @@
 #include "coach/exercises/page_table.h"
 #include "framework/stdctrls.h"
 #include "coach/exercises/wybor_cwiczenia_2.h"
+#include "shared/screen_font.h"
+#include "shared/clock.h"
 
 namespace {
 
@@ -123,23 +125,15 @@ void TCwiczenie_9plus_screen::ShowPage(int index) {
   DrawClock(Canvas()->Handle());
   DrawPlate();
   if (page_table::RhythmExercise(Exercise())) return;
-  DrawHintCaption(Clean == 1 ? HintCaption : HintCaptionHover);
+  DrawHintCaption((Clean == 1 ? HintCaption : HintCaptionHover).get());
 }
 
 void TCwiczenie_9plus_screen::LoadJpegResource(TImage* image, int id) {
-  const HINSTANCE module = HInstance();
-  HRSRC res = FindResourceA(module, MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(10) /* RT_RCDATA */);
-  if (!res) return;
-  const DWORD size = SizeofResource(module, res);
-  HGLOBAL data = LoadResource(module, res);
-  if (!data) return;
-  const void* bytes = LockResource(data);
-  if (!bytes) return;
   // The stream and the picture are freed on every way out, also when the
   // picture is damaged and the decoder raises.
   TMemoryStream stream;
-  stream.Write(bytes, size);
-  stream.Position = 0;
+  if (!stream.TryLoadFromResource(HInstance(), MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(10) /* RT_RCDATA */))
+    return;
   auto jpeg = std::make_unique<TJPEGImage>();
   jpeg->LoadFromStream(stream);
   image->Width = jpeg->Width();
@@ -163,7 +157,7 @@ void TCwiczenie_9plus_screen::DrawExerciseInfo() {
 }
 
 void TCwiczenie_9plus_screen::DrawPlate() {
-  Canvas()->Draw(kPlateAt.x, kPlateAt.y, TitlePlates[Exercise() - 9]);
+  Canvas()->Draw(kPlateAt.x, kPlateAt.y, TitlePlates[Exercise() - 9].get());
 }
 
 void TCwiczenie_9plus_screen::DrawHintCaption(TBitmap* caption) {
@@ -190,7 +184,7 @@ void TCwiczenie_9plus_screen::HintMouseMove(TObject*, TShiftState, int, int) {
   if (Highlighted == 1) return;
   Highlighted = 1;
   Clean = 0;
-  if (ExerciseValid() && !page_table::RhythmExercise(Exercise())) DrawHintCaption(HintCaptionHover);
+  if (ExerciseValid() && !page_table::RhythmExercise(Exercise())) DrawHintCaption(HintCaptionHover.get());
 }
 
 void TCwiczenie_9plus_screen::Image1MouseMove(TObject*, TShiftState, int, int) {
@@ -200,7 +194,7 @@ void TCwiczenie_9plus_screen::Image1MouseMove(TObject*, TShiftState, int, int) {
   Highlighted = 0;
   Clean = 1;
   if (!ExerciseValid()) return;
-  if (!page_table::RhythmExercise(Exercise())) DrawHintCaption(HintCaption);
+  if (!page_table::RhythmExercise(Exercise())) DrawHintCaption(HintCaption.get());
   ShowPage(PageIndex);
   DrawClock(Canvas()->Handle());
 }

@@ -3,6 +3,8 @@
 // pointer crosses the background or the page.
 #pragma once
 
+#include <memory>
+
 #include "coach/shell/coach_screen.h"
 
 class TImage;
@@ -29,9 +31,9 @@ class TCwiczenie_9plus_screen : public TCoachScreen {
   RECT InstructionsRect{};
   // The text that the next repaint on activation selects and shows (1..5).
   int CurrentText = 1;
-  TBitmap* TitlePlates[8] = {};
-  TBitmap* HintCaption = nullptr;
-  TBitmap* HintCaptionHover = nullptr;
+  std::unique_ptr<TBitmap> TitlePlates[8];
+  std::unique_ptr<TBitmap> HintCaption;
+  std::unique_ptr<TBitmap> HintCaptionHover;
   Control<TImage> Image2{this, "Image2"};
 
   void CreateScreen() override;

@@ -3,15 +3,13 @@
 #include "coach_texts.h"
 #include "coach/shell/main_menu.h"
 #include "coach/exercises/wybor_zestawu.h"
+#include "shared/screen_font.h"
+#include "shared/clock.h"
 
 namespace {
 
 TForm* SetChooser() {
   return Wybor_zestawu_screen;
-}
-
-void DrawIn(HDC dc, const char* text, RECT r) {
-  DrawTextA(dc, text, -1, &r, DT_WORDBREAK);
 }
 
 }  // namespace
@@ -20,13 +18,9 @@ TExerciseMenu::TExerciseMenu(TComponent* AOwner, const char* layout, int resume,
     : TCoachScreen(AOwner, layout,
                    {.resume_code = resume, .parent = SetChooser, .close_stops_timers = false}),
       menu_(menu) {
-  for (int k = 0; k < 8; ++k) {
-    for (const char* control : {menu.icons[k], menu.labels[k]}) {
-      PublishHandler(std::string(control) + "Click", [this, k](TObject*) { ExerciseClick(k); });
-      PublishHandler(std::string(control) + "MouseMove",
-                     [this, k](TObject*, TShiftState, int, int) { ExerciseMouseMove(k); });
-    }
-  }
+  for (int k = 0; k < 8; ++k)
+    PublishChoice(
+        menu.icons[k], menu.labels[k], [this, k] { ExerciseClick(k); }, [this, k] { ExerciseMouseMove(k); });
 }
 
 void TExerciseMenu::CreateScreen() {
@@ -45,7 +39,7 @@ void TExerciseMenu::FormActivate(TObject*) {
 
 void TExerciseMenu::ExerciseMouseMove(int k) {
   if (!hover_.Enter(k)) return;
-  Canvas()->Draw(exercise_menu::HoverAt[k].x, exercise_menu::HoverAt[k].y, ExerciseLabelsHover[k]);
+  Canvas()->Draw(exercise_menu::HoverAt[k].x, exercise_menu::HoverAt[k].y, ExerciseLabelsHover[k].get());
   DrawExerciseInfo(k);
 }
 

@@ -5,6 +5,8 @@
 // in the way of each menu.
 #pragma once
 
+#include <memory>
+
 #include "coach/shell/coach_screen.h"
 
 namespace exercise_menu {
@@ -32,7 +34,7 @@ class TExerciseMenu : public TCoachScreen {
   TExerciseMenu(TComponent* AOwner, const char* layout, int resume, const ExerciseMenuRole& menu);
 
   // The lit label of each position ("Cw_1_big" ...).
-  TBitmap* ExerciseLabelsHover[8] = {};
+  std::unique_ptr<TBitmap> ExerciseLabelsHover[8];
   HFONT InfoFont = nullptr;
   RECT TitleRect = exercise_menu::TitleRect;
   RECT AimRect = exercise_menu::AimRect;

@@ -3,15 +3,13 @@
 #include "coach_texts.h"
 #include "coach/shell/main_menu.h"
 #include "coach/exercises/wybor_cwiczenia.h"
+#include "shared/screen_font.h"
+#include "shared/clock.h"
 
 namespace {
 
 TForm* ExerciseMenu() {
   return Wybor_cwiczenia_screen;
-}
-
-void DrawIn(HDC dc, const char* text, RECT r) {
-  DrawTextA(dc, text, -1, &r, DT_WORDBREAK);
 }
 
 }  // namespace
@@ -80,7 +78,7 @@ void TExerciseScreen::DrawDescription() {
   HDC dc = Canvas()->Handle();
   SetTextColor(dc, RGB(0, 0, 0));
   if (frame_.opaque_description)
-    SetBkColor(dc, exercise_frame::PageColour);  // each line on a band of page colour
+    SetBkColor(dc, kPageColour);  // each line on a band of page colour
   else
     SetBkMode(dc, TRANSPARENT);
   SelectObject(dc, DescriptionFont);

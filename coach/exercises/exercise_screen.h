@@ -9,9 +9,12 @@
 // the only step that draws random values) and DrawContent.
 #pragma once
 
+#include <memory>
+
 #include <string>
 
 #include "coach/shell/coach_screen.h"
+#include "shared/clock.h"
 
 namespace exercise_frame {
 
@@ -24,9 +27,6 @@ inline constexpr RECT LongInstructionsRect{8, 240, 158, 444};
 // Where the caption picture beside Start is copied, and its size.
 inline constexpr POINT CaptionAt{182, 450};
 inline constexpr int CaptionWidth = 50, CaptionHeight = 20;
-// The panel's colour, on which some screens draw their texts opaquely.
-inline constexpr COLORREF PageColour = RGB(243, 239, 167);
-
 }  // namespace exercise_frame
 
 // What tells one exercise screen's frame from another's; a screen names only
@@ -65,8 +65,8 @@ class TExerciseScreen : public TCoachScreen {
   virtual void DrawExercise(int flag);
   virtual void DrawDescription();
 
-  TBitmap* CaptionBitmap = nullptr;
-  TBitmap* CaptionHoverBitmap = nullptr;
+  std::unique_ptr<TBitmap> CaptionBitmap;
+  std::unique_ptr<TBitmap> CaptionHoverBitmap;
   HFONT DescriptionFont = nullptr;
   HFONT ContentFont = nullptr;
   RECT TitleRect = exercise_frame::TitleRect;
@@ -86,7 +86,7 @@ class TExerciseScreen : public TCoachScreen {
   virtual void DrawContent(HDC dc) {}
   // The caption picture of the hover: lit over Start, normal over the
   // background.
-  virtual TBitmap* Caption(bool lit) { return lit ? CaptionHoverBitmap : CaptionBitmap; }
+  virtual TBitmap* Caption(bool lit) { return (lit ? CaptionHoverBitmap : CaptionBitmap).get(); }
   // What DrawExercise copies to the caption area; null copies nothing.
   virtual TBitmap* DrawnCaption(int flag) { return Caption(flag == 1); }
   // Whether an activation brings the content back.

@@ -1,4 +1,5 @@
 #include "coach/exercises/schulte_screen.h"
+#include "shared/screen_font.h"
 
 #include <mmsystem.h>
 
@@ -11,8 +12,6 @@ void TSchulteScreen::LoadCaptions() {
   StartCaptionHoverBitmap = LoadScreenBitmap("Start_big");
   StopCaptionBitmap = LoadScreenBitmap("Stop");
   StopCaptionHoverBitmap = LoadScreenBitmap("Stop_big");
-  CaptionBitmap = StartCaptionBitmap;
-  CaptionHoverBitmap = StartCaptionHoverBitmap;
 }
 
 void TSchulteScreen::CreateContent() {
@@ -31,7 +30,7 @@ void TSchulteScreen::StartClick(TObject*) {
     DrawExercise(1);
   } else {
     Running = 0;
-    DrawCaption(StartCaptionHoverBitmap);
+    DrawCaption(StartCaptionHoverBitmap.get());
   }
 }
 
@@ -48,7 +47,7 @@ void TSchulteScreen::Timer1Timer(TObject*) {
   if (Running != 1) return;
   // Opaque on the page colour: the band covers the time shown before.
   HDC dc = Canvas()->Handle();
-  SetBkColor(dc, exercise_frame::PageColour);
+  SetBkColor(dc, kPageColour);
   SetTextColor(dc, schulte_screen::StopwatchColour);
   SelectObject(dc, StopwatchFont);
   ElapsedMs = schulte_table::ElapsedMs(StartTime, timeGetTime());
@@ -71,6 +70,6 @@ void TSchulteScreen::StopTimers() {
 }
 
 TBitmap* TSchulteScreen::Caption(bool lit) {
-  if (Running == 1) return lit ? StopCaptionHoverBitmap : StopCaptionBitmap;
-  return lit ? StartCaptionHoverBitmap : StartCaptionBitmap;
+  if (Running == 1) return (lit ? StopCaptionHoverBitmap : StopCaptionBitmap).get();
+  return (lit ? StartCaptionHoverBitmap : StartCaptionBitmap).get();
 }

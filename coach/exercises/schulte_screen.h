@@ -5,10 +5,13 @@
 // stopwatch runs.
 #pragma once
 
+#include <memory>
+
 #include <cstdint>
 
 #include "coach/exercises/exercise_screen.h"
 #include "coach/exercises/schulte_table.h"
+#include "shared/clock.h"
 
 namespace schulte_screen {
 // The stopwatch display, at the top of the description panel, and its colour.
@@ -47,10 +50,10 @@ class TSchulteScreen : public TExerciseScreen {
   std::uint32_t StartTime = 0;
   double ElapsedMs = 0;
   char StopwatchText[20] = {};
-  TBitmap* StartCaptionBitmap = nullptr;
-  TBitmap* StartCaptionHoverBitmap = nullptr;
-  TBitmap* StopCaptionBitmap = nullptr;
-  TBitmap* StopCaptionHoverBitmap = nullptr;
+  std::unique_ptr<TBitmap> StartCaptionBitmap;
+  std::unique_ptr<TBitmap> StartCaptionHoverBitmap;
+  std::unique_ptr<TBitmap> StopCaptionBitmap;
+  std::unique_ptr<TBitmap> StopCaptionHoverBitmap;
 
  protected:
   void LoadCaptions() override;
@@ -59,7 +62,9 @@ class TSchulteScreen : public TExerciseScreen {
   void DrawContent(HDC dc) override;
   TBitmap* Caption(bool lit) override;
   // The table is only drawn again while the stopwatch runs.
-  TBitmap* DrawnCaption(int flag) override { return flag == 1 ? StopCaptionHoverBitmap : StopCaptionBitmap; }
+  TBitmap* DrawnCaption(int flag) override {
+    return (flag == 1 ? StopCaptionHoverBitmap : StopCaptionBitmap).get();
+  }
   bool ContentShown() const override { return Idle == 0 && Running == 1; }
 
  private:

@@ -4,6 +4,8 @@
 #include "coach/shell/main_menu.h"
 #include "coach/exercises/wybor_cwiczenia.h"
 #include "coach/exercises/wybor_cwiczenia_2.h"
+#include "shared/screen_font.h"
+#include "shared/clock.h"
 
 namespace {
 
@@ -14,23 +16,15 @@ HoverHighlight hover(2);
 const char* const kIcons[2] = {"Zestaw1to8", "Zestaw9to16"};
 const char* const kLabels[2] = {"Image2", "Image3"};
 
-void DrawIn(HDC dc, const char* text, RECT r, UINT format) {
-  DrawTextA(dc, text, -1, &r, format);
-}
-
 }  // namespace
 
 COACH_SCREEN_UNIT(Wybor_zestawu_screen);
 
 TWybor_zestawu_screen::TWybor_zestawu_screen(TComponent* AOwner)
     : TCoachScreen(AOwner, "TWybor_zestawu_screen", {.resume_code = resume_code::kSetChooser}) {
-  for (int s = 0; s < 2; ++s) {
-    for (const char* control : {kIcons[s], kLabels[s]}) {
-      PublishHandler(std::string(control) + "Click", [this, s](TObject*) { SetClick(s); });
-      PublishHandler(std::string(control) + "MouseMove",
-                     [this, s](TObject*, TShiftState, int, int) { SetMouseMove(s); });
-    }
-  }
+  for (int s = 0; s < 2; ++s)
+    PublishChoice(
+        kIcons[s], kLabels[s], [this, s] { SetClick(s); }, [this, s] { SetMouseMove(s); });
   LoadScreen();
 }
 
@@ -56,7 +50,8 @@ void TWybor_zestawu_screen::SetClick(int set) {
 
 void TWybor_zestawu_screen::SetMouseMove(int set) {
   if (!hover.Enter(set)) return;
-  Canvas()->Draw(set_chooser::HoverAt[set].x, set_chooser::HoverAt[set].y, set == 0 ? HoverSet1 : HoverSet2);
+  Canvas()->Draw(set_chooser::HoverAt[set].x, set_chooser::HoverAt[set].y,
+                 (set == 0 ? HoverSet1 : HoverSet2).get());
   DrawSetInfo(set);
 }
 

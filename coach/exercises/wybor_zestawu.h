@@ -4,6 +4,8 @@
 // description and the set number), a click leads to the set's menu.
 #pragma once
 
+#include <memory>
+
 #include "coach/shell/coach_screen.h"
 
 namespace set_chooser {
@@ -28,8 +30,8 @@ class TWybor_zestawu_screen : public TCoachScreen {
   explicit TWybor_zestawu_screen(TComponent* AOwner);
 
   // The lit labels of the two sets ("Zestaw1to8_big", "Zestaw9to16_big").
-  TBitmap* HoverSet1 = nullptr;
-  TBitmap* HoverSet2 = nullptr;
+  std::unique_ptr<TBitmap> HoverSet1;
+  std::unique_ptr<TBitmap> HoverSet2;
 
   void FormActivate(TObject* Sender) override;
   void Image1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y) override;

@@ -6,6 +6,8 @@
 #include "coach/reading_tests/sprawdzian_zrozumienie.h"
 #include "coach/reading_tests/test_results.h"
 #include "coach/reading_tests/wybor_sprawdzianu.h"
+#include "shared/screen_font.h"
+#include "shared/clock.h"
 
 namespace {
 
@@ -65,7 +67,7 @@ void TPodsumowanie_sprawdzianu_screen::DrawSummary() {
   CorrectCount = test_results::MarkAnswers(quiz->CorrectAnswers[SummaryTest], quiz->ChosenAnswers, right);
   TCanvas* canvas = Canvas();
   for (int i = 0; i < test_results::kQuestions; ++i) {
-    canvas->Draw(MarkLeft + 400, MarkTop + MarkRowOffset + 190, right[i] ? OkBitmap : BadBitmap);
+    canvas->Draw(MarkLeft + 400, MarkTop + MarkRowOffset + 190, (right[i] ? OkBitmap : BadBitmap).get());
     if (i < test_results::kQuestions - 1) MarkRowOffset += test_results::kMarkRowSteps[i];
   }
 
@@ -90,14 +92,14 @@ void TPodsumowanie_sprawdzianu_screen::PowrotClick(TObject*) {
 
 void TPodsumowanie_sprawdzianu_screen::PowrotMouseMove(TObject*, TShiftState, int, int) {
   if (!hover.Enter(0)) return;
-  Canvas()->Draw(kCaptionAt.x, kCaptionAt.y, ReturnCaptionHover);
+  Canvas()->Draw(kCaptionAt.x, kCaptionAt.y, ReturnCaptionHover.get());
   DrawClock(Canvas()->Handle());
 }
 
 void TPodsumowanie_sprawdzianu_screen::Image1MouseMove(TObject*, TShiftState, int, int) {
   // Only the caption is put back: the marks and results stay, and the
   // clock comes back with its next tick.
-  if (hover.Leave()) Canvas()->Draw(kCaptionAt.x, kCaptionAt.y, ReturnCaption);
+  if (hover.Leave()) Canvas()->Draw(kCaptionAt.x, kCaptionAt.y, ReturnCaption.get());
 }
 
 void TPodsumowanie_sprawdzianu_screen::WMActivate(TMessage&) {

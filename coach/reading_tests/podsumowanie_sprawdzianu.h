@@ -2,16 +2,18 @@
 // comprehension, computed again from the shared state whenever it is drawn.
 #pragma once
 
+#include <memory>
+
 #include "coach/shell/coach_screen.h"
 
 class TPodsumowanie_sprawdzianu_screen : public TCoachScreen {
  public:
   explicit TPodsumowanie_sprawdzianu_screen(TComponent* AOwner);
 
-  TBitmap* OkBitmap = nullptr;
-  TBitmap* BadBitmap = nullptr;
-  TBitmap* ReturnCaptionHover = nullptr;
-  TBitmap* ReturnCaption = nullptr;
+  std::unique_ptr<TBitmap> OkBitmap;
+  std::unique_ptr<TBitmap> BadBitmap;
+  std::unique_ptr<TBitmap> ReturnCaptionHover;
+  std::unique_ptr<TBitmap> ReturnCaption;
   HFONT SummaryFont = nullptr;
   char SummaryText[32] = {};
   double ReadingSpeed = 0;

@@ -7,7 +7,8 @@
 
 #include <string>
 
-#include "shared/screen_mode.h"
+#include "shared/fit_by_words.h"
+#include "shared/screen_font.h"
 
 namespace reading_layout {
 

@@ -11,6 +11,8 @@
 #include "coach/reading_tests/sprawdzian_zrozumienie.h"
 #include "coach/reading_tests/test_results.h"
 #include "coach/reading_tests/wybor_sprawdzianu.h"
+#include "shared/screen_font.h"
+#include "shared/clock.h"
 
 namespace {
 
@@ -20,14 +22,8 @@ int PartShown = 0;
 int TimerStarted = 0;
 int PartIndex = 0;
 
-const COLORREF kPageColour = RGB(243, 239, 167);
-
 TForm* Chooser() {
   return Wybor_sprawdzianu_screen;
-}
-
-void DrawIn(HDC dc, const char* text, RECT r, UINT format) {
-  DrawTextA(dc, text, -1, &r, format);
 }
 
 }  // namespace
@@ -116,13 +112,13 @@ void TSprawdzian_screen::StartClick(TObject*) {
     Timer("Timer1", true);
     PartShown = 1;
     DrawTestPart(TestIndex, PartIndex);
-    Canvas()->Draw(182, 450, DalejBigBitmap);
+    Canvas()->Draw(182, 450, DalejBigBitmap.get());
   } else if (PartIndex < last) {
-    Canvas()->Draw(182, 450, DalejBigBitmap);
+    Canvas()->Draw(182, 450, DalejBigBitmap.get());
     DrawTestPart(TestIndex, PartIndex);
   } else if (PartIndex == last) {
     DrawTestPart(TestIndex, PartIndex);
-    Canvas()->Draw(182, 450, StopBigBitmap);
+    Canvas()->Draw(182, 450, StopBigBitmap.get());
   } else {
     PartShown = 0;
     PartIndex = 0;
@@ -182,11 +178,11 @@ void TSprawdzian_screen::DrawTestPart(int test, int part) {
 void TSprawdzian_screen::DrawStartCaption(bool lit) {
   TBitmap* b;
   if (PartShown == 0)
-    b = lit ? StartBigBitmap : StartBitmap;
+    b = (lit ? StartBigBitmap : StartBitmap).get();
   else if (PartIndex < TestTexts[TestIndex].LastPart)
-    b = lit ? DalejBigBitmap : DalejBitmap;
+    b = (lit ? DalejBigBitmap : DalejBitmap).get();
   else
-    b = lit ? StopBigBitmap : StopBitmap;
+    b = (lit ? StopBigBitmap : StopBitmap).get();
   Canvas()->Draw(182, 450, b);
 }
 

@@ -1,6 +1,8 @@
 // The timed reading: the chosen test read part by part against the clock.
 #pragma once
 
+#include <memory>
+
 #include <cstdint>
 
 #include "coach/shell/coach_screen.h"
@@ -16,8 +18,12 @@ class TSprawdzian_screen : public TCoachScreen {
  public:
   explicit TSprawdzian_screen(TComponent* AOwner);
 
-  TBitmap *StartBitmap = nullptr, *StartBigBitmap = nullptr, *StopBitmap = nullptr, *StopBigBitmap = nullptr,
-          *DalejBitmap = nullptr, *DalejBigBitmap = nullptr;
+  std::unique_ptr<TBitmap> StartBitmap;
+  std::unique_ptr<TBitmap> StartBigBitmap;
+  std::unique_ptr<TBitmap> StopBitmap;
+  std::unique_ptr<TBitmap> StopBigBitmap;
+  std::unique_ptr<TBitmap> DalejBitmap;
+  std::unique_ptr<TBitmap> DalejBigBitmap;
   double StartTime = 0;
   HFONT HeaderFont = nullptr;
   RECT HeaderCountRect{}, HeaderInstructionRect{}, ElapsedRect{}, HeaderTitleRect{};

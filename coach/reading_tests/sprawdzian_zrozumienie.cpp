@@ -8,6 +8,8 @@
 #include "coach/reading_tests/reading_tests_layout.h"
 #include "coach/reading_tests/test_results.h"
 #include "coach/reading_tests/wybor_sprawdzianu.h"
+#include "shared/screen_font.h"
+#include "shared/clock.h"
 
 namespace {
 
@@ -22,10 +24,6 @@ const char* const kLetters[4] = {"", "A", "B", "C"};
 
 TForm* Chooser() {
   return Wybor_sprawdzianu_screen;
-}
-
-void DrawIn(HDC dc, const char* text, RECT r, UINT format) {
-  DrawTextA(dc, text, -1, &r, format);
 }
 
 }  // namespace
@@ -142,13 +140,13 @@ void TSprawdzian_zrozumienie_screen::GoToSummary() {
 }
 
 void TSprawdzian_zrozumienie_screen::StartMouseMove(TObject*, TShiftState, int, int) {
-  if (hover.Enter(0)) Canvas()->Draw(kCaptionAt.x, kCaptionAt.y, CheckCaptionHover);
+  if (hover.Enter(0)) Canvas()->Draw(kCaptionAt.x, kCaptionAt.y, CheckCaptionHover.get());
 }
 
 void TSprawdzian_zrozumienie_screen::Image1MouseMove(TObject*, TShiftState, int, int) {
   // Only the caption is put back: the questions and letters stay.
   if (!hover.Leave()) return;
-  Canvas()->Draw(kCaptionAt.x, kCaptionAt.y, CheckCaption);
+  Canvas()->Draw(kCaptionAt.x, kCaptionAt.y, CheckCaption.get());
   DrawClock(Canvas()->Handle());
 }
 

@@ -3,6 +3,8 @@
 // summary.
 #pragma once
 
+#include <memory>
+
 #include <cstdint>
 
 #include "coach/shell/coach_screen.h"
@@ -12,8 +14,8 @@ class TSprawdzian_zrozumienie_screen : public TCoachScreen {
   explicit TSprawdzian_zrozumienie_screen(TComponent* AOwner);
 
   // ResumeFlag (in TCoachScreen): set by minimising, keeps the answers.
-  TBitmap* CheckCaption = nullptr;
-  TBitmap* CheckCaptionHover = nullptr;
+  std::unique_ptr<TBitmap> CheckCaption;
+  std::unique_ptr<TBitmap> CheckCaptionHover;
   HFONT LetterFont = nullptr;
   RECT QuizTitleRect{};
   RECT QuizAimRect{};

@@ -7,6 +7,8 @@
 #include "coach/shell/main_menu.h"
 #include "coach/reading_tests/reading_tests_layout.h"
 #include "coach/reading_tests/sprawdzian.h"
+#include "shared/screen_font.h"
+#include "shared/clock.h"
 
 namespace {
 
@@ -32,13 +34,9 @@ COACH_SCREEN_UNIT(Wybor_sprawdzianu_screen);
 
 TWybor_sprawdzianu_screen::TWybor_sprawdzianu_screen(TComponent* AOwner)
     : TCoachScreen(AOwner, "TWybor_sprawdzianu_screen", {.resume_code = resume_code::kTestChooser}) {
-  for (int k = 0; k < 8; ++k) {
-    for (const char* control : {kIcons[k], kLabels[k]}) {
-      PublishHandler(std::string(control) + "Click", [this, k](TObject*) { TestClick(k); });
-      PublishHandler(std::string(control) + "MouseMove",
-                     [this, k](TObject*, TShiftState, int, int) { TestMouseMove(k); });
-    }
-  }
+  for (int k = 0; k < 8; ++k)
+    PublishChoice(
+        kIcons[k], kLabels[k], [this, k] { TestClick(k); }, [this, k] { TestMouseMove(k); });
   LoadScreen();
 }
 
@@ -73,7 +71,7 @@ void TWybor_sprawdzianu_screen::TestClick(int k) {
 void TWybor_sprawdzianu_screen::TestMouseMove(int k) {
   if (!hover.Enter(k)) return;
   DrawTestInfo(k);
-  Canvas()->Draw(kHoverAt[k].x, kHoverAt[k].y, HoverTestBitmaps[k]);
+  Canvas()->Draw(kHoverAt[k].x, kHoverAt[k].y, HoverTestBitmaps[k].get());
 }
 
 void TWybor_sprawdzianu_screen::Image1MouseMove(TObject*, TShiftState, int, int) {
@@ -86,7 +84,7 @@ void TWybor_sprawdzianu_screen::DrawTestInfo(int k) {
   const RECT panel[] = {TestInfoTitleRect, TestInfoPartsRect, TestInfoCountRect};
   Refresh(panel);
   HDC dc = Canvas()->Handle();
-  SetBkColor(dc, RGB(243, 239, 167));
+  SetBkColor(dc, kPageColour);
   SelectObject(dc, TestInfoFont);
   RECT r = TestInfoTitleRect;
   DrawTextA(dc, TestTitles[k], -1, &r, DT_WORDBREAK);

@@ -2,13 +2,15 @@
 // pointer over a test shows its title, number of parts and word count.
 #pragma once
 
+#include <memory>
+
 #include "coach/shell/coach_screen.h"
 
 class TWybor_sprawdzianu_screen : public TCoachScreen {
  public:
   explicit TWybor_sprawdzianu_screen(TComponent* AOwner);
 
-  TBitmap* HoverTestBitmaps[8] = {};
+  std::unique_ptr<TBitmap> HoverTestBitmaps[8];
   char TestTitles[8][100] = {};
   char TestWordCountText[8][6] = {};
   char TestPartsText[8][35] = {};

@@ -2,6 +2,8 @@
 
 #include "coach/shell/main_menu.h"
 #include "common_texts.h"
+#include "shared/failure_exit.h"
+#include "shared/resource_bitmap.h"
 
 TCoachScreen::TCoachScreen(TComponent* AOwner, const char* layout_name, ScreenRole role)
     : TForm(AOwner, layout_name), role_(role) {
@@ -29,20 +31,32 @@ void TCoachScreen::FormCreate(TObject*) {
 }
 
 void TCoachScreen::PaintBackButton() {
-  TBitmap* face = Main_menu_screen->BackBitmap;
+  TBitmap* face = Main_menu_screen->BackBitmap.get();
   TCanvas* c = Back->Canvas();
   c->Brush.Bitmap = face;
   c->FillRect(Rect(0, 0, face->Width(), face->Height()));
   c->Brush.Bitmap = nullptr;
 }
 
-TBitmap* TCoachScreen::LoadScreenBitmap(const char* name) {
-  TBitmap* b = nullptr;
-  if (!LoadBitmapFromResource(b, name)) {
+std::unique_ptr<TBitmap> TCoachScreen::LoadScreenBitmap(const char* name) {
+  std::unique_ptr<TBitmap> b = LoadBitmapFromResource(name);
+  if (!b) {
     if (role_.load_failure_stops_timers) StopTimers();
     FailureExit(content::kLoadFailed, nullptr);
   }
   return b;
+}
+
+void TCoachScreen::PublishChoice(const char* icon, const char* label, std::function<void()> click,
+                                 std::function<void()> move) {
+  for (const char* control : {icon, label}) {
+    PublishHandler(std::string(control) + "Click", [click](TObject*) { click(); });
+    PublishHandler(std::string(control) + "MouseMove", [move](TObject*, TShiftState, int, int) { move(); });
+  }
+}
+
+void TCoachScreen::DrawIn(HDC dc, const char* text, RECT r, UINT format, int length) {
+  DrawTextA(dc, text, length, &r, format);
 }
 
 void TCoachScreen::Timer(const char* name, bool enabled) {

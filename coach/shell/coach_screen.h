@@ -5,10 +5,17 @@
 // and adds what is its own.
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "framework/forms.h"
 #include "coach/shell/hover_highlight.h"
-#include "shared/screen_mode.h"
+#include "shared/clock.h"
 #include "coach/shell/screens.h"
+
+// The colour of the course's pages: the paper that the theory, the reading
+// tests and the exercises' texts stand on.
+inline constexpr COLORREF kPageColour = RGB(243, 239, 167);
 
 // How a screen takes part in its section and what its timers are.
 // A screen names only the fields in which it differs from these defaults.
@@ -57,8 +64,15 @@ class TCoachScreen : public TForm {
   // The Back button's face: the "wstecz" picture as the brush pattern.
   void PaintBackButton();
   // Loads a picture of the screen, or ends the program as every screen does.
-  TBitmap* LoadScreenBitmap(const char* name);
+  std::unique_ptr<TBitmap> LoadScreenBitmap(const char* name);
   void Timer(const char* name, bool enabled);
+  // Publishes the Click and MouseMove handlers of a choice shown as an icon
+  // with its label: a click on either calls `click`, a move over either
+  // calls `move`.
+  void PublishChoice(const char* icon, const char* label, std::function<void()> click,
+                     std::function<void()> move);
+  // Draws `text` (its first `length` characters; -1: up to its end) in `r`.
+  static void DrawIn(HDC dc, const char* text, RECT r, UINT format = DT_WORDBREAK, int length = -1);
   // Builds the form; a screen calls it at the end of its constructor, after
   // publishing its own handlers.
   void LoadScreen();

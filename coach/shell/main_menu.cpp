@@ -21,12 +21,17 @@
 #include "coach/exercises/wybor_cwiczenia.h"
 #include "coach/reading_tests/wybor_sprawdzianu.h"
 #include "coach/exercises/wybor_zestawu.h"
+#include "shared/display_mode.h"
+#include "shared/failure_exit.h"
+#include "shared/resource_bitmap.h"
+#include "shared/screen_font.h"
+#include "shared/clock.h"
 
 namespace {
 
 // Section highlights: picture and where it is drawn.
 struct SectionHover {
-  TBitmap* TMain_menu_screen::*picture;
+  std::unique_ptr<TBitmap> TMain_menu_screen::*picture;
   int x, y;
 };
 const SectionHover kHovers[4] = {{&TMain_menu_screen::HoverTheory, 241, 111},
@@ -83,13 +88,13 @@ void TMain_menu_screen::FormCreate(TObject*) {
   SaveDesktopMode();
   if (!InitDirectDraw(DirectDrawObject)) CourseFailure(content::kDirectDrawFailed);
   FillChapterTitles();
-  const std::pair<TBitmap**, const char*> bitmaps[] = {{&HoverTheory, "Wstep_big"},
-                                                       {&HoverExercises, "Cwiczenia_big"},
-                                                       {&HoverTests, "Testy_big"},
-                                                       {&HoverAbout, "About_big"},
-                                                       {&BackBitmap, "wstecz"}};
+  const std::pair<std::unique_ptr<TBitmap>*, const char*> bitmaps[] = {{&HoverTheory, "Wstep_big"},
+                                                                       {&HoverExercises, "Cwiczenia_big"},
+                                                                       {&HoverTests, "Testy_big"},
+                                                                       {&HoverAbout, "About_big"},
+                                                                       {&BackBitmap, "wstecz"}};
   for (const auto& [field, name] : bitmaps)
-    if (!LoadBitmapFromResource(*field, name)) CourseFailure(content::kLoadFailed);
+    if (!(*field = LoadBitmapFromResource(name))) CourseFailure(content::kLoadFailed);
   ClockFont = CreateScreenFont(14, 400, "Arial");
   DoubleBuffered = true;
 }
@@ -152,7 +157,7 @@ void TMain_menu_screen::AboutClick(TObject*) {
 void TMain_menu_screen::Highlight(int section) {
   if (!hover.Enter(section)) return;
   const SectionHover& h = kHovers[section];
-  Canvas()->Draw(h.x, h.y, this->*h.picture);
+  Canvas()->Draw(h.x, h.y, (this->*h.picture).get());
   DrawClock(Canvas()->Handle());
 }
 

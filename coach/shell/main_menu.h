@@ -2,8 +2,11 @@
 // screens share.
 #pragma once
 
+#include <memory>
+
 #include "framework/forms.h"
-#include "shared/screen_mode.h"
+#include "shared/clock.h"
+#include "shared/display_mode.h"
 #include "coach/shell/screens.h"
 
 class TMain_menu_screen : public TForm {
@@ -12,11 +15,14 @@ class TMain_menu_screen : public TForm {
 
   // Shared state, read and written by every screen.
   IDirectDraw2* DirectDrawObject = nullptr;
-  TBitmap *HoverTheory = nullptr, *HoverExercises = nullptr, *HoverTests = nullptr, *HoverAbout = nullptr;
+  std::unique_ptr<TBitmap> HoverTheory;
+  std::unique_ptr<TBitmap> HoverExercises;
+  std::unique_ptr<TBitmap> HoverTests;
+  std::unique_ptr<TBitmap> HoverAbout;
   TForm* NextScreen = nullptr;
   int BackToMenu = 0;
   int ResumeCode = resume_code::kNone;
-  TBitmap* BackBitmap = nullptr;
+  std::unique_ptr<TBitmap> BackBitmap;
   int ChapterGroup = 0;
   char ChapterTitles[18][50] = {};
   int ExerciseNumber = 0;

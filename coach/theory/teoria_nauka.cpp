@@ -6,6 +6,8 @@
 #include "coach_texts.h"
 #include "coach/shell/main_menu.h"
 #include "coach/theory/teoria_spis.h"
+#include "shared/screen_font.h"
+#include "shared/clock.h"
 
 namespace {
 
@@ -26,8 +28,6 @@ RECT ChapterTitleRect{};
 // of the chapter just chosen stays lit until the next page is drawn.
 HoverHighlight hover(6);
 int ChosenPosition = 0;  // 1..6 while the chosen chapter's label is lit, 0 otherwise
-
-const COLORREF kPageColour = RGB(243, 239, 167);
 
 // Label positions 1..6: where each label is drawn, and how many of its rows
 // show (the last one stops at the bottom bar).
@@ -122,7 +122,7 @@ void TTeoria_nauka_screen::ShowTheoryPage(int chapter, int page) {
   canvas->FillRect(RECT{279, 114, 781, 531});
   canvas->FillRect(ChapterTitleRect);
   DrawClock(canvas->Handle());
-  for (int n = 1; n <= 6; ++n) DrawLabel(n, ChapterLabels[ChapterBase + n - 1]);
+  for (int n = 1; n <= 6; ++n) DrawLabel(n, ChapterLabels[ChapterBase + n - 1].get());
   // Every label shows its normal face now: the pointer lights any again.
   hover.Leave();
   ChosenPosition = 0;
@@ -145,13 +145,13 @@ void TTeoria_nauka_screen::PunktClick(int n) {
   Chapter = ChapterBase + n;
   Page = 1;
   ShowTheoryPage(Chapter, 1);
-  DrawLabel(n, ChapterLabelsHover[Chapter - 1]);
+  DrawLabel(n, ChapterLabelsHover[Chapter - 1].get());
   ChosenPosition = n;
 }
 
 void TTeoria_nauka_screen::PunktMouseMove(int n) {
   if (!hover.Enter(n - 1)) return;
-  DrawLabel(n, ChapterLabelsHover[ChapterBase + n - 1]);
+  DrawLabel(n, ChapterLabelsHover[ChapterBase + n - 1].get());
 }
 
 void TTeoria_nauka_screen::Image1MouseMove(TObject*, TShiftState, int, int) {
@@ -160,7 +160,7 @@ void TTeoria_nauka_screen::Image1MouseMove(TObject*, TShiftState, int, int) {
     if (hover.Lit(n - 1) && n != ChosenPosition) lit.push_back(n);
   if (!hover.Leave()) return;
   // No repaint: it would wipe the page. The normal labels go back instead.
-  for (const int n : lit) DrawLabel(n, ChapterLabels[ChapterBase + n - 1]);
+  for (const int n : lit) DrawLabel(n, ChapterLabels[ChapterBase + n - 1].get());
 }
 
 void TTeoria_nauka_screen::DALEJClick(TObject*) {

@@ -4,6 +4,8 @@
 // of the chapter shown.
 #pragma once
 
+#include <memory>
+
 #include "coach/shell/coach_screen.h"
 
 // Where and in which fonts the page and its chapter's title are written.
@@ -20,10 +22,10 @@ class TTeoria_nauka_screen : public TCoachScreen {
  public:
   explicit TTeoria_nauka_screen(TComponent* AOwner);
 
-  int Chapter = 1;                                    // 1..18
-  int Page = 1;                                       // 1..PageCount of the chapter
-  TBitmap* ChapterLabels[kTheoryChapters] = {};       // "N1".."N18"
-  TBitmap* ChapterLabelsHover[kTheoryChapters] = {};  // "1_big".."18_big"
+  int Chapter = 1;                                               // 1..18
+  int Page = 1;                                                  // 1..PageCount of the chapter
+  std::unique_ptr<TBitmap> ChapterLabels[kTheoryChapters];       // "N1".."N18"
+  std::unique_ptr<TBitmap> ChapterLabelsHover[kTheoryChapters];  // "1_big".."18_big"
 
   void CreateScreen() override;
   void FormActivate(TObject* Sender) override;

@@ -6,6 +6,8 @@
 #include "coach_texts.h"
 #include "coach/shell/main_menu.h"
 #include "coach/theory/teoria_nauka.h"
+#include "shared/screen_font.h"
+#include "shared/clock.h"
 
 namespace {
 
@@ -24,13 +26,9 @@ COACH_SCREEN_UNIT(Teoria_spis_screen);
 TTeoria_spis_screen::TTeoria_spis_screen(TComponent* AOwner)
     : TCoachScreen(AOwner, "TTeoria_spis_screen",
                    {.resume_code = resume_code::kTheoryContents, .load_failure_stops_timers = false}) {
-  for (int g = 0; g < 3; ++g) {
-    for (const char* control : {kIcons[g], kLabels[g]}) {
-      PublishHandler(std::string(control) + "Click", [this, g](TObject*) { GroupClick(g); });
-      PublishHandler(std::string(control) + "MouseMove",
-                     [this, g](TObject*, TShiftState, int, int) { GroupMouseMove(g); });
-    }
-  }
+  for (int g = 0; g < 3; ++g)
+    PublishChoice(
+        kIcons[g], kLabels[g], [this, g] { GroupClick(g); }, [this, g] { GroupMouseMove(g); });
   LoadScreen();
 }
 
@@ -57,7 +55,7 @@ void TTeoria_spis_screen::GroupClick(int g) {
 
 void TTeoria_spis_screen::GroupMouseMove(int g) {
   if (!hover.Enter(g)) return;
-  Canvas()->Draw(kHoverAt[g].x, kHoverAt[g].y, GroupHover[g]);
+  Canvas()->Draw(kHoverAt[g].x, kHoverAt[g].y, GroupHover[g].get());
   DrawChapterGroup(g);
   DrawClock(Canvas()->Handle());
 }

@@ -4,6 +4,8 @@
 // group's first chapter.
 #pragma once
 
+#include <memory>
+
 #include "coach/shell/coach_screen.h"
 
 // Where the group's number and titles are written, and in which font.
@@ -19,7 +21,7 @@ class TTeoria_spis_screen : public TCoachScreen {
  public:
   explicit TTeoria_spis_screen(TComponent* AOwner);
 
-  TBitmap* GroupHover[3] = {};
+  std::unique_ptr<TBitmap> GroupHover[3];
   HFONT GroupFont = nullptr;
   RECT GroupNumberRect{};
   RECT GroupTitleRects[6]{};

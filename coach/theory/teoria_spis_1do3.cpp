@@ -3,6 +3,7 @@
 #include <string>
 
 #include "coach/shell/main_menu.h"
+#include "shared/clock.h"
 
 namespace {
 
@@ -32,12 +33,12 @@ void TTeoria_spis_1do3_screen::CreateScreen() {
 
 void TTeoria_spis_1do3_screen::FormActivate(TObject*) {
   Refresh();
-  Canvas()->Draw(kHoverAt[0].x, kHoverAt[0].y, ChapterHover[0]);
+  Canvas()->Draw(kHoverAt[0].x, kHoverAt[0].y, ChapterHover[0].get());
 }
 
 void TTeoria_spis_1do3_screen::ChapterMouseMove(int k) {
   if (!hover.Enter(k)) return;
-  Canvas()->Draw(kHoverAt[k].x, kHoverAt[k].y, ChapterHover[k]);
+  Canvas()->Draw(kHoverAt[k].x, kHoverAt[k].y, ChapterHover[k].get());
   DrawClock(Canvas()->Handle());
 }
 

@@ -2,13 +2,15 @@
 // title plates. The course makes this screen at start-up but never shows it.
 #pragma once
 
+#include <memory>
+
 #include "coach/shell/coach_screen.h"
 
 class TTeoria_spis_1do3_screen : public TCoachScreen {
  public:
   explicit TTeoria_spis_1do3_screen(TComponent* AOwner);
 
-  TBitmap* ChapterHover[3] = {};
+  std::unique_ptr<TBitmap> ChapterHover[3];
 
   void CreateScreen() override;
   void FormActivate(TObject* Sender) override;

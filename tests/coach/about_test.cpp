@@ -4,11 +4,12 @@
 // place, measured in the screen's own fonts.
 #include <sstream>
 
+#include "framework/forms.h"
 #include "coach/about/about_texts.h"
 #include "coach_texts.h"
 #include "tests/coach/coach_fixture.h"
 #include "tests/utilities/protocol_standin.h"
-#include "shared/screen_mode.h"
+#include "shared/screen_font.h"
 
 namespace {
 

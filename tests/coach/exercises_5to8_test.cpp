@@ -18,7 +18,7 @@
 #include "coach/exercises/cwiczenie_7.h"
 #include "coach/exercises/cwiczenie_8.h"
 #include "coach/exercises/exercise_screen.h"
-#include "shared/screen_mode.h"
+#include "shared/screen_font.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "coach_texts.h"
 #include "coach/exercises/cwiczenie_9plus.h"
 #include "coach/exercises/page_table.h"
-#include "shared/screen_mode.h"
+#include "shared/screen_font.h"
 
 namespace {
 

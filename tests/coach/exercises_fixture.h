@@ -18,7 +18,7 @@
 #include "coach/exercises/schulte_table.h"
 #include "coach/exercises/wybor_zestawu.h"
 #include "coach_texts.h"
-#include "shared/screen_mode.h"
+#include "shared/screen_font.h"
 #include "tests/coach/coach_fixture.h"
 
 // ---- pixels -------------------------------------------------------------
@@ -192,7 +192,7 @@ inline void DrawDescription(HDC dc, int n) {
 // The stopwatch's display as the screen draws it.
 inline void DrawStopwatch(HDC dc, const char* text) {
   Font font(36, 700, "Comic Sans MS");
-  SetBkColor(dc, exercise_frame::PageColour);
+  SetBkColor(dc, kPageColour);
   SetTextColor(dc, schulte_screen::StopwatchColour);
   ScopedSelect select(dc, font.get());
   RECT band = schulte_screen::StopwatchRect;

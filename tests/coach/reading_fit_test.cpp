@@ -11,6 +11,7 @@
 #include "framework/gdi.h"
 #include "coach/reading_tests/reading_tests_layout.h"
 #include "framework/testkit/testkit.h"
+#include "shared/screen_font.h"
 
 namespace {
 

@@ -14,6 +14,8 @@
 #include "coach_texts.h"
 #include "framework/gdi.h"
 #include "coach/reading_tests/reading_tests_layout.h"
+#include "coach/shell/coach_screen.h"
+#include "shared/screen_font.h"
 
 namespace {
 
@@ -235,7 +237,7 @@ TEST_F(Reading, TheElapsedTimeShowsAloneWhereTheHeaderSaidNotStarted) {
   testkit::Pixels page;
   page.width = r.right;
   page.height = r.bottom;
-  page.data.assign(static_cast<size_t>(page.width) * page.height, RGB(243, 239, 167));
+  page.data.assign(static_cast<size_t>(page.width) * page.height, kPageColour);
   GdiObject<HFONT> font(CreateScreenFont(reading_layout::kElapsedFont));
   std::map<std::vector<COLORREF>, std::string> alone;
   for (int tenths = 0; tenths < 100; ++tenths) {
@@ -244,7 +246,7 @@ TEST_F(Reading, TheElapsedTimeShowsAloneWhereTheHeaderSaidNotStarted) {
     alone.emplace(testkit::RenderedRegion(page, r,
                                           [&](HDC dc) {
                                             ScopedSelect select(dc, font.get());
-                                            SetBkColor(dc, RGB(243, 239, 167));
+                                            SetBkColor(dc, kPageColour);
                                             SetBkMode(dc, OPAQUE);
                                             SetTextColor(dc, RGB(0, 0, 0));
                                             RECT in = r;

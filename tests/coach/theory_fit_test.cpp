@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "coach_texts.h"
-#include "shared/screen_mode.h"
+#include "shared/screen_font.h"
 #include "coach/theory/teoria_nauka.h"
 #include "coach/theory/teoria_spis.h"
 #include "framework/testkit/testkit.h"

@@ -4,13 +4,11 @@
 
 #include "tests/coach/coach_fixture.h"
 #include "coach_texts.h"
-#include "shared/screen_mode.h"
+#include "shared/screen_font.h"
 #include "coach/theory/teoria_nauka.h"
 #include "coach/theory/teoria_spis.h"
 
 namespace {
-
-const COLORREF kPageColour = RGB(243, 239, 167);
 
 // The forms of the contents and of the reader, and the names of the icons
 // and labels of the contents' three groups.

@@ -13,7 +13,7 @@
 #include "framework/gdi.h"
 #include "framework/graphics.h"
 #include "pacer/pacer_layout.h"
-#include "shared/screen_mode.h"
+#include "shared/screen_font.h"
 #include "framework/testkit/testkit.h"
 
 namespace {

@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/forms.h"
 #include "framework/gdi.h"
 #include "pacer/pacer_layout.h"
-#include "shared/screen_mode.h"
+#include "shared/screen_font.h"
 #include "framework/testkit/testkit.h"
 
 inline int ScreenWidth() {

@@ -15,6 +15,7 @@
 #include "pacer/engine/pace.h"
 #include "tests/pacer/pacer_fixture.h"
 #include "pacer_texts.h"
+#include "shared/screen_font.h"
 
 using pacer_layout::ReplayRect;
 

@@ -19,7 +19,7 @@
 #include <sstream>
 #include <string>
 
-#include "shared/screen_mode.h"
+#include "shared/screen_font.h"
 #include "framework/testkit/testkit.h"
 
 namespace {
@@ -72,8 +72,8 @@ int main(int argc, char** argv) {
     std::istringstream lines(Cp1250(text));
     int n = 0;
     const auto rows_of = [&](const std::string& t) {
-      const RECT r = testkit::TextBounds(font, rect, t.empty() ? " " : t, DT_WORDBREAK);
-      return (r.bottom - r.top) / (one.bottom - one.top);
+      const RECT drawn = testkit::TextBounds(font, rect, t.empty() ? " " : t, DT_WORDBREAK);
+      return (drawn.bottom - drawn.top) / (one.bottom - one.top);
     };
     for (std::string line; std::getline(lines, line);) {
       ++n;
