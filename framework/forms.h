@@ -391,8 +391,9 @@ extern TApplication* Application;
 // form), then the message loop until the program ends. An exception that
 // reaches here (from the making of the forms, or from a handler, which ends
 // the loop) is shown in the standard box. The application is deleted at
-// the end, and with it every form that it still owns. Returns the program's
-// exit code.
+// the end, and with it every form that it still owns. Returns 0, the
+// programs' exit code however their run ends: a failure, an exception
+// included, is told to the user in a box, never by the exit code.
 int RunApplication(const char* title, const std::function<void(TApplication* application)>& create_forms);
 
 // The same for a program of one main form, made into `main_form`.

@@ -72,7 +72,8 @@ class TLumetra : public TForm {
   void FormKeyPress(TObject* Sender, char& Key);
   void FormKeyUp(TObject* Sender, WORD& Key, TShiftState Shift);
 
-  // The display-mode interface and the desktop mode of this program.
+  // The display-mode interface of this program (the desktop mode it goes
+  // back to is the shared DesktopMode).
   IDirectDraw2* DirectDrawObject = nullptr;
 
  private:

@@ -15,10 +15,8 @@ targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(x86_64)
 "$root/scripts/setup.sh" "${targets[@]}"
 jobs=${LUMETRA_JOBS:-$(nproc)}
-if [ -f "$root/tools/CMakeLists.txt" ]; then
-  [ -f "$build/host/build.ninja" ] || cmake -S "$root/tools" -B "$build/host" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-  (cd "$build/host" && ninja -j "$jobs")
-fi
+[ -f "$build/host/build.ninja" ] || cmake -S "$root/tools" -B "$build/host" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+(cd "$build/host" && ninja -j "$jobs")
 # Each target has a tree and a medium of its own, with libjpeg-turbo of
 # that target as scripts/setup.sh lays it out. A tree configured with
 # another toolchain, libjpeg-turbo or medium is configured anew from

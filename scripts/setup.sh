@@ -163,7 +163,12 @@ Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SRC
         $sudo_ apt-get update -qq
       fi
-      (cd "$src_dir" && apt-get source -qq libjpeg-turbo >/dev/null 2>&1)
+      fetch_log=$build/deps/apt-get-source.log
+      if ! (cd "$src_dir" && apt-get source -qq libjpeg-turbo) >"$fetch_log" 2>&1; then
+        echo "setup: fetching Debian's source package of libjpeg-turbo (apt-get source) failed:" >&2
+        cat "$fetch_log" >&2
+        exit 1
+      fi
     fi
     jsrc=$(ls -d "$src_dir"/libjpeg-turbo-*/ | head -n 1)
     echo "setup: cross-building libjpeg-turbo ($target) from $(basename "$jsrc")"

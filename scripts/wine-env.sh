@@ -82,7 +82,11 @@ wine_env_prepare() {
       rm -rf "$WINEPREFIX"
     fi
     if [ ! -f "$WINEPREFIX/.lumetra-ready" ]; then
-      wineboot -i >/dev/null 2>&1
+      if ! wineboot -i >"$lumetra_build/wineboot.log" 2>&1; then
+        echo "wine-env: making the Wine prefix in $WINEPREFIX (wineboot -i) failed:" >&2
+        cat "$lumetra_build/wineboot.log" >&2
+        exit 1
+      fi
       wineserver -w
       echo "$made_with" >"$WINEPREFIX/.lumetra-ready"
     fi

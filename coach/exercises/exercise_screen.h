@@ -22,7 +22,8 @@ namespace exercise_frame {
 inline constexpr RECT TitleRect{8, 125, 154, 147};
 inline constexpr RECT AimRect{8, 170, 154, 219};
 inline constexpr RECT InstructionsRect{8, 240, 154, 404};
-// Exercises 5 and 7 give their longer instructions more room.
+// Exercise 5 gives its longer instructions more room (exercise 7 has a
+// rectangle of its own, cwiczenie_7::InstructionsRect).
 inline constexpr RECT LongInstructionsRect{8, 240, 158, 444};
 // Where the caption picture beside Start is copied, and its size.
 inline constexpr POINT CaptionAt{182, 450};

@@ -23,7 +23,7 @@ const ExerciseMenuRole kMenu = {
 COACH_SCREEN_UNIT(Wybor_cwiczenia_screen);
 
 TWybor_cwiczenia_screen::TWybor_cwiczenia_screen(TComponent* AOwner)
-    : TExerciseMenu(AOwner, "TWybor_cwiczenia_screen", resume_code::kExerciseMenu, kMenu) {
+    : TExerciseMenu(AOwner, "TWybor_cwiczenia_screen", resume_code::kExerciseChooser, kMenu) {
   LoadScreen();
 }
 

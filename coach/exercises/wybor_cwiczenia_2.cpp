@@ -17,7 +17,7 @@ const ExerciseMenuRole kMenu = {
 COACH_SCREEN_UNIT(Wybor_cwiczenia_2_screen);
 
 TWybor_cwiczenia_2_screen::TWybor_cwiczenia_2_screen(TComponent* AOwner)
-    : TExerciseMenu(AOwner, "TWybor_cwiczenia_2_screen", resume_code::kExerciseMenu2, kMenu) {
+    : TExerciseMenu(AOwner, "TWybor_cwiczenia_2_screen", resume_code::kExerciseChooser2, kMenu) {
   LoadScreen();
 }
 

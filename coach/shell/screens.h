@@ -5,10 +5,10 @@
 class TForm;
 class TApplication;
 
-// The 20 sub-screens in creation order, which is also the order in which
-// CloseProgram deletes them. X(name) stands for the form variable `name` of
-// class `Tname`. A new screen is one line here and COACH_SCREEN_UNIT(name)
-// in its own source file.
+// The sub-screens in creation order, which is also the order in which
+// CloseProgram deletes them (kSubScreenCount below counts them). X(name)
+// stands for the form variable `name` of class `Tname`. A new screen is one
+// line here and COACH_SCREEN_UNIT(name) in its own source file.
 #define COACH_SUB_SCREENS(X)       \
   X(Teoria_spis_screen)            \
   X(Teoria_nauka_screen)           \
@@ -31,7 +31,7 @@ class TApplication;
   X(Cwiczenie_9plus_screen)        \
   X(Podsumowanie_sprawdzianu_screen)
 
-// All 21 screens in creation order: the main menu first, so that it becomes
+// All the screens in creation order: the main menu first, so that it becomes
 // the main form and its shared state exists before any sub-screen is made.
 #define COACH_SCREENS(X) X(Main_menu_screen) COACH_SUB_SCREENS(X)
 
@@ -58,7 +58,7 @@ COACH_SCREENS(COACH_DECLARE_SCREEN)
   const ScreenUnit name##_unit = {[](TApplication* application) { application->CreateForm(name); }, \
                                   []() -> TForm* { return name; }}
 
-// Creates the 21 screens in the order of the list.
+// Creates the screens in the order of the list.
 void CreateScreens(TApplication* application);
 
 #define COACH_COUNT_SCREEN(name) +1
@@ -78,15 +78,15 @@ inline constexpr int kAbout = 1;
 
 // The exercises section: 2 to 13.
 inline constexpr int kSetChooser = 2;
-inline constexpr int kExerciseMenu = 3;  // exercises 1-8
-inline constexpr int kExercise1 = 4;     // exercise n (1..8) leaves kExercise1 + n - 1
+inline constexpr int kExerciseChooser = 3;  // exercises 1-8
+inline constexpr int kExercise1 = 4;        // exercise n (1..8) leaves kExercise1 + n - 1
 constexpr int Exercise(int number) {
   return kExercise1 + number - 1;
 }
 inline constexpr int kExercise9plus = 12;
-static_assert(Exercise(1) > kExerciseMenu && Exercise(8) < kExercise9plus);
-inline constexpr int kExerciseMenu2 = 13;  // exercises 9-16
-inline constexpr int kExercisesFirst = kSetChooser, kExercisesLast = kExerciseMenu2;
+static_assert(Exercise(1) > kExerciseChooser && Exercise(8) < kExercise9plus);
+inline constexpr int kExerciseChooser2 = 13;  // exercises 9-16
+inline constexpr int kExercisesFirst = kSetChooser, kExercisesLast = kExerciseChooser2;
 
 // The reading tests section: 14 to 18 (no screen leaves 14).
 inline constexpr int kTestChooser = 15;

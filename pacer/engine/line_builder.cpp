@@ -8,7 +8,7 @@ namespace pacer {
 namespace {
 
 bool IsSeparator(uint8_t c) {
-  return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == 0;
+  return c == ' ' || c == '\n' || c == '\r' || c == '\t';
 }
 
 }  // namespace

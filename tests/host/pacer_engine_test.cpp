@@ -530,6 +530,13 @@ TEST(SpeedSteps, RefusalsAndTheLimitsOfThePace) {
       EXPECT_GT(f, 0) << w;
       EXPECT_LT(f, 1) << w;
     }
+  // The slow-down's two rules meet at 160 words a minute, which is still
+  // the lower speeds' rule; 161 is the higher's.
+  struct Exact {
+    float wpm;
+    double factor;
+  } exact[] = {{160, 0.847368}, {161, 0.808642}};
+  for (const auto& e : exact) EXPECT_NEAR(StepFactorFor(SpeedStep::Minus, e.wpm), e.factor, 5e-6) << e.wpm;
 }
 
 TEST(SpeedSteps, BeforeAnySpeedIsMeasuredAStepIsTheStepAtTheStartingPace) {

@@ -8,31 +8,17 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include <jpeglib.h>
 
 #include "framework/text/cp1250.h"
+#include "tools/art/files.h"
 
 namespace fs = std::filesystem;
 
 namespace art {
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ArtError(path + ": cannot be read");
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteFile(const std::string& path, const std::string& data) {
-  std::ofstream out(path, std::ios::binary);
-  out << data;
-  if (!out) throw ArtError(path + ": cannot be written");
-}
 
 [[noreturn]] void Fail(const std::string& file, int line, const std::string& what) {
   throw ArtError(file + ":" + std::to_string(line) + ": " + what);
@@ -938,7 +924,7 @@ void WriteBmp(cairo_surface_t* s, const std::string& path) {
       dst[3 * x + 2] = (p >> 16) & 0xFF;
     }
   }
-  WriteFile(path, f);
+  WriteFile<ArtError>(path, f);
 }
 
 std::vector<unsigned char> EncodeJpeg(cairo_surface_t* s, int quality) {
@@ -1012,14 +998,14 @@ Surface DecodeJpeg(const std::vector<unsigned char>& bytes) {
 }
 
 void WriteJpeg(cairo_surface_t* s, const std::string& path, int quality) {
-  WriteFile(path, [&] {
+  WriteFile<ArtError>(path, [&] {
     const auto bytes = EncodeJpeg(s, quality);
     return std::string(bytes.begin(), bytes.end());
   }());
 }
 
 std::pair<int, int> ImageFileSize(const std::string& path) {
-  const std::string f = ReadFile(path);
+  const std::string f = ReadFile<ArtError>(path);
   auto u16 = [&](size_t at, bool big) {
     unsigned a = static_cast<unsigned char>(f[at]), b = static_cast<unsigned char>(f[at + 1]);
     return big ? (a << 8 | b) : (b << 8 | a);
@@ -1048,7 +1034,7 @@ std::map<std::string, layout::Node> LoadLayouts(const std::string& dir,
     if (e.path().extension() == ".layout") files.push_back(e.path());
   std::sort(files.begin(), files.end());
   for (const auto& p : files) {
-    std::string text = ReadFile(p.string());
+    std::string text = ReadFile<ArtError>(p.string());
     layout::Node n = layout::Parse(text, p.string());
     if (n.name != p.stem().string()) throw ArtError(p.string() + ": the file holds form " + n.name);
     if (texts) (*texts)[n.name] = text;
@@ -1066,7 +1052,7 @@ std::map<std::string, Source> LoadSources(const std::string& dir,
     if (e.path().extension() == ".art") files.push_back(e.path());
   std::sort(files.begin(), files.end());
   for (const auto& p : files) {
-    Source s = ParseSource(ReadFile(p.string()), p.string(), layouts);
+    Source s = ParseSource(ReadFile<ArtError>(p.string()), p.string(), layouts);
     if (s.name != p.stem().string()) throw ArtError(p.string() + ": the file draws picture " + s.name);
     sources.emplace(s.name, std::move(s));
   }
@@ -1146,11 +1132,11 @@ void Build(const std::string& art_dir, const std::string& layout_dir, const std:
   }
   for (const auto& [name, text] : texts) {
     const std::string path = abs_out + "/layouts/" + name + ".layout";
-    WriteFile(path, Utf8ToCp1250(text, (fs::path(layout_dir) / (name + ".layout")).string()));
+    WriteFile<ArtError>(path, Utf8ToCp1250(text, (fs::path(layout_dir) / (name + ".layout")).string()));
     rc << name << " LAYOUT \"" << path << "\"\n";
   }
   if (!painter.sources().empty()) WriteContactSheet(painter, abs_out + "/contact-sheet.png");
-  WriteFile(abs_out + "/" + rc_name, rc.str());
+  WriteFile<ArtError>(abs_out + "/" + rc_name, rc.str());
 }
 
 }  // namespace art

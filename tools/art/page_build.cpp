@@ -4,12 +4,12 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 
 #include "tools/art/art.h"
+#include "tools/art/files.h"
 #include "tools/art/page_typeset.h"
 
 namespace fs = std::filesystem;
@@ -17,14 +17,6 @@ namespace fs = std::filesystem;
 namespace pages {
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw PageError(path + ": cannot be read");
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 [[noreturn]] void Fail(const std::string& file, int line, const std::string& what) {
   throw PageError(file + ":" + std::to_string(line) + ": " + what);
@@ -120,7 +112,7 @@ std::vector<PageEntry> ParsePageList(const std::string& text, const std::string&
 
 void BuildPages(const std::string& pages_dir, const std::string& out_dir, const std::string& rc_name) {
   const std::string list_file = (fs::path(pages_dir) / "pages.list").string();
-  const std::vector<PageEntry> entries = ParsePageList(ReadFile(list_file), list_file);
+  const std::vector<PageEntry> entries = ParsePageList(art::ReadFile<PageError>(list_file), list_file);
   const Hyphenator hyphenator;
   const Typesetter typesetter(hyphenator);
   fs::create_directories(out_dir);
@@ -133,7 +125,7 @@ void BuildPages(const std::string& pages_dir, const std::string& out_dir, const 
     std::string source;
     if (e.kind != Kind::kBlank) {
       source = (fs::path(pages_dir) / e.source).string();
-      text = ParseText(ReadFile(source), source);
+      text = ParseText(art::ReadFile<PageError>(source), source);
       bool marked = false;
       for (const auto& p : text.intruders)
         for (bool b : p) marked = marked || b;
@@ -157,9 +149,7 @@ void BuildPages(const std::string& pages_dir, const std::string& out_dir, const 
     }
   }
   WriteSheet(pictures, abs_out + "/pages-sheet.png");
-  std::ofstream out(abs_out + "/" + rc_name, std::ios::binary);
-  out << rc.str();
-  if (!out) throw PageError(abs_out + "/" + rc_name + ": cannot be written");
+  art::WriteFile<PageError>(abs_out + "/" + rc_name, rc.str());
 }
 
 }  // namespace pages
