@@ -13,7 +13,7 @@ inline constexpr RECT ContentRect{350, 90, 700, 510};
 class TCwiczenie_1_screen : public TExerciseScreen {
  public:
   explicit TCwiczenie_1_screen(TComponent* AOwner);
-  RECT ContentRect = pair_pyramid::ContentRect;
+  RECT ContentRect{};
 
  protected:
   void CreateContent() override;

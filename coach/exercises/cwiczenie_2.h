@@ -12,7 +12,7 @@ inline constexpr RECT ContentRect{350, 90, 700, 490};
 class TCwiczenie_2_screen : public TExerciseScreen {
  public:
   explicit TCwiczenie_2_screen(TComponent* AOwner);
-  RECT ContentRect = full_pyramid::ContentRect;
+  RECT ContentRect{};
 
  protected:
   void CreateContent() override;

@@ -16,6 +16,7 @@ inline constexpr RECT CountRects[digit_chains::kChains] = {
     {720, 152, 760, 175}, {720, 212, 760, 235}, {720, 272, 760, 305}};
 // The chains, plain; the targets and the counts, bold.
 inline constexpr int kFontHeight = 15, kChainWeight = 400, kTargetWeight = 700;
+inline constexpr ExerciseFrame kFrame{.number = 5, .instructions_rect = exercise_frame::LongInstructionsRect};
 }  // namespace cwiczenie_5
 
 class TCwiczenie_5_screen : public TExerciseScreen {

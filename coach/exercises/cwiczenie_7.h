@@ -20,6 +20,10 @@ inline constexpr RECT LetterRect{670, 95, 715, 120};
 inline constexpr RECT CountRect{695, 475, 745, 505};
 inline constexpr int kFontHeight = 22, kFontWeight = 700;
 inline constexpr char kFontFace[] = "Comic Sans MS";
+inline constexpr ExerciseFrame kFrame{.number = 7,
+                                      .close_stops_timers = false,
+                                      .hover_draws_clock = true,
+                                      .instructions_rect = InstructionsRect};
 }  // namespace cwiczenie_7
 
 class TCwiczenie_7_screen : public TExerciseScreen {

@@ -3,9 +3,10 @@
 #include <mmsystem.h>
 
 #include <cstdio>
-#include <cstring>
+#include <type_traits>
 
 #include "coach_texts.h"
+#include "coach/shell/copy_table.h"
 #include "coach/shell/main_menu.h"
 #include "coach/reading_tests/reading_tests_layout.h"
 #include "coach/reading_tests/sprawdzian_zrozumienie.h"
@@ -64,10 +65,11 @@ void TSprawdzian_screen::CreateScreen() {
 }
 
 void TSprawdzian_screen::FillTestTexts() {
-  for (int t = 0; t < 8; ++t) {
+  static_assert(std::extent_v<decltype(TestTexts)> == content::kTestCount);
+  for (int t = 0; t < content::kTestCount; ++t) {
     TestTexts[t].WordCount = content::TestWordCounts[t];
     TestTexts[t].LastPart = content::TestLastParts[t];
-    std::memcpy(TestTexts[t].Parts, content::TestPartTexts[t], sizeof TestTexts[t].Parts);
+    CopyTable(TestTexts[t].Parts, content::TestPartTexts[t]);
   }
 }
 

@@ -1,8 +1,7 @@
 #include "coach/reading_tests/sprawdzian_zrozumienie.h"
 
-#include <cstring>
-
 #include "coach_texts.h"
+#include "coach/shell/copy_table.h"
 #include "coach/shell/main_menu.h"
 #include "coach/reading_tests/podsumowanie_sprawdzianu.h"
 #include "coach/reading_tests/reading_tests_layout.h"
@@ -62,7 +61,7 @@ void TSprawdzian_zrozumienie_screen::CreateScreen() {
   LetterFont = CreateScreenFont(reading_layout::kLetterFont);
   // The key comes with the questions in the course texts, so the two stay
   // aligned.
-  std::memcpy(CorrectAnswers, content::CorrectAnswers, sizeof CorrectAnswers);
+  CopyTable(CorrectAnswers, content::CorrectAnswers);
   for (auto& a : ChosenAnswers) a = test_results::kNoAnswer;
 }
 
@@ -81,7 +80,7 @@ void TSprawdzian_zrozumienie_screen::FormActivate(TObject*) {
 }
 
 void TSprawdzian_zrozumienie_screen::FillQuestions() {
-  std::memcpy(Questions, content::Questions, sizeof Questions);
+  CopyTable(Questions, content::Questions);
 }
 
 void TSprawdzian_zrozumienie_screen::DrawQuestions(int test) {
