@@ -5,10 +5,6 @@
 
 namespace {
 
-// The content of the last Start; it stays in memory after Back.
-digit_chains::Chains Chains;
-char CountText[3] = "0";
-
 void DrawCentred(HDC dc, const char* text, int length, RECT r) {
   DrawTextA(dc, text, length, &r, DT_CENTER | DT_SINGLELINE);
 }

@@ -33,4 +33,9 @@ class TCwiczenie_5_screen : public TExerciseScreen {
   void CreateContent() override;
   void GenerateContent() override;
   void DrawContent(HDC dc) override;
+
+ private:
+  // The content of the last Start; it stays in memory after Back.
+  digit_chains::Chains Chains = {};
+  char CountText[3] = "0";
 };

@@ -3,9 +3,6 @@
 
 namespace {
 
-// The content of the last Start; it stays in memory after Back.
-letter_pyramid::Pyramid Pyramid;
-
 void DrawCentred(HDC dc, const char* text, int length, RECT r) {
   DrawTextA(dc, text, length, &r, DT_CENTER | DT_WORDBREAK);
 }

@@ -40,4 +40,8 @@ class TCwiczenie_7_screen : public TExerciseScreen {
   void CreateContent() override;
   void GenerateContent() override;
   void DrawContent(HDC dc) override;
+
+ private:
+  // The content of the last Start; it stays in memory after Back.
+  letter_pyramid::Pyramid Pyramid = {};
 };

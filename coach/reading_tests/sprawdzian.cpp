@@ -17,12 +17,6 @@
 
 namespace {
 
-TestText TestTexts[8];
-HoverHighlight hover(1);
-int PartShown = 0;
-int TimerStarted = 0;
-int PartIndex = 0;
-
 TForm* Chooser() {
   return Wybor_sprawdzianu_screen;
 }
@@ -189,13 +183,13 @@ void TSprawdzian_screen::DrawStartCaption(bool lit) {
 }
 
 void TSprawdzian_screen::StartMouseMove(TObject*, TShiftState, int, int) {
-  if (!hover.Enter(0)) return;
+  if (!hover_.Enter(0)) return;
   DrawStartCaption(true);
   DrawClock(Canvas()->Handle());
 }
 
 void TSprawdzian_screen::Image1MouseMove(TObject*, TShiftState, int, int) {
-  if (!hover.Leave()) return;
+  if (!hover_.Leave()) return;
   DrawStartCaption(false);
   DrawClock(Canvas()->Handle());
 }

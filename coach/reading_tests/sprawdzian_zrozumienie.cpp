@@ -12,11 +12,6 @@
 
 namespace {
 
-// The check button and its caption share one flag.
-HoverHighlight hover(1);
-// The test whose questions are shown.
-int CurrentTest = 0;
-
 const POINT kCaptionAt{182, 450};
 
 const char* const kLetters[4] = {"", "A", "B", "C"};
@@ -139,12 +134,12 @@ void TSprawdzian_zrozumienie_screen::GoToSummary() {
 }
 
 void TSprawdzian_zrozumienie_screen::StartMouseMove(TObject*, TShiftState, int, int) {
-  if (hover.Enter(0)) Canvas()->Draw(kCaptionAt.x, kCaptionAt.y, CheckCaptionHover.get());
+  if (hover_.Enter(0)) Canvas()->Draw(kCaptionAt.x, kCaptionAt.y, CheckCaptionHover.get());
 }
 
 void TSprawdzian_zrozumienie_screen::Image1MouseMove(TObject*, TShiftState, int, int) {
   // Only the caption is put back: the questions and letters stay.
-  if (!hover.Leave()) return;
+  if (!hover_.Leave()) return;
   Canvas()->Draw(kCaptionAt.x, kCaptionAt.y, CheckCaption.get());
   DrawClock(Canvas()->Handle());
 }

@@ -13,7 +13,6 @@
 
 namespace {
 
-HoverHighlight hover(8);
 HFONT TestInfoFont = nullptr;
 const RECT TestInfoTitleRect = reading_layout::kTestInfoTitleRect;
 const RECT TestInfoCountRect = reading_layout::kTestInfoCountRect;
@@ -73,13 +72,13 @@ void TWybor_sprawdzianu_screen::TestClick(int k) {
 }
 
 void TWybor_sprawdzianu_screen::TestMouseMove(int k) {
-  if (!hover.Enter(k)) return;
+  if (!hover_.Enter(k)) return;
   DrawTestInfo(k);
   Canvas()->Draw(kHoverAt[k].x, kHoverAt[k].y, HoverTestBitmaps[k].get());
 }
 
 void TWybor_sprawdzianu_screen::Image1MouseMove(TObject*, TShiftState, int, int) {
-  if (!hover.Leave()) return;
+  if (!hover_.Leave()) return;
   Refresh();
   DrawClock(Canvas()->Handle());
 }

@@ -39,7 +39,6 @@ const SectionHover kHovers[4] = {{&TMain_menu_screen::HoverTheory, main_menu_lay
                                  {&TMain_menu_screen::HoverExercises, main_menu_layout::kExercisesHoverAt},
                                  {&TMain_menu_screen::HoverTests, main_menu_layout::kTestsHoverAt},
                                  {&TMain_menu_screen::HoverAbout, main_menu_layout::kAboutHoverAt}};
-HoverHighlight hover(4);
 
 }  // namespace
 
@@ -156,14 +155,14 @@ void TMain_menu_screen::AboutClick(TObject*) {
 }
 
 void TMain_menu_screen::Highlight(int section) {
-  if (!hover.Enter(section)) return;
+  if (!hover_.Enter(section)) return;
   const SectionHover& h = kHovers[section];
   Canvas()->Draw(h.at.x, h.at.y, (this->*h.picture).get());
   DrawClock(Canvas()->Handle());
 }
 
 void TMain_menu_screen::Main_menu_screenMouseMove(TObject*, TShiftState, int, int) {
-  if (!hover.Leave()) return;
+  if (!hover_.Leave()) return;
   Refresh();
   DrawClock(Canvas()->Handle());
 }
