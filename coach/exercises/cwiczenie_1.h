@@ -3,6 +3,7 @@
 // one column further out per line, around a middle digit.
 #pragma once
 
+#include "coach/exercises/digit_pyramid.h"
 #include "coach/exercises/exercise_screen.h"
 
 namespace pair_pyramid {
@@ -13,10 +14,14 @@ inline constexpr RECT ContentRect{350, 90, 700, 510};
 class TCwiczenie_1_screen : public TExerciseScreen {
  public:
   explicit TCwiczenie_1_screen(TComponent* AOwner);
-  RECT ContentRect = pair_pyramid::ContentRect;
+  RECT ContentRect{};
 
  protected:
   void CreateContent() override;
   void GenerateContent() override;
   void DrawContent(HDC dc) override;
+
+ private:
+  // The pyramid shown last, kept for redraws until the next Start.
+  digit_pyramid::PairGrid PyramidGrid = {};
 };

@@ -1,12 +1,6 @@
 #include "coach/exercises/cwiczenie_2.h"
 
-#include "coach/exercises/digit_pyramid.h"
 #include "shared/screen_font.h"
-
-namespace {
-// The pyramid shown last, kept for redraws until the next Start.
-digit_pyramid::FullGrid PyramidGrid;
-}  // namespace
 
 COACH_SCREEN_UNIT(Cwiczenie_2_screen);
 

@@ -2,6 +2,7 @@
 // lines, one digit more on each line, the digits one blank apart.
 #pragma once
 
+#include "coach/exercises/digit_pyramid.h"
 #include "coach/exercises/exercise_screen.h"
 
 namespace full_pyramid {
@@ -12,7 +13,7 @@ inline constexpr RECT ContentRect{350, 90, 700, 490};
 class TCwiczenie_2_screen : public TExerciseScreen {
  public:
   explicit TCwiczenie_2_screen(TComponent* AOwner);
-  RECT ContentRect = full_pyramid::ContentRect;
+  RECT ContentRect{};
 
  protected:
   void CreateContent() override;
@@ -20,4 +21,8 @@ class TCwiczenie_2_screen : public TExerciseScreen {
   void DrawContent(HDC dc) override;
   // A redraw leaves the background's own caption in place.
   TBitmap* DrawnCaption(int flag) override { return flag == 1 ? CaptionHoverBitmap.get() : nullptr; }
+
+ private:
+  // The pyramid shown last, kept for redraws until the next Start.
+  digit_pyramid::FullGrid PyramidGrid = {};
 };

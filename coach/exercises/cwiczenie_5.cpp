@@ -5,10 +5,6 @@
 
 namespace {
 
-// The content of the last Start; it stays in memory after Back.
-digit_chains::Chains Chains;
-char CountText[3] = "0";
-
 void DrawCentred(HDC dc, const char* text, int length, RECT r) {
   DrawTextA(dc, text, length, &r, DT_CENTER | DT_SINGLELINE);
 }
@@ -18,8 +14,7 @@ void DrawCentred(HDC dc, const char* text, int length, RECT r) {
 COACH_SCREEN_UNIT(Cwiczenie_5_screen);
 
 TCwiczenie_5_screen::TCwiczenie_5_screen(TComponent* AOwner)
-    : TExerciseScreen(AOwner, "TCwiczenie_5_screen",
-                      {.number = 5, .instructions_rect = exercise_frame::LongInstructionsRect}) {
+    : TExerciseScreen(AOwner, "TCwiczenie_5_screen", cwiczenie_5::kFrame) {
   // This screen's Start control is named Sttart.
   Publish("SttartClick", &TCwiczenie_5_screen::StartClick);
   Publish("SttartMouseMove", &TCwiczenie_5_screen::StartMouseMove);

@@ -16,6 +16,7 @@ inline constexpr RECT CountRects[digit_chains::kChains] = {
     {720, 152, 760, 175}, {720, 212, 760, 235}, {720, 272, 760, 305}};
 // The chains, plain; the targets and the counts, bold.
 inline constexpr int kFontHeight = 15, kChainWeight = 400, kTargetWeight = 700;
+inline constexpr ExerciseFrame kFrame{.number = 5, .instructions_rect = exercise_frame::LongInstructionsRect};
 }  // namespace cwiczenie_5
 
 class TCwiczenie_5_screen : public TExerciseScreen {
@@ -32,4 +33,9 @@ class TCwiczenie_5_screen : public TExerciseScreen {
   void CreateContent() override;
   void GenerateContent() override;
   void DrawContent(HDC dc) override;
+
+ private:
+  // The content of the last Start; it stays in memory after Back.
+  digit_chains::Chains Chains = {};
+  char CountText[3] = "0";
 };

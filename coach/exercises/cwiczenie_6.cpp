@@ -6,8 +6,7 @@
 COACH_SCREEN_UNIT(Cwiczenie_6_screen);
 
 TCwiczenie_6_screen::TCwiczenie_6_screen(TComponent* AOwner)
-    : TExerciseScreen(AOwner, "TCwiczenie_6_screen",
-                      {.number = 6, .back_sets_idle = false, .opaque_description = true}) {
+    : TExerciseScreen(AOwner, "TCwiczenie_6_screen", cwiczenie_6::kFrame) {
   Publish("StartClick", &TCwiczenie_6_screen::StartClick);
   Publish("SprawdzClick", &TCwiczenie_6_screen::SprawdzClick);
   Publish("PlusClick", &TCwiczenie_6_screen::PlusClick);

@@ -15,6 +15,7 @@ inline constexpr RECT ExposureRect{60, 355, 115, 400};
 inline constexpr int kWordFontHeight = 20, kAnswerFontHeight = 14, kFontWeight = 700;
 // What erases a flashed word: blanks drawn opaquely over it.
 inline constexpr char kBlank[] = "                                                              ";
+inline constexpr ExerciseFrame kFrame{.number = 6, .back_sets_idle = false, .opaque_description = true};
 }  // namespace cwiczenie_6
 
 class TCwiczenie_6_screen : public TExerciseScreen {

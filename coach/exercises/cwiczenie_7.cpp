@@ -3,9 +3,6 @@
 
 namespace {
 
-// The content of the last Start; it stays in memory after Back.
-letter_pyramid::Pyramid Pyramid;
-
 void DrawCentred(HDC dc, const char* text, int length, RECT r) {
   DrawTextA(dc, text, length, &r, DT_CENTER | DT_WORDBREAK);
 }
@@ -15,11 +12,7 @@ void DrawCentred(HDC dc, const char* text, int length, RECT r) {
 COACH_SCREEN_UNIT(Cwiczenie_7_screen);
 
 TCwiczenie_7_screen::TCwiczenie_7_screen(TComponent* AOwner)
-    : TExerciseScreen(AOwner, "TCwiczenie_7_screen",
-                      {.number = 7,
-                       .close_stops_timers = false,
-                       .hover_draws_clock = true,
-                       .instructions_rect = cwiczenie_7::InstructionsRect}) {
+    : TExerciseScreen(AOwner, "TCwiczenie_7_screen", cwiczenie_7::kFrame) {
   Publish("SprawdzClick", &TCwiczenie_7_screen::SprawdzClick);
   LoadScreen();
 }

@@ -20,6 +20,10 @@ inline constexpr RECT LetterRect{670, 95, 715, 120};
 inline constexpr RECT CountRect{695, 475, 745, 505};
 inline constexpr int kFontHeight = 22, kFontWeight = 700;
 inline constexpr char kFontFace[] = "Comic Sans MS";
+inline constexpr ExerciseFrame kFrame{.number = 7,
+                                      .close_stops_timers = false,
+                                      .hover_draws_clock = true,
+                                      .instructions_rect = InstructionsRect};
 }  // namespace cwiczenie_7
 
 class TCwiczenie_7_screen : public TExerciseScreen {
@@ -36,4 +40,8 @@ class TCwiczenie_7_screen : public TExerciseScreen {
   void CreateContent() override;
   void GenerateContent() override;
   void DrawContent(HDC dc) override;
+
+ private:
+  // The content of the last Start; it stays in memory after Back.
+  letter_pyramid::Pyramid Pyramid = {};
 };

@@ -6,7 +6,7 @@
 COACH_SCREEN_UNIT(Cwiczenie_8_screen);
 
 TCwiczenie_8_screen::TCwiczenie_8_screen(TComponent* AOwner)
-    : TExerciseScreen(AOwner, "TCwiczenie_8_screen", {.number = 8, .opaque_description = true}) {
+    : TExerciseScreen(AOwner, "TCwiczenie_8_screen", cwiczenie_8::kFrame) {
   LoadScreen();
 }
 

@@ -21,6 +21,7 @@ inline constexpr int ColumnLines(int c) {
   return c < 2 ? word_columns::kUpperLines : word_columns::kLowerLines;
 }
 inline constexpr int kFontHeight = 16, kFontWeight = 700;
+inline constexpr ExerciseFrame kFrame{.number = 8, .opaque_description = true};
 }  // namespace cwiczenie_8
 
 class TCwiczenie_8_screen : public TExerciseScreen {

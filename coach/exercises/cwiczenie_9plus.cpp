@@ -13,10 +13,6 @@
 
 namespace {
 
-// The PageTable indexes of the current text's page and of its solution.
-int PageIndex = 0;
-int SolutionIndex = 0;
-
 const POINT kPlateAt{345, 0};
 // The hint caption beside the "?" icon, or below it where a page's lines
 // reach the picture's left edge; the other place is whitened.

@@ -61,4 +61,8 @@ class TCwiczenie_9plus_screen : public TCoachScreen {
   bool ExerciseValid() const;
   void DrawPlate();
   void DrawHintCaption(TBitmap* caption);
+
+  // The PageTable indexes of the current text's page and of its solution.
+  int PageIndex = 0;
+  int SolutionIndex = 0;
 };

@@ -70,9 +70,9 @@ class TExerciseScreen : public TCoachScreen {
   std::unique_ptr<TBitmap> CaptionHoverBitmap;
   HFONT DescriptionFont = nullptr;
   HFONT ContentFont = nullptr;
-  RECT TitleRect = exercise_frame::TitleRect;
-  RECT AimRect = exercise_frame::AimRect;
-  RECT InstructionsRect = exercise_frame::InstructionsRect;
+  RECT TitleRect{};
+  RECT AimRect{};
+  RECT InstructionsRect{};
 
  protected:
   // The frame's part of FormCreate: captions, rectangles, fonts, Idle = 1.

@@ -9,9 +9,6 @@
 
 namespace {
 
-// The icon and the label of each set share its flag.
-HoverHighlight hover(2);
-
 // Icon and label of each set, with their click and hover handlers.
 const char* const kIcons[2] = {"Zestaw1to8", "Zestaw9to16"};
 const char* const kLabels[2] = {"Image2", "Image3"};
@@ -49,14 +46,14 @@ void TWybor_zestawu_screen::SetClick(int set) {
 }
 
 void TWybor_zestawu_screen::SetMouseMove(int set) {
-  if (!hover.Enter(set)) return;
+  if (!hover_.Enter(set)) return;
   Canvas()->Draw(set_chooser::HoverAt[set].x, set_chooser::HoverAt[set].y,
                  (set == 0 ? HoverSet1 : HoverSet2).get());
   DrawSetInfo(set);
 }
 
 void TWybor_zestawu_screen::Image1MouseMove(TObject*, TShiftState, int, int) {
-  if (!hover.Leave()) return;
+  if (!hover_.Leave()) return;
   Refresh();
   DrawClock(Canvas()->Handle());
 }

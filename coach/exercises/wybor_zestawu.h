@@ -45,6 +45,8 @@ class TWybor_zestawu_screen : public TCoachScreen {
 
  protected:
   void CreateScreen() override;
+  // The icon and the label of each set share its flag.
+  HoverHighlight hover_{2};
 
  private:
   HFONT SetInfoFont = nullptr;

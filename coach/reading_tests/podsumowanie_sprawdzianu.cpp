@@ -11,9 +11,6 @@
 
 namespace {
 
-// The return button and its caption share one flag.
-HoverHighlight hover(1);
-
 const POINT kCaptionAt{660, 424};
 
 TForm* Chooser() {
@@ -91,7 +88,7 @@ void TPodsumowanie_sprawdzianu_screen::PowrotClick(TObject*) {
 }
 
 void TPodsumowanie_sprawdzianu_screen::PowrotMouseMove(TObject*, TShiftState, int, int) {
-  if (!hover.Enter(0)) return;
+  if (!hover_.Enter(0)) return;
   Canvas()->Draw(kCaptionAt.x, kCaptionAt.y, ReturnCaptionHover.get());
   DrawClock(Canvas()->Handle());
 }
@@ -99,7 +96,7 @@ void TPodsumowanie_sprawdzianu_screen::PowrotMouseMove(TObject*, TShiftState, in
 void TPodsumowanie_sprawdzianu_screen::Image1MouseMove(TObject*, TShiftState, int, int) {
   // Only the caption is put back: the marks and results stay, and the
   // clock comes back with its next tick.
-  if (hover.Leave()) Canvas()->Draw(kCaptionAt.x, kCaptionAt.y, ReturnCaption.get());
+  if (hover_.Leave()) Canvas()->Draw(kCaptionAt.x, kCaptionAt.y, ReturnCaption.get());
 }
 
 void TPodsumowanie_sprawdzianu_screen::WMActivate(TMessage&) {

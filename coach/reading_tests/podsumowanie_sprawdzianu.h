@@ -33,4 +33,8 @@ class TPodsumowanie_sprawdzianu_screen : public TCoachScreen {
   void DrawSummary();
   void PowrotClick(TObject* Sender);
   void PowrotMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+
+ private:
+  // The return button and its caption share one flag.
+  HoverHighlight hover_{1};
 };

@@ -3,9 +3,10 @@
 #include <mmsystem.h>
 
 #include <cstdio>
-#include <cstring>
+#include <type_traits>
 
 #include "coach_texts.h"
+#include "coach/shell/copy_table.h"
 #include "coach/shell/main_menu.h"
 #include "coach/reading_tests/reading_tests_layout.h"
 #include "coach/reading_tests/sprawdzian_zrozumienie.h"
@@ -15,12 +16,6 @@
 #include "shared/clock.h"
 
 namespace {
-
-TestText TestTexts[8];
-HoverHighlight hover(1);
-int PartShown = 0;
-int TimerStarted = 0;
-int PartIndex = 0;
 
 TForm* Chooser() {
   return Wybor_sprawdzianu_screen;
@@ -64,10 +59,11 @@ void TSprawdzian_screen::CreateScreen() {
 }
 
 void TSprawdzian_screen::FillTestTexts() {
-  for (int t = 0; t < 8; ++t) {
+  static_assert(std::extent_v<decltype(TestTexts)> == content::kTestCount);
+  for (int t = 0; t < content::kTestCount; ++t) {
     TestTexts[t].WordCount = content::TestWordCounts[t];
     TestTexts[t].LastPart = content::TestLastParts[t];
-    std::memcpy(TestTexts[t].Parts, content::TestPartTexts[t], sizeof TestTexts[t].Parts);
+    CopyTable(TestTexts[t].Parts, content::TestPartTexts[t]);
   }
 }
 
@@ -187,13 +183,13 @@ void TSprawdzian_screen::DrawStartCaption(bool lit) {
 }
 
 void TSprawdzian_screen::StartMouseMove(TObject*, TShiftState, int, int) {
-  if (!hover.Enter(0)) return;
+  if (!hover_.Enter(0)) return;
   DrawStartCaption(true);
   DrawClock(Canvas()->Handle());
 }
 
 void TSprawdzian_screen::Image1MouseMove(TObject*, TShiftState, int, int) {
-  if (!hover.Leave()) return;
+  if (!hover_.Leave()) return;
   DrawStartCaption(false);
   DrawClock(Canvas()->Handle());
 }

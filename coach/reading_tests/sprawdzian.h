@@ -48,4 +48,12 @@ class TSprawdzian_screen : public TCoachScreen {
   void DrawTestPart(int test, int part);
   void DrawElapsedTime();
   void DrawStartCaption(bool lit);
+
+  // The eight tests' texts, filled once when the screen is made.
+  TestText TestTexts[8] = {};
+  // The start button and its caption share one flag.
+  HoverHighlight hover_{1};
+  int PartShown = 0;     // 1 while a part of the text is on the screen
+  int TimerStarted = 0;  // 1 once StartTime is taken for the current reading
+  int PartIndex = 0;     // the part shown, 0..LastPart
 };

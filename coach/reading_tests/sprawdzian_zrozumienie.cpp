@@ -1,8 +1,7 @@
 #include "coach/reading_tests/sprawdzian_zrozumienie.h"
 
-#include <cstring>
-
 #include "coach_texts.h"
+#include "coach/shell/copy_table.h"
 #include "coach/shell/main_menu.h"
 #include "coach/reading_tests/podsumowanie_sprawdzianu.h"
 #include "coach/reading_tests/reading_tests_layout.h"
@@ -12,11 +11,6 @@
 #include "shared/clock.h"
 
 namespace {
-
-// The check button and its caption share one flag.
-HoverHighlight hover(1);
-// The test whose questions are shown.
-int CurrentTest = 0;
 
 const POINT kCaptionAt{182, 450};
 
@@ -62,7 +56,7 @@ void TSprawdzian_zrozumienie_screen::CreateScreen() {
   LetterFont = CreateScreenFont(reading_layout::kLetterFont);
   // The key comes with the questions in the course texts, so the two stay
   // aligned.
-  std::memcpy(CorrectAnswers, content::CorrectAnswers, sizeof CorrectAnswers);
+  CopyTable(CorrectAnswers, content::CorrectAnswers);
   for (auto& a : ChosenAnswers) a = test_results::kNoAnswer;
 }
 
@@ -81,7 +75,7 @@ void TSprawdzian_zrozumienie_screen::FormActivate(TObject*) {
 }
 
 void TSprawdzian_zrozumienie_screen::FillQuestions() {
-  std::memcpy(Questions, content::Questions, sizeof Questions);
+  CopyTable(Questions, content::Questions);
 }
 
 void TSprawdzian_zrozumienie_screen::DrawQuestions(int test) {
@@ -140,12 +134,12 @@ void TSprawdzian_zrozumienie_screen::GoToSummary() {
 }
 
 void TSprawdzian_zrozumienie_screen::StartMouseMove(TObject*, TShiftState, int, int) {
-  if (hover.Enter(0)) Canvas()->Draw(kCaptionAt.x, kCaptionAt.y, CheckCaptionHover.get());
+  if (hover_.Enter(0)) Canvas()->Draw(kCaptionAt.x, kCaptionAt.y, CheckCaptionHover.get());
 }
 
 void TSprawdzian_zrozumienie_screen::Image1MouseMove(TObject*, TShiftState, int, int) {
   // Only the caption is put back: the questions and letters stay.
-  if (!hover.Leave()) return;
+  if (!hover_.Leave()) return;
   Canvas()->Draw(kCaptionAt.x, kCaptionAt.y, CheckCaption.get());
   DrawClock(Canvas()->Handle());
 }

@@ -49,4 +49,9 @@ class TSprawdzian_zrozumienie_screen : public TCoachScreen {
   // opaque white box when `opaque`, otherwise over what is there.
   void DrawChosenLetters(bool opaque);
   void DrawLetter(HDC dc, int question, int answer);
+
+  // The check button and its caption share one flag.
+  HoverHighlight hover_{1};
+  // The test whose questions are shown.
+  int CurrentTest = 0;
 };

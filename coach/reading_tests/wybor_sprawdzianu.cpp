@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 
 #include "coach_texts.h"
 #include "coach/shell/main_menu.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-HoverHighlight hover(8);
 HFONT TestInfoFont = nullptr;
 const RECT TestInfoTitleRect = reading_layout::kTestInfoTitleRect;
 const RECT TestInfoCountRect = reading_layout::kTestInfoCountRect;
@@ -45,12 +45,15 @@ void TWybor_sprawdzianu_screen::CreateScreen() {
     HoverTestBitmaps[k] = LoadScreenBitmap(("Spr_big_" + std::to_string(k + 1)).c_str());
   // The number of parts and the word count come from the tests' own
   // manifest, so that what the chooser tells agrees with what is read.
-  for (int k = 0; k < 8; ++k)
+  static_assert(std::extent_v<decltype(TestTitles)> == content::kTestTitlesCount &&
+                std::extent_v<decltype(TestPartsText)> == content::kTestCount &&
+                std::extent_v<decltype(TestWordCountText)> == content::kTestCount);
+  for (int k = 0; k < content::kTestCount; ++k)
     std::snprintf(TestTitles[k], sizeof TestTitles[k], "%s", content::kTestTitles[k]);
-  for (int k = 0; k < 8; ++k)
+  for (int k = 0; k < content::kTestCount; ++k)
     std::snprintf(TestPartsText[k], sizeof TestPartsText[k], content::kTestPartsFormat,
                   static_cast<int>(content::TestLastParts[k]) + 1);
-  for (int k = 0; k < 8; ++k)
+  for (int k = 0; k < content::kTestCount; ++k)
     std::snprintf(TestWordCountText[k], sizeof TestWordCountText[k], "%d",
                   static_cast<int>(content::TestWordCounts[k]));
   TestInfoFont = CreateScreenFont(reading_layout::kTestInfoFont);
@@ -69,13 +72,13 @@ void TWybor_sprawdzianu_screen::TestClick(int k) {
 }
 
 void TWybor_sprawdzianu_screen::TestMouseMove(int k) {
-  if (!hover.Enter(k)) return;
+  if (!hover_.Enter(k)) return;
   DrawTestInfo(k);
   Canvas()->Draw(kHoverAt[k].x, kHoverAt[k].y, HoverTestBitmaps[k].get());
 }
 
 void TWybor_sprawdzianu_screen::Image1MouseMove(TObject*, TShiftState, int, int) {
-  if (!hover.Leave()) return;
+  if (!hover_.Leave()) return;
   Refresh();
   DrawClock(Canvas()->Handle());
 }

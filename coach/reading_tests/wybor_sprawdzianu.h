@@ -24,4 +24,8 @@ class TWybor_sprawdzianu_screen : public TCoachScreen {
   // Test k's panel, over the panel's area as the background picture shows
   // it: a shorter text never stands beside the tail of the one before.
   void DrawTestInfo(int k);
+
+ private:
+  // A test's icon and its label share one flag.
+  HoverHighlight hover_{8};
 };

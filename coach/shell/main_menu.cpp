@@ -3,15 +3,16 @@
 #include <shellapi.h>
 
 #include <cstdlib>
-#include <cstring>
 
 #include "coach/about/about_screen.h"
 #include "coach/shell/coach_screen.h"
+#include "coach/shell/copy_table.h"
 #include "coach_texts.h"
 #include "common_texts.h"
 #include "coach/exercises/cwiczenie_1.h"
 #include "coach/shell/hover_highlight.h"
 #include "coach/shell/intro.h"
+#include "coach/shell/main_menu_layout.h"
 #include "coach/reading_tests/podsumowanie_sprawdzianu.h"
 #include "settings/settings.h"
 #include "coach/reading_tests/sprawdzian.h"
@@ -32,13 +33,12 @@ namespace {
 // Section highlights: picture and where it is drawn.
 struct SectionHover {
   std::unique_ptr<TBitmap> TMain_menu_screen::*picture;
-  int x, y;
+  POINT at;
 };
-const SectionHover kHovers[4] = {{&TMain_menu_screen::HoverTheory, 241, 111},
-                                 {&TMain_menu_screen::HoverExercises, 161, 265},
-                                 {&TMain_menu_screen::HoverTests, 232, 435},
-                                 {&TMain_menu_screen::HoverAbout, 681, 473}};
-HoverHighlight hover(4);
+const SectionHover kHovers[4] = {{&TMain_menu_screen::HoverTheory, main_menu_layout::kTheoryHoverAt},
+                                 {&TMain_menu_screen::HoverExercises, main_menu_layout::kExercisesHoverAt},
+                                 {&TMain_menu_screen::HoverTests, main_menu_layout::kTestsHoverAt},
+                                 {&TMain_menu_screen::HoverAbout, main_menu_layout::kAboutHoverAt}};
 
 }  // namespace
 
@@ -100,7 +100,7 @@ void TMain_menu_screen::FormCreate(TObject*) {
 }
 
 void TMain_menu_screen::FillChapterTitles() {
-  std::memcpy(ChapterTitles, content::ChapterTitles, sizeof ChapterTitles);
+  CopyTable(ChapterTitles, content::ChapterTitles);
 }
 
 void TMain_menu_screen::FormShow(TObject*) {
@@ -155,14 +155,14 @@ void TMain_menu_screen::AboutClick(TObject*) {
 }
 
 void TMain_menu_screen::Highlight(int section) {
-  if (!hover.Enter(section)) return;
+  if (!hover_.Enter(section)) return;
   const SectionHover& h = kHovers[section];
-  Canvas()->Draw(h.x, h.y, (this->*h.picture).get());
+  Canvas()->Draw(h.at.x, h.at.y, (this->*h.picture).get());
   DrawClock(Canvas()->Handle());
 }
 
 void TMain_menu_screen::Main_menu_screenMouseMove(TObject*, TShiftState, int, int) {
-  if (!hover.Leave()) return;
+  if (!hover_.Leave()) return;
   Refresh();
   DrawClock(Canvas()->Handle());
 }

@@ -7,6 +7,7 @@
 #include "framework/forms.h"
 #include "shared/clock.h"
 #include "shared/display_mode.h"
+#include "coach/shell/hover_highlight.h"
 #include "coach/shell/screens.h"
 
 class TMain_menu_screen : public TForm {
@@ -68,6 +69,9 @@ class TMain_menu_screen : public TForm {
   void SectionLoop(TForm* first, std::initializer_list<TForm*> section_screens);
   void FillChapterTitles();
   void ReleaseAndClose();  // CloseProgram, the cleanup of every failure exit
+
+  // A section's icon and its label share one flag.
+  HoverHighlight hover_{4};
 };
 
 // The shutdown: releases the display interface, stops the clock, deletes the

@@ -14,20 +14,8 @@ namespace {
 static_assert(kTheoryChapters == content::kChapterCount && kTheoryPageSlots == content::kTheoryPageSlots &&
               kTheoryPageSize == content::kTheoryPageSize);
 
-int ChapterBase = 0;  // ChapterGroup x 6: label position n stands for chapter ChapterBase + n
-char TheoryPages[kTheoryChapters + 1][kTheoryPageSlots + 1]
-                [kTheoryPageSize];  // from 1, as chapters and pages
-int PageCount[kTheoryChapters + 1] = {};
 HFONT PageFont = nullptr;
 HFONT ChapterTitleFont = nullptr;
-RECT PageTextRect{};
-RECT ChapterTitleRect{};
-
-// A label lights under the pointer and goes out again when the pointer
-// crosses the background, so that it lights again the next time; the label
-// of the chapter just chosen stays lit until the next page is drawn.
-HoverHighlight hover(6);
-int ChosenPosition = 0;  // 1..6 while the chosen chapter's label is lit, 0 otherwise
 
 // Label positions 1..6: where each label is drawn, and how many of its rows
 // show (the last one stops at the bottom bar).
@@ -124,7 +112,7 @@ void TTeoria_nauka_screen::ShowTheoryPage(int chapter, int page) {
   DrawClock(canvas->Handle());
   for (int n = 1; n <= 6; ++n) DrawLabel(n, ChapterLabels[ChapterBase + n - 1].get());
   // Every label shows its normal face now: the pointer lights any again.
-  hover.Leave();
+  hover_.Leave();
   ChosenPosition = 0;
   WSTECZ->Visible = page > 1;
   DALEJ->Visible = page < PageCount[chapter];
@@ -150,15 +138,15 @@ void TTeoria_nauka_screen::PunktClick(int n) {
 }
 
 void TTeoria_nauka_screen::PunktMouseMove(int n) {
-  if (!hover.Enter(n - 1)) return;
+  if (!hover_.Enter(n - 1)) return;
   DrawLabel(n, ChapterLabelsHover[ChapterBase + n - 1].get());
 }
 
 void TTeoria_nauka_screen::Image1MouseMove(TObject*, TShiftState, int, int) {
   std::vector<int> lit;
   for (int n = 1; n <= 6; ++n)
-    if (hover.Lit(n - 1) && n != ChosenPosition) lit.push_back(n);
-  if (!hover.Leave()) return;
+    if (hover_.Lit(n - 1) && n != ChosenPosition) lit.push_back(n);
+  if (!hover_.Leave()) return;
   // No repaint: it would wipe the page. The normal labels go back instead.
   for (const int n : lit) DrawLabel(n, ChapterLabels[ChapterBase + n - 1].get());
 }

@@ -47,6 +47,18 @@ class TTeoria_nauka_screen : public TCoachScreen {
   // Copies a label picture to label position n, at that position's size.
   void DrawLabel(int n, TBitmap* label);
 
+  int ChapterBase = 0;  // ChapterGroup x 6: label position n stands for chapter ChapterBase + n
+  // From 1, as chapters and pages.
+  char TheoryPages[kTheoryChapters + 1][kTheoryPageSlots + 1][kTheoryPageSize] = {};
+  int PageCount[kTheoryChapters + 1] = {};
+  RECT PageTextRect{};
+  RECT ChapterTitleRect{};
+  // A label lights under the pointer and goes out again when the pointer
+  // crosses the background, so that it lights again the next time; the label
+  // of the chapter just chosen stays lit until the next page is drawn.
+  HoverHighlight hover_{6};
+  int ChosenPosition = 0;  // 1..6 while the chosen chapter's label is lit, 0 otherwise
+
   Control<TImage> WSTECZ{this, "WSTECZ"};
   Control<TImage> DALEJ{this, "DALEJ"};
 };

@@ -11,8 +11,6 @@
 
 namespace {
 
-HoverHighlight hover(3);
-
 // Where each group's lit label is copied: over the plate drawn there.
 const POINT kHoverAt[3] = {{130, 170}, {160, 288}, {133, 414}};
 // The hot spots of each group: its icon and its label.
@@ -54,14 +52,14 @@ void TTeoria_spis_screen::GroupClick(int g) {
 }
 
 void TTeoria_spis_screen::GroupMouseMove(int g) {
-  if (!hover.Enter(g)) return;
+  if (!hover_.Enter(g)) return;
   Canvas()->Draw(kHoverAt[g].x, kHoverAt[g].y, GroupHover[g].get());
   DrawChapterGroup(g);
   DrawClock(Canvas()->Handle());
 }
 
 void TTeoria_spis_screen::Image1MouseMove(TObject*, TShiftState, int, int) {
-  if (!hover.Leave()) return;
+  if (!hover_.Leave()) return;
   Refresh();
   DrawClock(Canvas()->Handle());
 }

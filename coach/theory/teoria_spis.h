@@ -34,4 +34,8 @@ class TTeoria_spis_screen : public TCoachScreen {
   void GroupMouseMove(int g);
   // Writes group g's number and its six chapter titles.
   void DrawChapterGroup(int g);
+
+ private:
+  // A group's icon and its label share one flag.
+  HoverHighlight hover_{3};
 };

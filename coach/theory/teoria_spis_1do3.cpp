@@ -7,8 +7,6 @@
 
 namespace {
 
-HoverHighlight hover(3);
-
 // Where each chapter's lit plate is copied: over the plate drawn there.
 const POINT kHoverAt[3] = {{120, 170}, {145, 287}, {121, 409}};
 
@@ -37,13 +35,13 @@ void TTeoria_spis_1do3_screen::FormActivate(TObject*) {
 }
 
 void TTeoria_spis_1do3_screen::ChapterMouseMove(int k) {
-  if (!hover.Enter(k)) return;
+  if (!hover_.Enter(k)) return;
   Canvas()->Draw(kHoverAt[k].x, kHoverAt[k].y, ChapterHover[k].get());
   DrawClock(Canvas()->Handle());
 }
 
 void TTeoria_spis_1do3_screen::Image1MouseMove(TObject*, TShiftState, int, int) {
-  if (!hover.Leave()) return;
+  if (!hover_.Leave()) return;
   Refresh();
   DrawClock(Canvas()->Handle());
 }

@@ -19,4 +19,7 @@ class TTeoria_spis_1do3_screen : public TCoachScreen {
   void Image1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y) override;
   // The pointer over the area of chapter k (0..2).
   void ChapterMouseMove(int k);
+
+ private:
+  HoverHighlight hover_{3};
 };

@@ -6,7 +6,9 @@
 #include <iterator>
 
 #include "tests/coach/coach_fixture.h"
+#include "coach/shell/main_menu_layout.h"
 #include "common_texts.h"
+#include "shared/clock.h"
 
 namespace {
 
@@ -15,7 +17,7 @@ bool SamePictureButTheClock(const testkit::Pixels& a, const testkit::Pixels& b) 
   if (a.width != b.width || a.height != b.height) return false;
   for (int y = 0; y < a.height; ++y)
     for (int x = 0; x < a.width; ++x)
-      if (!(x >= 704 && y >= 583) && a.at(x, y) != b.at(x, y)) return false;
+      if (!(x >= ClockRect.left && y >= ClockRect.top) && a.at(x, y) != b.at(x, y)) return false;
   return true;
 }
 
@@ -28,16 +30,14 @@ TEST_F(Coach, StartsAfterItsSplashAt800x600AndClosesWithCodeZero) {
   EXPECT_EQ(coach_->WaitForExit(10000), 0);
 }
 
-// Where the menu copies the theory's lit picture: no control's place.
-constexpr POINT kTheoryLitAt{241, 111};
-
 TEST_F(Coach, HoverDrawsTheSectionPictureOnceAndTheBackgroundWipesIt) {
   CoachBitmap lit("Wstep_big");
   ASSERT_EQ(lit.bitmap.Width(), 95);
   const testkit::Pixels before = testkit::Capture(menu_);
   const POINT icon = ControlOf(menu_, "Teoria");
-  EXPECT_TRUE(Hover(menu_, icon, [&] { return testkit::RegionShows(menu_, kTheoryLitAt, lit.bitmap); }))
-      << "the theory icon lights";
+  EXPECT_TRUE(Hover(menu_, icon, [&] {
+    return testkit::RegionShows(menu_, main_menu_layout::kTheoryHoverAt, lit.bitmap);
+  })) << "the theory icon lights";
 
   // Mark the picture, then move inside the same section (its label shares
   // the flag): nothing is drawn again.
@@ -191,8 +191,8 @@ TEST_F(Coach, MinimisingTheMenuAndRestoringStartsNoSection) {
     EXPECT_FALSE(Shows(screen)) << screen;
 }
 
-// The clock in the menu's corner (ClockRect of the course).
-const RECT kClock{704, 583, 799, 599};
+// The clock in the menu's corner.
+const RECT kClock = ClockRect;
 
 // Black pixels of the clock's digits: the picture under it has none.
 int ClockDigitPixels(HWND menu) {

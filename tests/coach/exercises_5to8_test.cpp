@@ -441,11 +441,11 @@ int Width(HFONT font, const std::string& text) {
 
 TEST(DrillTexts, DescriptionPanelsFit) {
   Fonts fonts;
-  for (int n = 5; n <= 8; ++n) {
+  for (const ExerciseFrame& frame :
+       {cwiczenie_5::kFrame, cwiczenie_6::kFrame, cwiczenie_7::kFrame, cwiczenie_8::kFrame}) {
+    const int n = frame.number;
     const std::string name = "exercise " + std::to_string(n);
-    const RECT instructions = n == 5   ? exercise_frame::LongInstructionsRect
-                              : n == 7 ? cwiczenie_7::InstructionsRect
-                                       : exercise_frame::InstructionsRect;
+    const RECT instructions = frame.instructions_rect;
     const std::string text =
         std::string(content::ExerciseInstructions[n - 1]) + content::ExerciseInstructionsEnd[n - 1];
     ExpectFits(fonts.description, exercise_frame::TitleRect, content::ExerciseTitles[n - 1], DT_WORDBREAK,

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <tuple>
 
 #include <unistd.h>
 
@@ -72,6 +73,36 @@ TEST(ArtSources, HotSpotsAndPicturesMatchTheLayouts) {
   };
   for (const auto& [cls, form] : coach.layouts) visit(form);
   EXPECT_GE(pictures, 23) << "a splash, the menu with its banner and 20 screen backgrounds";
+}
+
+// The frame that every course screen shares, in the stored layouts: the
+// minimise and close buttons at the top right, and Back at the bottom left
+// on every screen but the main menu. The splash has none of it.
+TEST(CourseLayouts, EveryScreenHasTheCommonFrame) {
+  struct FrameControl {
+    const char* name;
+    layout::Rect bounds;
+  };
+  const FrameControl kFrame[] = {
+      {"Minimalizuj", {745, 8, 21, 21}}, {"Zamknij", {771, 8, 21, 21}}, {"Back", {0, 580, 67, 20}}};
+  int screens = 0;
+  for (const auto& [cls, form] : TheCoach().layouts) {
+    if (cls == "TIntro_programu") continue;
+    ++screens;
+    for (const FrameControl& c : kFrame) {
+      const layout::Node* control = form.Find(c.name);
+      if (cls == "TMain_menu_screen" && c.name == std::string("Back")) {
+        EXPECT_EQ(control, nullptr) << cls;
+        continue;
+      }
+      ASSERT_NE(control, nullptr) << cls << " has no " << c.name;
+      const layout::Rect b = control->GetBounds().value_or(layout::Rect{});
+      EXPECT_EQ(std::tuple(b.left, b.top, b.width, b.height),
+                std::tuple(c.bounds.left, c.bounds.top, c.bounds.width, c.bounds.height))
+          << control->source << ":" << control->line << " " << c.name;
+    }
+  }
+  EXPECT_EQ(screens, 21);
 }
 
 TEST(ArtSources, FaultsNameFileAndLine) {
