@@ -18,8 +18,6 @@ int ChapterBase = 0;  // ChapterGroup x 6: label position n stands for chapter C
 char TheoryPages[kTheoryChapters + 1][kTheoryPageSlots + 1]
                 [kTheoryPageSize];  // from 1, as chapters and pages
 int PageCount[kTheoryChapters + 1] = {};
-HFONT PageFont = nullptr;
-HFONT ChapterTitleFont = nullptr;
 RECT PageTextRect{};
 RECT ChapterTitleRect{};
 
@@ -70,8 +68,8 @@ void TTeoria_nauka_screen::CreateScreen() {
   ChapterTitleRect = kChapterTitleRect;
   Chapter = 1;
   Page = 1;
-  PageFont = CreateScreenFont(kPageFontHeight, kPageFontWeight, kTheoryFontFace);
-  ChapterTitleFont = CreateScreenFont(kChapterTitleFontHeight, kChapterTitleFontWeight, kTheoryFontFace);
+  PageFont = CreateScreenFont(kPageFont);
+  ChapterTitleFont = CreateScreenFont(kChapterTitleFont);
   PageTextRect = kPageTextRect;
   LoadChapterBitmaps();
   FillTheoryPages();
@@ -133,10 +131,10 @@ void TTeoria_nauka_screen::ShowTheoryPage(int chapter, int page) {
   SetTextColor(dc, RGB(0, 0, 0));
   SetBkMode(dc, OPAQUE);
   SetBkColor(dc, kPageColour);
-  SelectObject(dc, PageFont);
+  SelectObject(dc, PageFont.get());
   RECT r = PageTextRect;
   DrawTextA(dc, TheoryPages[chapter][page], -1, &r, DT_WORDBREAK);
-  SelectObject(dc, ChapterTitleFont);
+  SelectObject(dc, ChapterTitleFont.get());
   r = ChapterTitleRect;
   DrawTextA(dc, Main_menu_screen->ChapterTitles[chapter - 1], -1, &r, DT_WORDBREAK);
 }
