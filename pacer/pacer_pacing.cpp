@@ -83,7 +83,7 @@ void TLumetra::DrawLabel(const RECT& rect, const char* text) {
   SetTextColor(dc, RGB(255, 255, 255));
   SetBkColor(dc, RGB(0, 0, 0));
   SetBkMode(dc, OPAQUE);
-  ScopedSelect font(dc, LabelFont);
+  ScopedSelect font(dc, LabelFont.get());
   RECT r = rect;
   DrawTextA(dc, text, -1, &r, DT_CENTER | DT_WORDBREAK);
 }
@@ -189,17 +189,18 @@ void DrawDisplay(HDC dc, HFONT font, const RECT& rect, const char* text, UINT fo
 void TLumetra::DrawSpeed() {
   char text[64];
   std::snprintf(text, sizeof text, "   %.0f   ", Meter.Wpm);
-  DrawDisplay(Canvas()->Handle(), LabelFont, SpeedRect, text, DT_CENTER | DT_WORDBREAK);
+  DrawDisplay(Canvas()->Handle(), LabelFont.get(), SpeedRect, text, DT_CENTER | DT_WORDBREAK);
 }
 
 void TLumetra::DrawProgress() {
   char text[32];
   std::snprintf(text, sizeof text, "    %d %%    ", static_cast<int>(TrackBar1->Position));
-  DrawDisplay(Canvas()->Handle(), ProgressFont, ProgressRect, text, DT_CENTER | DT_WORDBREAK);
+  DrawDisplay(Canvas()->Handle(), ProgressFont.get(), ProgressRect, text, DT_CENTER | DT_WORDBREAK);
 }
 
 void TLumetra::DrawClock() {
-  DrawDisplay(Canvas()->Handle(), ClockFont, pacer_layout::ClockRect, CurrentTimeText().c_str(), DT_CENTER);
+  DrawDisplay(Canvas()->Handle(), ClockFont.get(), pacer_layout::ClockRect, CurrentTimeText().c_str(),
+              DT_CENTER);
 }
 
 void TLumetra::Timer2Timer(TObject*) {

@@ -88,20 +88,19 @@ void TLumetra::FormCreate(TObject*) {
     if (!(*field = LoadBitmapFromResource(name))) Fail(content::kLoadFailed);
   // The three sizes of the FONT tab are made here, once: an option only
   // chooses one of them.
-  const int text_heights[3] = {18, 22, 26};
   for (int i = 0; i < 3; ++i) {
-    TextFonts[i] = CreateScreenFont(text_heights[i], 400, "Arial");
+    TextFonts[i] = CreateScreenFont(pacer_layout::kTextFonts[i]);
     HDC dc = Canvas()->Handle();
-    ScopedSelect font(dc, TextFonts[i]);
+    ScopedSelect font(dc, TextFonts[i].get());
     TEXTMETRICA metrics{};
     GetTextMetricsA(dc, &metrics);
     WidestCharacter[i] = metrics.tmMaxCharWidth;
   }
-  TextFont = TextFonts[1];
-  LabelFont = CreateScreenFont(18, 700, "Arial");
-  ProgressFont = CreateScreenFont(16, 700, "Arial");
-  ClockFont = CreateScreenFont(14, 400, "Arial");
-  CaptionFont = CreateScreenFont(14, 400, "Arial");
+  TextFont = TextFonts[1].get();
+  LabelFont = CreateScreenFont(pacer_layout::kLabelFont);
+  ProgressFont = CreateScreenFont(pacer_layout::kProgressFont);
+  ClockFont = CreateScreenFont(pacer_layout::kClockFont);
+  CaptionFont = CreateScreenFont(pacer_layout::kCaptionFont);
   // The option captions, in silver, into the three tab pictures.
   struct TabTexts {
     TBitmap* picture;
@@ -114,7 +113,7 @@ void TLumetra::FormCreate(TObject*) {
     HDC dc = t.picture->Canvas()->Handle();
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(192, 192, 192));
-    ScopedSelect font(dc, CaptionFont);
+    ScopedSelect font(dc, CaptionFont.get());
     for (int i = 0; i < 3; ++i) {
       RECT r = OptionRects[i];
       DrawTextA(dc, t.captions[i], -1, &r, DT_WORDBREAK);
@@ -284,7 +283,7 @@ void TLumetra::ApplyOption(int option) {
     }
     case Tab::Kolor:
       FontChoice = option;
-      TextFont = TextFonts[option - 1];
+      TextFont = TextFonts[option - 1].get();
       break;
   }
 }

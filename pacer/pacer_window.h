@@ -9,6 +9,7 @@
 
 #include "pacer/engine/chunk_reader.h"
 #include "framework/forms.h"
+#include "framework/gdi.h"
 #include "pacer/engine/line_builder.h"
 #include "pacer/engine/pace.h"
 #include "pacer/pacer_layout.h"
@@ -108,10 +109,10 @@ class TLumetra : public TForm {
   std::unique_ptr<TBitmap> KolorTab;
   std::unique_ptr<TBitmap> SettingsStrip;
   std::unique_ptr<TBitmap> BlackBitmap;
-  HFONT TextFonts[3] = {};      // the FONT options: small, medium, large
-  int WidestCharacter[3] = {};  // of each, in pixels
-  HFONT TextFont = nullptr, LabelFont = nullptr, ProgressFont = nullptr, ClockFont = nullptr,
-        CaptionFont = nullptr;
+  GdiObject<HFONT> TextFonts[3];  // the FONT options: small, medium, large
+  int WidestCharacter[3] = {};    // of each, in pixels
+  HFONT TextFont = nullptr;       // the one of TextFonts chosen, which owns it
+  GdiObject<HFONT> LabelFont, ProgressFont, ClockFont, CaptionFont;
 
   // The settings.
   Tab ActiveTab = Tab::Schemat;

@@ -4,7 +4,7 @@
 
 #include "framework/sysutils.h"
 
-HFONT ClockFont = nullptr;
+GdiObject<HFONT> ClockFont;
 std::string ClockText;
 
 namespace {
@@ -46,7 +46,7 @@ void ClockTick(TForm& form) {
 void DrawClock(HDC dc) {
   SetBkColor(dc, RGB(207, 207, 207));
   ClockText = CurrentTimeText();
-  SelectObject(dc, ClockFont);
+  SelectObject(dc, ClockFont.get());
   RECT r = ClockRect;
   DrawTextA(dc, ClockText.c_str(), -1, &r, DT_CENTER);
 }

@@ -6,9 +6,14 @@
 #include <string>
 
 #include "framework/forms.h"
+#include "framework/gdi.h"
+#include "shared/screen_font.h"
 
 inline const RECT ClockRect{704, 583, 799, 599};
-extern HFONT ClockFont;
+// The clock's font: made by the main menu when the course starts, kept
+// until the process ends.
+inline constexpr ScreenFontSpec kClockFont{14, 400, kArial};
+extern GdiObject<HFONT> ClockFont;
 extern std::string ClockText;
 void DrawClock(HDC dc);
 // A tick of a screen's clock timer: DrawClock on the screen's canvas when

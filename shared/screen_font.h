@@ -3,16 +3,21 @@
 
 #include <windows.h>
 
-// Every font of the screens: East-European character set, TrueType,
-// antialiased. The font lives as long as the process.
-HFONT CreateScreenFont(int height, int weight, const char* face);
+#include "framework/gdi.h"
 
-// A screen font's values, for fonts that a screen and a test of its texts
-// both make from one definition.
+// The two faces the screens write in.
+inline constexpr char kArial[] = "Arial";
+inline constexpr char kComicSansMs[] = "Comic Sans MS";
+
+// A screen font: its cell height in pixels, its weight (400 normal, 700
+// bold) and its face. Each one is a named constant in the header of the
+// screen that draws with it, so that the screen and the tests of its texts
+// make it from the same values.
 struct ScreenFontSpec {
   int height, weight;
   const char* face;
 };
-inline HFONT CreateScreenFont(const ScreenFontSpec& font) {
-  return CreateScreenFont(font.height, font.weight, font.face);
-}
+
+// Every font of the screens is made this way: East-European character set,
+// TrueType, antialiased.
+GdiObject<HFONT> CreateScreenFont(const ScreenFontSpec& font);

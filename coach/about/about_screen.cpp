@@ -19,8 +19,8 @@ TAbout_screen::TAbout_screen(TComponent* AOwner)
 }
 
 void TAbout_screen::CreateScreen() {
-  LegalFont = CreateScreenFont(14, 700, "Arial");
-  CreditsFont = CreateScreenFont(16, 700, "Arial");
+  LegalFont = CreateScreenFont(kLegalFont);
+  CreditsFont = CreateScreenFont(kCreditsFont);
 }
 
 void TAbout_screen::FormActivate(TObject*) {
@@ -43,10 +43,10 @@ void TAbout_screen::DrawAboutText() {
   SetBkMode(dc, TRANSPARENT);
   const std::string credits = CreditsText();
   RECT r = CreditsRect;
-  SelectObject(dc, CreditsFont);
+  SelectObject(dc, CreditsFont.get());
   DrawTextA(dc, credits.c_str(), -1, &r, DT_CENTER | DT_WORDBREAK);
   r = LegalRect;
-  SelectObject(dc, LegalFont);
+  SelectObject(dc, LegalFont.get());
   DrawTextA(dc, content::kLegalNoticeText, -1, &r, DT_WORDBREAK);
 }
 

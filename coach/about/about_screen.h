@@ -3,6 +3,7 @@
 #pragma once
 
 #include "coach/shell/coach_screen.h"
+#include "framework/gdi.h"
 
 class TAbout_screen : public TCoachScreen {
  public:
@@ -19,5 +20,5 @@ class TAbout_screen : public TCoachScreen {
  private:
   // Repaints the screen and draws the clock, the credits and the notice.
   void DrawAboutText();
-  HFONT CreditsFont = nullptr, LegalFont = nullptr;
+  GdiObject<HFONT> CreditsFont, LegalFont;
 };

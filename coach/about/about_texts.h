@@ -8,9 +8,12 @@
 
 #include "coach_texts.h"
 #include "settings/settings.h"
+#include "shared/screen_font.h"
 
 inline constexpr RECT CreditsRect{540, 200, 740, 360};
 inline constexpr RECT LegalRect{440, 450, 795, 575};
+inline constexpr ScreenFontSpec kCreditsFont{16, 700, kArial};
+inline constexpr ScreenFontSpec kLegalFont{14, 700, kArial};
 // The link picture lies here, under the credits.
 inline constexpr RECT LinkRect{584, 336, 713, 361};
 

@@ -11,7 +11,7 @@ TCwiczenie_1_screen::TCwiczenie_1_screen(TComponent* AOwner)
 
 void TCwiczenie_1_screen::CreateContent() {
   ContentRect = pair_pyramid::ContentRect;
-  ContentFont = CreateScreenFont(22, 700, "Comic Sans MS");
+  ContentFont = CreateScreenFont(pair_pyramid::kContentFont);
 }
 
 void TCwiczenie_1_screen::GenerateContent() {

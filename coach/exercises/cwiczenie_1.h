@@ -5,10 +5,12 @@
 
 #include "coach/exercises/digit_pyramid.h"
 #include "coach/exercises/exercise_screen.h"
+#include "shared/screen_font.h"
 
 namespace pair_pyramid {
-// The pyramid's lines, each centred in this rectangle.
+// The pyramid's lines, each centred in this rectangle, and their font.
 inline constexpr RECT ContentRect{350, 90, 700, 510};
+inline constexpr ScreenFontSpec kContentFont{22, 700, kComicSansMs};
 }  // namespace pair_pyramid
 
 class TCwiczenie_1_screen : public TExerciseScreen {

@@ -11,7 +11,7 @@ TCwiczenie_2_screen::TCwiczenie_2_screen(TComponent* AOwner)
 
 void TCwiczenie_2_screen::CreateContent() {
   ContentRect = full_pyramid::ContentRect;
-  ContentFont = CreateScreenFont(22, 700, "Comic Sans MS");
+  ContentFont = CreateScreenFont(full_pyramid::kContentFont);
 }
 
 void TCwiczenie_2_screen::GenerateContent() {

@@ -4,10 +4,12 @@
 
 #include "coach/exercises/digit_pyramid.h"
 #include "coach/exercises/exercise_screen.h"
+#include "shared/screen_font.h"
 
 namespace full_pyramid {
-// The pyramid's lines, each centred in this rectangle.
+// The pyramid's lines, each centred in this rectangle, and their font.
 inline constexpr RECT ContentRect{350, 90, 700, 490};
+inline constexpr ScreenFontSpec kContentFont{22, 700, kComicSansMs};
 }  // namespace full_pyramid
 
 class TCwiczenie_2_screen : public TExerciseScreen {

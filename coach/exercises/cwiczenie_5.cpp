@@ -24,8 +24,8 @@ TCwiczenie_5_screen::TCwiczenie_5_screen(TComponent* AOwner)
 }
 
 void TCwiczenie_5_screen::CreateContent() {
-  ContentFont = CreateScreenFont(cwiczenie_5::kFontHeight, cwiczenie_5::kChainWeight, "Arial");
-  TargetFont = CreateScreenFont(cwiczenie_5::kFontHeight, cwiczenie_5::kTargetWeight, "Arial");
+  ContentFont = CreateScreenFont(cwiczenie_5::kContentFont);
+  TargetFont = CreateScreenFont(cwiczenie_5::kTargetFont);
 }
 
 void TCwiczenie_5_screen::GenerateContent() {
@@ -36,7 +36,7 @@ void TCwiczenie_5_screen::GenerateContent() {
 void TCwiczenie_5_screen::DrawContent(HDC dc) {
   for (int c = 0; c < digit_chains::kChains; ++c)
     DrawCentred(dc, Chains.rows[c], digit_chains::kLength, cwiczenie_5::ChainRects[c]);
-  SelectObject(dc, TargetFont);
+  SelectObject(dc, TargetFont.get());
   for (int c = 0; c < digit_chains::kChains; ++c)
     DrawCentred(dc, Chains.targets[c], 3, cwiczenie_5::TargetRects[c]);
   Idle = 0;
@@ -47,6 +47,6 @@ void TCwiczenie_5_screen::CheckClick(int k) {
   HDC dc = Canvas()->Handle();
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(0, 0, 0));
-  SelectObject(dc, TargetFont);
+  SelectObject(dc, TargetFont.get());
   DrawCentred(dc, CountText, -1, cwiczenie_5::CountRects[k]);
 }

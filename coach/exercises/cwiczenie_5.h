@@ -5,6 +5,7 @@
 
 #include "coach/exercises/counting_drills.h"
 #include "coach/exercises/exercise_screen.h"
+#include "shared/screen_font.h"
 
 // Where exercise 5 draws, shared with the tests that keep its texts fitting.
 namespace cwiczenie_5 {
@@ -14,8 +15,9 @@ inline constexpr RECT TargetRects[digit_chains::kChains] = {
     {220, 152, 300, 175}, {220, 212, 300, 235}, {220, 272, 300, 305}};
 inline constexpr RECT CountRects[digit_chains::kChains] = {
     {720, 152, 760, 175}, {720, 212, 760, 235}, {720, 272, 760, 305}};
-// The chains, plain; the targets and the counts, bold.
-inline constexpr int kFontHeight = 15, kChainWeight = 400, kTargetWeight = 700;
+// The chains, plain (the frame's ContentFont); the targets and the counts, bold.
+inline constexpr ScreenFontSpec kContentFont{15, 400, kArial};
+inline constexpr ScreenFontSpec kTargetFont{15, 700, kArial};
 inline constexpr ExerciseFrame kFrame{.number = 5, .instructions_rect = exercise_frame::LongInstructionsRect};
 }  // namespace cwiczenie_5
 
@@ -26,7 +28,7 @@ class TCwiczenie_5_screen : public TExerciseScreen {
   // Check button k (0..2): the count of chain k over the last content.
   void CheckClick(int k);
 
-  HFONT TargetFont = nullptr;
+  GdiObject<HFONT> TargetFont;
   int InsertCount[digit_chains::kChains] = {0, 0, 0};
 
  protected:

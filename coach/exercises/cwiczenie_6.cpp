@@ -15,8 +15,8 @@ TCwiczenie_6_screen::TCwiczenie_6_screen(TComponent* AOwner)
 }
 
 void TCwiczenie_6_screen::CreateContent() {
-  WordFont = CreateScreenFont(cwiczenie_6::kWordFontHeight, cwiczenie_6::kFontWeight, "Arial");
-  AnswerFont = CreateScreenFont(cwiczenie_6::kAnswerFontHeight, cwiczenie_6::kFontWeight, "Arial");
+  WordFont = CreateScreenFont(cwiczenie_6::kWordFont);
+  AnswerFont = CreateScreenFont(cwiczenie_6::kAnswerFont);
   ExposureMs = flashed_words::kStartExposureMs;
 }
 
@@ -32,7 +32,7 @@ void TCwiczenie_6_screen::FlashWords() {
   // the pauses let the system look at the queue in between.
   auto draw = [this](const char* text, int length, const RECT& r) {
     HDC dc = Canvas()->Handle();
-    SelectObject(dc, WordFont);
+    SelectObject(dc, WordFont.get());
     DrawIn(dc, text, r, DT_CENTER | DT_WORDBREAK, length);
   };
   draw(cwiczenie_6::kBlank, -1, cwiczenie_6::AnswerRect);
@@ -49,7 +49,7 @@ void TCwiczenie_6_screen::FlashWords() {
 
 void TCwiczenie_6_screen::SprawdzClick(TObject*) {
   HDC dc = Canvas()->Handle();  // black on white, opaque
-  SelectObject(dc, AnswerFont);
+  SelectObject(dc, AnswerFont.get());
   DrawIn(dc, Answer.c_str(), cwiczenie_6::AnswerRect, DT_CENTER);
 }
 
@@ -66,7 +66,7 @@ void TCwiczenie_6_screen::MinusClick(TObject*) {
 void TCwiczenie_6_screen::DrawExposurePanel() {
   DrawCaption(CaptionBitmap.get());
   HDC dc = Canvas()->Handle();  // black on white, opaque
-  SelectObject(dc, DescriptionFont);
+  SelectObject(dc, DescriptionFont.get());
   const std::string exposure = flashed_words::ExposureText(ExposureMs);
   DrawIn(dc, exposure.c_str(), cwiczenie_6::ExposureRect, DT_CENTER | DT_WORDBREAK);
   TExerciseScreen::DrawDescription();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "coach/exercises/exercise_screen.h"
+#include "shared/screen_font.h"
 #include "coach/exercises/word_drills.h"
 
 // Where exercise 6 draws, shared with the tests that keep its texts fitting.
@@ -12,7 +13,8 @@ namespace cwiczenie_6 {
 inline constexpr RECT WordRect{300, 215, 700, 490};
 inline constexpr RECT AnswerRect{340, 465, 690, 490};
 inline constexpr RECT ExposureRect{60, 355, 115, 400};
-inline constexpr int kWordFontHeight = 20, kAnswerFontHeight = 14, kFontWeight = 700;
+inline constexpr ScreenFontSpec kWordFont{20, 700, kArial};
+inline constexpr ScreenFontSpec kAnswerFont{14, 700, kArial};
 // What erases a flashed word: blanks drawn opaquely over it.
 inline constexpr char kBlank[] = "                                                              ";
 inline constexpr ExerciseFrame kFrame{.number = 6, .back_sets_idle = false, .opaque_description = true};
@@ -47,6 +49,6 @@ class TCwiczenie_6_screen : public TExerciseScreen {
   // The flashed words are never drawn again.
   bool ContentShown() const override { return false; }
 
-  HFONT WordFont = nullptr;
-  HFONT AnswerFont = nullptr;
+  GdiObject<HFONT> WordFont;
+  GdiObject<HFONT> AnswerFont;
 };

@@ -18,7 +18,7 @@ TCwiczenie_7_screen::TCwiczenie_7_screen(TComponent* AOwner)
 }
 
 void TCwiczenie_7_screen::CreateContent() {
-  ContentFont = CreateScreenFont(cwiczenie_7::kFontHeight, cwiczenie_7::kFontWeight, cwiczenie_7::kFontFace);
+  ContentFont = CreateScreenFont(cwiczenie_7::kContentFont);
 }
 
 void TCwiczenie_7_screen::GenerateContent() {
@@ -37,6 +37,6 @@ void TCwiczenie_7_screen::SprawdzClick(TObject*) {
   HDC dc = Canvas()->Handle();
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(0, 0, 0));
-  SelectObject(dc, ContentFont);
+  SelectObject(dc, ContentFont.get());
   DrawCentred(dc, count.c_str(), -1, cwiczenie_7::CountRect);
 }

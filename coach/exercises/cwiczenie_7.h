@@ -6,6 +6,7 @@
 
 #include "coach/exercises/counting_drills.h"
 #include "coach/exercises/exercise_screen.h"
+#include "shared/screen_font.h"
 
 // Where exercise 7 draws, shared with the tests that keep its texts fitting.
 namespace cwiczenie_7 {
@@ -18,8 +19,8 @@ inline constexpr RECT PyramidRect{275, 90, 625, 510};
 inline constexpr RECT InstructionsRect{8, 240, 158, 452};
 inline constexpr RECT LetterRect{670, 95, 715, 120};
 inline constexpr RECT CountRect{695, 475, 745, 505};
-inline constexpr int kFontHeight = 22, kFontWeight = 700;
-inline constexpr char kFontFace[] = "Comic Sans MS";
+// The pyramid's font, the letter's and the count's.
+inline constexpr ScreenFontSpec kContentFont{22, 700, kComicSansMs};
 inline constexpr ExerciseFrame kFrame{.number = 7,
                                       .close_stops_timers = false,
                                       .hover_draws_clock = true,

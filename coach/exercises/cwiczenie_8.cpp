@@ -12,7 +12,7 @@ TCwiczenie_8_screen::TCwiczenie_8_screen(TComponent* AOwner)
 
 void TCwiczenie_8_screen::CreateContent() {
   for (int c = 0; c < cwiczenie_8::kColumns; ++c) ColumnRects[c] = cwiczenie_8::ColumnRect(c);
-  ContentFont = CreateScreenFont(cwiczenie_8::kFontHeight, cwiczenie_8::kFontWeight, "Arial");
+  ContentFont = CreateScreenFont(cwiczenie_8::kContentFont);
 }
 
 void TCwiczenie_8_screen::GenerateContent() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "coach/exercises/exercise_screen.h"
+#include "shared/screen_font.h"
 #include "coach/exercises/word_drills.h"
 
 // Where exercise 8 draws, shared with the tests that keep its texts fitting.
@@ -20,7 +21,8 @@ inline constexpr RECT ColumnRect(int c) {
 inline constexpr int ColumnLines(int c) {
   return c < 2 ? word_columns::kUpperLines : word_columns::kLowerLines;
 }
-inline constexpr int kFontHeight = 16, kFontWeight = 700;
+// The columns' font.
+inline constexpr ScreenFontSpec kContentFont{16, 700, kArial};
 inline constexpr ExerciseFrame kFrame{.number = 8, .opaque_description = true};
 }  // namespace cwiczenie_8
 

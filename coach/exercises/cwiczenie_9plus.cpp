@@ -63,8 +63,7 @@ void TCwiczenie_9plus_screen::CreateScreen() {
   TitleRect = exercise_9plus::kTitleRect;
   AimRect = exercise_9plus::kAimRect;
   InstructionsRect = exercise_9plus::kInstructionsRect;
-  DescriptionFont =
-      CreateScreenFont(exercise_9plus::kFontHeight, exercise_9plus::kFontWeight, exercise_9plus::kFontFace);
+  DescriptionFont = CreateScreenFont(kDescriptionFont);
   CurrentText = 1;
 }
 
@@ -143,7 +142,7 @@ void TCwiczenie_9plus_screen::DrawExerciseInfo() {
   HDC dc = Canvas()->Handle();
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(0, 0, 0));
-  SelectObject(dc, DescriptionFont);
+  SelectObject(dc, DescriptionFont.get());
   RECT r = TitleRect;
   DrawTextA(dc, content::ExerciseTitles[e], -1, &r, DT_WORDBREAK);
   r = AimRect;

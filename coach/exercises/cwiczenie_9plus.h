@@ -5,17 +5,17 @@
 
 #include <memory>
 
+#include "coach/exercises/description_font.h"
 #include "coach/shell/coach_screen.h"
+#include "framework/gdi.h"
 
 class TImage;
 
-// Where the left panel draws the exercise's texts, and in which font.
+// Where the left panel draws the exercise's texts (in kDescriptionFont).
 namespace exercise_9plus {
 inline constexpr RECT kTitleRect{8, 125, 154, 147};
 inline constexpr RECT kAimRect{8, 170, 154, 219};
 inline constexpr RECT kInstructionsRect{8, 240, 176, 404};
-inline constexpr int kFontHeight = 14, kFontWeight = 700;
-inline constexpr const char* kFontFace = "Arial";
 }  // namespace exercise_9plus
 
 class TCwiczenie_9plus_screen : public TCoachScreen {
@@ -25,7 +25,7 @@ class TCwiczenie_9plus_screen : public TCoachScreen {
   // Hover flags of the hint button (the "?" icon and its caption).
   int Highlighted = 0;
   int Clean = 1;
-  HFONT DescriptionFont = nullptr;
+  GdiObject<HFONT> DescriptionFont;
   RECT TitleRect{};
   RECT AimRect{};
   RECT InstructionsRect{};

@@ -27,7 +27,7 @@ void TExerciseMenu::CreateScreen() {
   for (int k = 0; k < 8; ++k)
     ExerciseLabelsHover[k] =
         LoadScreenBitmap(("Cw_" + std::to_string(menu_.first_exercise + k) + "_big").c_str());
-  InfoFont = CreateScreenFont(14, 700, "Arial");
+  InfoFont = CreateScreenFont(exercise_menu::kInfoFont);
 }
 
 void TExerciseMenu::FormActivate(TObject*) {
@@ -55,7 +55,7 @@ void TExerciseMenu::DrawExerciseInfo(int k) {
   HDC dc = Canvas()->Handle();
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(0, 0, 0));
-  SelectObject(dc, InfoFont);
+  SelectObject(dc, InfoFont.get());
   const int index = menu_.first_exercise - 1 + k;
   DrawIn(dc, content::ExerciseTitles[index], TitleRect);
   DrawIn(dc, content::ExerciseAims[index], AimRect);

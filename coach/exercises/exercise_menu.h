@@ -8,10 +8,13 @@
 #include <memory>
 
 #include "coach/shell/coach_screen.h"
+#include "framework/gdi.h"
+#include "shared/screen_font.h"
 
 namespace exercise_menu {
 
-// The info panel on the right.
+// The info panel on the right, and its font.
+inline constexpr ScreenFontSpec kInfoFont{14, 700, kArial};
 inline constexpr RECT TitleRect{599, 125, 745, 147};
 inline constexpr RECT AimRect{599, 170, 745, 219};
 inline constexpr RECT InstructionsRect{599, 240, 767, 404};
@@ -35,7 +38,7 @@ class TExerciseMenu : public TCoachScreen {
 
   // The lit label of each position ("Cw_1_big" ...).
   std::unique_ptr<TBitmap> ExerciseLabelsHover[8];
-  HFONT InfoFont = nullptr;
+  GdiObject<HFONT> InfoFont;
   RECT TitleRect = exercise_menu::TitleRect;
   RECT AimRect = exercise_menu::AimRect;
   RECT InstructionsRect = exercise_menu::InstructionsRect;

@@ -37,7 +37,7 @@ void TExerciseScreen::CreateScreen() {
   TitleRect = exercise_frame::TitleRect;
   AimRect = exercise_frame::AimRect;
   InstructionsRect = frame_.instructions_rect;
-  DescriptionFont = CreateScreenFont(14, 700, "Arial");
+  DescriptionFont = CreateScreenFont(kDescriptionFont);
   CreateContent();
   Idle = 1;
 }
@@ -70,7 +70,7 @@ void TExerciseScreen::DrawExercise(int flag) {
   HDC dc = Canvas()->Handle();
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(0, 0, 0));
-  SelectObject(dc, ContentFont);
+  if (ContentFont) SelectObject(dc, ContentFont.get());
   DrawContent(dc);
 }
 
@@ -81,7 +81,7 @@ void TExerciseScreen::DrawDescription() {
     SetBkColor(dc, kPageColour);  // each line on a band of page colour
   else
     SetBkMode(dc, TRANSPARENT);
-  SelectObject(dc, DescriptionFont);
+  SelectObject(dc, DescriptionFont.get());
   DrawIn(dc, title_, TitleRect);
   DrawIn(dc, aim_, AimRect);
   DrawIn(dc, instructions_.c_str(), InstructionsRect);

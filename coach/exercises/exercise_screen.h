@@ -13,7 +13,9 @@
 
 #include <string>
 
+#include "coach/exercises/description_font.h"
 #include "coach/shell/coach_screen.h"
+#include "framework/gdi.h"
 #include "shared/clock.h"
 
 namespace exercise_frame {
@@ -68,8 +70,8 @@ class TExerciseScreen : public TCoachScreen {
 
   std::unique_ptr<TBitmap> CaptionBitmap;
   std::unique_ptr<TBitmap> CaptionHoverBitmap;
-  HFONT DescriptionFont = nullptr;
-  HFONT ContentFont = nullptr;
+  GdiObject<HFONT> DescriptionFont;
+  GdiObject<HFONT> ContentFont;
   RECT TitleRect{};
   RECT AimRect{};
   RECT InstructionsRect{};
@@ -83,7 +85,8 @@ class TExerciseScreen : public TCoachScreen {
   virtual void CreateContent() {}
   // New content; the only step that draws random values.
   virtual void GenerateContent() {}
-  // Draws the content; the canvas is transparent, black, ContentFont selected.
+  // Draws the content; the canvas is transparent, black, ContentFont (where
+  // the screen has one) selected.
   virtual void DrawContent(HDC dc) {}
   // The caption picture of the hover: lit over Start, normal over the
   // background.

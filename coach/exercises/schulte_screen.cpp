@@ -16,10 +16,9 @@ void TSchulteScreen::LoadCaptions() {
 
 void TSchulteScreen::CreateContent() {
   for (int k = 0; k < side_ * side_; ++k) CellRects[k] = schulte_screen::CellRect(k, side_, left_);
-  CellFont = CreateScreenFont(28, 700, "Comic Sans MS");
-  StopwatchFont = CreateScreenFont(36, 700, "Comic Sans MS");
+  CellFont = CreateScreenFont(schulte_screen::kCellFont);
+  StopwatchFont = CreateScreenFont(schulte_screen::kStopwatchFont);
   StopwatchRect = schulte_screen::StopwatchRect;
-  ContentFont = CellFont;
 }
 
 void TSchulteScreen::StartClick(TObject*) {
@@ -40,6 +39,7 @@ void TSchulteScreen::GenerateContent() {
 
 void TSchulteScreen::DrawContent(HDC dc) {
   // Each number stands at the top of its cell.
+  SelectObject(dc, CellFont.get());
   for (int k = 0; k < side_ * side_; ++k) DrawTextA(dc, CellText[k], -1, &CellRects[k], DT_CENTER);
 }
 
@@ -49,7 +49,7 @@ void TSchulteScreen::Timer1Timer(TObject*) {
   HDC dc = Canvas()->Handle();
   SetBkColor(dc, kPageColour);
   SetTextColor(dc, schulte_screen::StopwatchColour);
-  SelectObject(dc, StopwatchFont);
+  SelectObject(dc, StopwatchFont.get());
   ElapsedMs = schulte_table::ElapsedMs(StartTime, timeGetTime());
   schulte_table::FormatSeconds(StopwatchText, sizeof StopwatchText, ElapsedMs);
   // The band spans the whole display's width: a narrower time leaves

@@ -11,11 +11,17 @@
 
 #include "coach/exercises/exercise_screen.h"
 #include "coach/exercises/schulte_table.h"
+#include "framework/gdi.h"
 #include "shared/clock.h"
+#include "shared/screen_font.h"
 
 namespace schulte_screen {
-// The stopwatch display, at the top of the description panel, and its colour.
+// The numbers' font.
+inline constexpr ScreenFontSpec kCellFont{28, 700, kComicSansMs};
+// The stopwatch display, at the top of the description panel, its font and
+// its colour.
 inline constexpr RECT StopwatchRect{20, 50, 150, 100};
+inline constexpr ScreenFontSpec kStopwatchFont{36, 700, kComicSansMs};
 inline constexpr COLORREF StopwatchColour = RGB(54, 83, 141);
 // Cell k (row after row) of a table of `side` columns whose left edge is `left`.
 inline constexpr RECT CellRect(int k, int side, int left) {
@@ -42,8 +48,8 @@ class TSchulteScreen : public TExerciseScreen {
   char CellText[schulte_table::kMaxCells][3] = {};
   int UsedNumbers[schulte_table::kMaxCells] = {};
   RECT CellRects[schulte_table::kMaxCells] = {};
-  HFONT CellFont = nullptr;
-  HFONT StopwatchFont = nullptr;
+  GdiObject<HFONT> CellFont;
+  GdiObject<HFONT> StopwatchFont;
   RECT StopwatchRect = schulte_screen::StopwatchRect;
   int Running = 0;
   // The millisecond clock at the last Start or Stop click.

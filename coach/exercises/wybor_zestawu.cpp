@@ -29,7 +29,7 @@ void TWybor_zestawu_screen::CreateScreen() {
   HoverSet1 = LoadScreenBitmap("Zestaw1to8_big");
   HoverSet2 = LoadScreenBitmap("Zestaw9to16_big");
   // Made once: every hover draws the panel with it.
-  SetInfoFont = CreateScreenFont(14, 400, "Arial");
+  SetInfoFont = CreateScreenFont(set_chooser::kSetInfoFont);
 }
 
 void TWybor_zestawu_screen::FormActivate(TObject*) {
@@ -67,7 +67,7 @@ void TWybor_zestawu_screen::DrawSetInfo(int set) {
   HDC dc = Canvas()->Handle();
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(0, 0, 0));
-  SelectObject(dc, SetInfoFont);
+  SelectObject(dc, SetInfoFont.get());
   // The names of a set's exercises are their titles.
   for (int i = 0; i < 8; ++i)
     DrawIn(dc, content::ExerciseTitles[8 * set + i], set_chooser::NameRect(i), DT_CENTER | DT_WORDBREAK);

@@ -7,11 +7,15 @@
 #include <memory>
 
 #include "coach/shell/coach_screen.h"
+#include "framework/gdi.h"
+#include "shared/screen_font.h"
 
 namespace set_chooser {
 
 // Where the highlight of set s (0, 1) is copied.
 inline constexpr POINT HoverAt[2] = {{136, 192}, {136, 395}};
+// The font of the set's panel.
+inline constexpr ScreenFontSpec kSetInfoFont{14, 400, kArial};
 // The set number.
 inline constexpr RECT NumberRect{722, 82, 745, 96};
 // Name i (0..7) of the set's exercises, centred.
@@ -49,5 +53,5 @@ class TWybor_zestawu_screen : public TCoachScreen {
   HoverHighlight hover_{2};
 
  private:
-  HFONT SetInfoFont = nullptr;
+  GdiObject<HFONT> SetInfoFont;
 };

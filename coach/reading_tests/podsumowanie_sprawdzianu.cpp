@@ -70,7 +70,7 @@ void TPodsumowanie_sprawdzianu_screen::DrawSummary() {
 
   HDC dc = canvas->Handle();
   SetBkMode(dc, TRANSPARENT);
-  SelectObject(dc, SummaryFont);
+  SelectObject(dc, SummaryFont.get());
   ReadingSpeed = test_results::ReadingSpeed(Main_menu_screen->TestWordCount, Main_menu_screen->ReadingTimeMs);
   test_results::FormatSpeed(SummaryText, content::kSpeedFormat, ReadingSpeed);
   RECT r = SpeedRect;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "coach/shell/coach_screen.h"
+#include "framework/gdi.h"
 
 class TPodsumowanie_sprawdzianu_screen : public TCoachScreen {
  public:
@@ -14,7 +15,7 @@ class TPodsumowanie_sprawdzianu_screen : public TCoachScreen {
   std::unique_ptr<TBitmap> BadBitmap;
   std::unique_ptr<TBitmap> ReturnCaptionHover;
   std::unique_ptr<TBitmap> ReturnCaption;
-  HFONT SummaryFont = nullptr;
+  GdiObject<HFONT> SummaryFont;
   char SummaryText[32] = {};
   double ReadingSpeed = 0;
   RECT SpeedRect{};

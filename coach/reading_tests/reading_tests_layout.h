@@ -13,16 +13,16 @@
 namespace reading_layout {
 
 // The test chooser's information panel.
-inline constexpr ScreenFontSpec kTestInfoFont{14, 400, "Arial"};
+inline constexpr ScreenFontSpec kTestInfoFont{14, 400, kArial};
 inline constexpr RECT kTestInfoTitleRect{493, 152, 770, 180};
 inline constexpr RECT kTestInfoCountRect{493, 200, 770, 223};
 inline constexpr RECT kTestInfoPartsRect{493, 222, 770, 260};
 
 // The timed reading: the header on the left and above, the passage, and the
 // hint at the bottom right of the sheet, below the passage's last line.
-inline constexpr ScreenFontSpec kHeaderFont{14, 700, "Arial"};
-inline constexpr ScreenFontSpec kElapsedFont{14, 700, "Arial"};
-inline constexpr ScreenFontSpec kPassageFont{15, 400, "Arial"};
+inline constexpr ScreenFontSpec kHeaderFont{14, 700, kArial};
+inline constexpr ScreenFontSpec kElapsedFont{14, 700, kArial};
+inline constexpr ScreenFontSpec kPassageFont{15, 400, kArial};
 inline constexpr RECT kHeaderCountRect{10, 95, 170, 130};
 inline constexpr RECT kHeaderInstructionRect{10, 155, 170, 270};
 inline constexpr RECT kElapsedRect{10, 300, 160, 330};
@@ -31,9 +31,9 @@ inline constexpr RECT kPassageRect{240, 135, 780, 570};
 inline constexpr RECT kHintRect{550, 545, 780, 580};
 
 // The quiz: the panel on the left, six questions, a mark box each.
-inline constexpr ScreenFontSpec kQuestionFont{14, 400, "Arial"};
-inline constexpr ScreenFontSpec kQuizInfoFont{14, 700, "Arial"};
-inline constexpr ScreenFontSpec kLetterFont{16, 400, "Arial"};
+inline constexpr ScreenFontSpec kQuestionFont{14, 400, kArial};
+inline constexpr ScreenFontSpec kQuizInfoFont{14, 700, kArial};
+inline constexpr ScreenFontSpec kLetterFont{16, 400, kArial};
 inline constexpr RECT kQuizTitleRect{10, 100, 170, 130};
 inline constexpr RECT kQuizAimRect{10, 158, 170, 200};
 inline constexpr RECT kQuizInstructionsRect{10, 230, 168, 325};
@@ -53,7 +53,7 @@ inline constexpr RECT kMarkRects[6] = {{455, 194, 482, 231}, {720, 194, 747, 231
                                        {720, 364, 747, 391}, {455, 534, 482, 561}, {720, 534, 747, 561}};
 
 // The summary's two results.
-inline constexpr ScreenFontSpec kSummaryFont{18, 700, "Arial"};
+inline constexpr ScreenFontSpec kSummaryFont{18, 700, kArial};
 inline constexpr RECT kSpeedRect{550, 185, 730, 220};
 inline constexpr RECT kPercentRect{550, 250, 730, 300};
 

@@ -136,7 +136,7 @@ void TSprawdzian_screen::DrawElapsedTime() {
   HDC dc = canvas->Handle();
   SetBkColor(dc, kPageColour);
   SetBkMode(dc, OPAQUE);
-  SelectObject(dc, ElapsedFont);
+  SelectObject(dc, ElapsedFont.get());
   ElapsedMs = test_results::ElapsedMs(StartTime, timeGetTime());
   std::snprintf(ElapsedText, sizeof ElapsedText, content::kElapsedFormat, ElapsedMs * 0.001);
   DrawIn(dc, ElapsedText, ElapsedRect, 0);
@@ -151,7 +151,7 @@ void TSprawdzian_screen::DrawTestHeader(int test, bool opaque) {
     SetBkMode(dc, TRANSPARENT);
   }
   SetTextColor(dc, RGB(0, 0, 0));
-  SelectObject(dc, HeaderFont);
+  SelectObject(dc, HeaderFont.get());
   DrawIn(dc, content::kElapsedNotStarted, ElapsedRect, DT_WORDBREAK);
   DrawIn(dc, Wybor_sprawdzianu_screen->TestWordCountText[test], HeaderCountRect, DT_WORDBREAK);
   DrawIn(dc, content::kReadingInstructions, HeaderInstructionRect, DT_WORDBREAK);
@@ -163,10 +163,10 @@ void TSprawdzian_screen::DrawTestPart(int test, int part) {
   HDC dc = Canvas()->Handle();
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(0, 0, 0));
-  SelectObject(dc, PassageFont);
+  SelectObject(dc, PassageFont.get());
   DrawIn(dc, TestTexts[test].Parts[part], PassageRect, DT_WORDBREAK);
   SetBkMode(dc, TRANSPARENT);
-  SelectObject(dc, HeaderFont);
+  SelectObject(dc, HeaderFont.get());
   DrawIn(dc, part < TestTexts[test].LastPart ? content::kNextPartHint : content::kLastPartHint, HintRect,
          DT_WORDBREAK);
 }

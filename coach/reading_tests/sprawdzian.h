@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "coach/shell/coach_screen.h"
+#include "framework/gdi.h"
 
 // One test's text as the reading shows it.
 struct TestText {
@@ -25,12 +26,12 @@ class TSprawdzian_screen : public TCoachScreen {
   std::unique_ptr<TBitmap> DalejBitmap;
   std::unique_ptr<TBitmap> DalejBigBitmap;
   double StartTime = 0;
-  HFONT HeaderFont = nullptr;
+  GdiObject<HFONT> HeaderFont;
   RECT HeaderCountRect{}, HeaderInstructionRect{}, ElapsedRect{}, HeaderTitleRect{};
   double ElapsedMs = 0;
   char ElapsedText[20] = {};
-  HFONT ElapsedFont = nullptr;
-  HFONT PassageFont = nullptr;
+  GdiObject<HFONT> ElapsedFont;
+  GdiObject<HFONT> PassageFont;
   RECT PassageRect{}, HintRect{};
   int TestIndex = 0;
 

@@ -83,7 +83,7 @@ void TSprawdzian_zrozumienie_screen::DrawQuestions(int test) {
   DrawClock(dc);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(0, 0, 0));
-  SelectObject(dc, QuestionFont);
+  SelectObject(dc, QuestionFont.get());
   for (int i = 0; i < 6; ++i) DrawIn(dc, Questions[test][i], QuestionRects[i], DT_WORDBREAK);
 }
 
@@ -92,7 +92,7 @@ void TSprawdzian_zrozumienie_screen::DrawQuizInfo(int test) {
   DrawClock(dc);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(0, 0, 0));
-  SelectObject(dc, QuizInfoFont);
+  SelectObject(dc, QuizInfoFont.get());
   DrawIn(dc, reading_layout::QuizTitleShown(dc, Wybor_sprawdzianu_screen->TestTitles[test]).c_str(),
          QuizTitleRect, DT_WORDBREAK);
   DrawIn(dc, content::kQuizAim, QuizAimRect, DT_WORDBREAK);
@@ -101,7 +101,7 @@ void TSprawdzian_zrozumienie_screen::DrawQuizInfo(int test) {
 }
 
 void TSprawdzian_zrozumienie_screen::DrawLetter(HDC dc, int question, int answer) {
-  SelectObject(dc, LetterFont);
+  SelectObject(dc, LetterFont.get());
   DrawIn(dc, kLetters[answer], MarkRects[question - 1], DT_CENTER | DT_WORDBREAK);
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "coach/shell/coach_screen.h"
+#include "framework/gdi.h"
 
 class TSprawdzian_zrozumienie_screen : public TCoachScreen {
  public:
@@ -16,13 +17,13 @@ class TSprawdzian_zrozumienie_screen : public TCoachScreen {
   // ResumeFlag (in TCoachScreen): set by minimising, keeps the answers.
   std::unique_ptr<TBitmap> CheckCaption;
   std::unique_ptr<TBitmap> CheckCaptionHover;
-  HFONT LetterFont = nullptr;
+  GdiObject<HFONT> LetterFont;
   RECT QuizTitleRect{};
   RECT QuizAimRect{};
   RECT QuizInstructionsRect{};
   RECT QuizListRect{};
-  HFONT QuestionFont = nullptr;
-  HFONT QuizInfoFont = nullptr;
+  GdiObject<HFONT> QuestionFont;
+  GdiObject<HFONT> QuizInfoFont;
   RECT QuestionRects[6]{};
   RECT MarkRects[6]{};
   char Questions[8][6][400] = {};

@@ -13,7 +13,6 @@
 
 namespace {
 
-HFONT TestInfoFont = nullptr;
 const RECT TestInfoTitleRect = reading_layout::kTestInfoTitleRect;
 const RECT TestInfoCountRect = reading_layout::kTestInfoCountRect;
 const RECT TestInfoPartsRect = reading_layout::kTestInfoPartsRect;
@@ -88,7 +87,7 @@ void TWybor_sprawdzianu_screen::DrawTestInfo(int k) {
   Refresh(panel);
   HDC dc = Canvas()->Handle();
   SetBkColor(dc, kPageColour);
-  SelectObject(dc, TestInfoFont);
+  SelectObject(dc, TestInfoFont.get());
   RECT r = TestInfoTitleRect;
   DrawTextA(dc, TestTitles[k], -1, &r, DT_WORDBREAK);
   r = TestInfoPartsRect;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "coach/shell/coach_screen.h"
+#include "framework/gdi.h"
 
 class TWybor_sprawdzianu_screen : public TCoachScreen {
  public:
@@ -14,6 +15,7 @@ class TWybor_sprawdzianu_screen : public TCoachScreen {
   char TestTitles[8][100] = {};
   char TestWordCountText[8][6] = {};
   char TestPartsText[8][35] = {};
+  GdiObject<HFONT> TestInfoFont;
 
   void CreateScreen() override;
   void FormActivate(TObject* Sender) override;

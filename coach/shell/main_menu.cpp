@@ -95,7 +95,7 @@ void TMain_menu_screen::FormCreate(TObject*) {
                                                                        {&BackBitmap, "wstecz"}};
   for (const auto& [field, name] : bitmaps)
     if (!(*field = LoadBitmapFromResource(name))) CourseFailure(content::kLoadFailed);
-  ClockFont = CreateScreenFont(14, 400, "Arial");
+  ClockFont = CreateScreenFont(kClockFont);
   DoubleBuffered = true;
 }
 

@@ -14,9 +14,6 @@ namespace {
 static_assert(kTheoryChapters == content::kChapterCount && kTheoryPageSlots == content::kTheoryPageSlots &&
               kTheoryPageSize == content::kTheoryPageSize);
 
-HFONT PageFont = nullptr;
-HFONT ChapterTitleFont = nullptr;
-
 // Label positions 1..6: where each label is drawn, and how many of its rows
 // show (the last one stops at the bottom bar).
 struct LabelPlace {
@@ -58,8 +55,8 @@ void TTeoria_nauka_screen::CreateScreen() {
   ChapterTitleRect = kChapterTitleRect;
   Chapter = 1;
   Page = 1;
-  PageFont = CreateScreenFont(kPageFontHeight, kPageFontWeight, kTheoryFontFace);
-  ChapterTitleFont = CreateScreenFont(kChapterTitleFontHeight, kChapterTitleFontWeight, kTheoryFontFace);
+  PageFont = CreateScreenFont(kPageFont);
+  ChapterTitleFont = CreateScreenFont(kChapterTitleFont);
   PageTextRect = kPageTextRect;
   LoadChapterBitmaps();
   FillTheoryPages();
@@ -121,10 +118,10 @@ void TTeoria_nauka_screen::ShowTheoryPage(int chapter, int page) {
   SetTextColor(dc, RGB(0, 0, 0));
   SetBkMode(dc, OPAQUE);
   SetBkColor(dc, kPageColour);
-  SelectObject(dc, PageFont);
+  SelectObject(dc, PageFont.get());
   RECT r = PageTextRect;
   DrawTextA(dc, TheoryPages[chapter][page], -1, &r, DT_WORDBREAK);
-  SelectObject(dc, ChapterTitleFont);
+  SelectObject(dc, ChapterTitleFont.get());
   r = ChapterTitleRect;
   DrawTextA(dc, Main_menu_screen->ChapterTitles[chapter - 1], -1, &r, DT_WORDBREAK);
 }

@@ -7,13 +7,14 @@
 #include <memory>
 
 #include "coach/shell/coach_screen.h"
+#include "framework/gdi.h"
+#include "shared/screen_font.h"
 
 // Where and in which fonts the page and its chapter's title are written.
 inline constexpr RECT kPageTextRect{280, 115, 780, 530};
 inline constexpr RECT kChapterTitleRect{318, 67, 640, 81};
-inline constexpr int kPageFontHeight = 14, kPageFontWeight = 400;
-inline constexpr int kChapterTitleFontHeight = 14, kChapterTitleFontWeight = 700;
-inline constexpr const char* kTheoryFontFace = "Arial";
+inline constexpr ScreenFontSpec kPageFont{14, 400, kArial};
+inline constexpr ScreenFontSpec kChapterTitleFont{14, 700, kArial};
 
 // The page store: six page slots per chapter, each a zero-terminated text.
 inline constexpr int kTheoryChapters = 18, kTheoryPageSlots = 6, kTheoryPageSize = 3000;
@@ -26,6 +27,8 @@ class TTeoria_nauka_screen : public TCoachScreen {
   int Page = 1;                                                  // 1..PageCount of the chapter
   std::unique_ptr<TBitmap> ChapterLabels[kTheoryChapters];       // "N1".."N18"
   std::unique_ptr<TBitmap> ChapterLabelsHover[kTheoryChapters];  // "1_big".."18_big"
+  GdiObject<HFONT> PageFont;
+  GdiObject<HFONT> ChapterTitleFont;
 
   void CreateScreen() override;
   void FormActivate(TObject* Sender) override;

@@ -34,7 +34,7 @@ void TTeoria_spis_screen::CreateScreen() {
   GroupHover[0] = LoadScreenBitmap("rozdzialy1do3_big");
   GroupHover[1] = LoadScreenBitmap("rozdzialy4do6_big");
   GroupHover[2] = LoadScreenBitmap("rozdzialy7do9_big");
-  GroupFont = CreateScreenFont(kGroupFontHeight, kGroupFontWeight, kGroupFontFace);
+  GroupFont = CreateScreenFont(kGroupFont);
   GroupNumberRect = kGroupNumberRect;
   for (int k = 0; k < 6; ++k) GroupTitleRects[k] = GroupTitleRect(k);
 }
@@ -76,7 +76,7 @@ void TTeoria_spis_screen::DrawChapterGroup(int g) {
   HDC dc = Canvas()->Handle();
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(0, 0, 0));
-  SelectObject(dc, GroupFont);
+  SelectObject(dc, GroupFont.get());
   RECT r = GroupNumberRect;
   DrawTextA(dc, content::GroupNumbers[g], -1, &r, DT_WORDBREAK);
   for (int k = 0; k < 6; ++k) {

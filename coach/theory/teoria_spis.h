@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "coach/shell/coach_screen.h"
+#include "framework/gdi.h"
+#include "shared/screen_font.h"
 
 // Where the group's number and titles are written, and in which font.
 inline constexpr RECT kGroupNumberRect{712, 165, 730, 185};
@@ -14,15 +16,14 @@ inline constexpr RECT kGroupNumberRect{712, 165, 730, 185};
 inline constexpr RECT GroupTitleRect(int k) {
   return {620, 230 + 43 * k, 790, 600};
 }
-inline constexpr int kGroupFontHeight = 13, kGroupFontWeight = 400;
-inline constexpr const char* kGroupFontFace = "Arial";
+inline constexpr ScreenFontSpec kGroupFont{13, 400, kArial};
 
 class TTeoria_spis_screen : public TCoachScreen {
  public:
   explicit TTeoria_spis_screen(TComponent* AOwner);
 
   std::unique_ptr<TBitmap> GroupHover[3];
-  HFONT GroupFont = nullptr;
+  GdiObject<HFONT> GroupFont;
   RECT GroupNumberRect{};
   RECT GroupTitleRects[6]{};
 

@@ -26,26 +26,25 @@ int DarkPixels(HWND w, const RECT& r) {
 }
 
 TEST(AboutTexts, EveryTextFitsItsPlaceInTheScreensFonts) {
-  HFONT credits_font = CreateScreenFont(16, 700, "Arial");
-  HFONT legal_font = CreateScreenFont(14, 700, "Arial");
+  const GdiObject<HFONT> credits_font = CreateScreenFont(kCreditsFont),
+                         legal_font = CreateScreenFont(kLegalFont);
   std::istringstream lines(CreditsText());
   std::string line;
   int count = 0;
   while (std::getline(lines, line)) {
     ++count;
-    const RECT r = testkit::TextBounds(credits_font, CreditsRect, line, DT_SINGLELINE | DT_CENTER);
+    const RECT r = testkit::TextBounds(credits_font.get(), CreditsRect, line, DT_SINGLELINE | DT_CENTER);
     EXPECT_LE(r.right - r.left, CreditsRect.right - CreditsRect.left)
         << "credits line " << count << ": " << line;
   }
   EXPECT_EQ(count, 8) << "the credits have eight lines";
   const RECT credits =
-      testkit::TextBounds(credits_font, CreditsRect, CreditsText(), DT_CENTER | DT_WORDBREAK);
+      testkit::TextBounds(credits_font.get(), CreditsRect, CreditsText(), DT_CENTER | DT_WORDBREAK);
   EXPECT_LE(credits.bottom, LinkRect.top) << "the credits end above the link";
-  const RECT legal = testkit::TextBounds(legal_font, LegalRect, content::kLegalNoticeText, DT_WORDBREAK);
+  const RECT legal =
+      testkit::TextBounds(legal_font.get(), LegalRect, content::kLegalNoticeText, DT_WORDBREAK);
   EXPECT_LE(legal.bottom, LegalRect.bottom) << "the notice fits its rectangle";
   EXPECT_LE(legal.right, LegalRect.right);
-  DeleteObject(credits_font);
-  DeleteObject(legal_font);
 }
 
 TEST_F(Coach, AboutDrawsItsTextsAgainOnActivationAndItsLinkOpensTheSiteAndMinimises) {

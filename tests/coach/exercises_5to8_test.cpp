@@ -69,17 +69,13 @@ bool Same(const Ink& shown, const Ink& want) {
 
 // Every font of these screens, made as the screens make them.
 struct Fonts {
-  HFONT description = CreateScreenFont(14, 700, "Arial");
-  HFONT chain = CreateScreenFont(cwiczenie_5::kFontHeight, cwiczenie_5::kChainWeight, "Arial");
-  HFONT target = CreateScreenFont(cwiczenie_5::kFontHeight, cwiczenie_5::kTargetWeight, "Arial");
-  HFONT word = CreateScreenFont(cwiczenie_6::kWordFontHeight, cwiczenie_6::kFontWeight, "Arial");
-  HFONT answer = CreateScreenFont(cwiczenie_6::kAnswerFontHeight, cwiczenie_6::kFontWeight, "Arial");
-  HFONT pyramid =
-      CreateScreenFont(cwiczenie_7::kFontHeight, cwiczenie_7::kFontWeight, cwiczenie_7::kFontFace);
-  HFONT column = CreateScreenFont(cwiczenie_8::kFontHeight, cwiczenie_8::kFontWeight, "Arial");
-  ~Fonts() {
-    for (HFONT f : {description, chain, target, word, answer, pyramid, column}) DeleteObject(f);
-  }
+  GdiObject<HFONT> description = CreateScreenFont(kDescriptionFont);
+  GdiObject<HFONT> chain = CreateScreenFont(cwiczenie_5::kContentFont);
+  GdiObject<HFONT> target = CreateScreenFont(cwiczenie_5::kTargetFont);
+  GdiObject<HFONT> word = CreateScreenFont(cwiczenie_6::kWordFont);
+  GdiObject<HFONT> answer = CreateScreenFont(cwiczenie_6::kAnswerFont);
+  GdiObject<HFONT> pyramid = CreateScreenFont(cwiczenie_7::kContentFont);
+  GdiObject<HFONT> column = CreateScreenFont(cwiczenie_8::kContentFont);
 };
 
 const word_columns::Tables kTables{content::Words3, content::Words5, content::Words7, content::Words9,
@@ -159,7 +155,7 @@ TEST_F(Drills, DigitChainsShowTheirTargetsAndCountOnlyTheInsertions) {
   const POINT checks[3] = {ControlOf(ex, "Sprawdz_1"), ControlOf(ex, "Sprawdz_2"),
                            ControlOf(ex, "Sprawdz_3")};
   auto count_ink = [&](int k, const std::string& text) {
-    return TextInk(fonts_.target, text, CountRects[k], DT_CENTER | DT_SINGLELINE);
+    return TextInk(fonts_.target.get(), text, CountRects[k], DT_CENTER | DT_SINGLELINE);
   };
   // Before the first Start every check shows 0.
   for (int k = 0; k < 3; ++k) {
@@ -168,13 +164,14 @@ TEST_F(Drills, DigitChainsShowTheirTargetsAndCountOnlyTheInsertions) {
   }
   auto expect_content = [&](const std::string& when) {
     for (int c = 0; c < 3; ++c) {
-      EXPECT_TRUE(ShowsInk(ex, ChainRects[c],
-                           TextInk(fonts_.chain, std::string(expected_.chains.rows[c], digit_chains::kLength),
-                                   ChainRects[c], DT_CENTER | DT_SINGLELINE)))
+      EXPECT_TRUE(
+          ShowsInk(ex, ChainRects[c],
+                   TextInk(fonts_.chain.get(), std::string(expected_.chains.rows[c], digit_chains::kLength),
+                           ChainRects[c], DT_CENTER | DT_SINGLELINE)))
           << "chain " << c + 1 << " " << when;
       EXPECT_TRUE(ShowsInk(ex, TargetRects[c],
-                           TextInk(fonts_.target, std::string(expected_.chains.targets[c], 3), TargetRects[c],
-                                   DT_CENTER | DT_SINGLELINE)))
+                           TextInk(fonts_.target.get(), std::string(expected_.chains.targets[c], 3),
+                                   TargetRects[c], DT_CENTER | DT_SINGLELINE)))
           << "target " << c + 1 << " " << when;
     }
   };
@@ -221,10 +218,10 @@ TEST_F(Drills, FlashedWordsReachTheScreenAndTheCheckListsThem) {
   const POINT kPlus = ControlOf(ex, "Plus"), kMinus = ControlOf(ex, "Minus"),
               kCheck = ControlOf(ex, "Sprawdz");
   auto exposure_ink = [&](double ms) {
-    return TextInk(fonts_.description, flashed_words::ExposureText(ms), ExposureRect,
+    return TextInk(fonts_.description.get(), flashed_words::ExposureText(ms), ExposureRect,
                    DT_CENTER | DT_WORDBREAK, &kExposureLine);
   };
-  auto answer_ink = [&] { return TextInk(fonts_.answer, expected_.Answer(), AnswerRect, DT_CENTER); };
+  auto answer_ink = [&] { return TextInk(fonts_.answer.get(), expected_.Answer(), AnswerRect, DT_CENTER); };
   EXPECT_TRUE(ShowsInk(ex, kExposureLine, exposure_ink(100)));
   Click(ex, kCheck);
   EXPECT_TRUE(Blank(ScreenInk(ex, AnswerRect))) << "the check before any Start draws nothing";
@@ -238,7 +235,8 @@ TEST_F(Drills, FlashedWordsReachTheScreenAndTheCheckListsThem) {
   ASSERT_EQ(expected_.flashed[0], expected_.flashed[2]);
   Ink words[2];
   for (int i = 0; i < 2; ++i)
-    words[i] = TextInk(fonts_.word, expected_.flashed[i], WordRect, DT_CENTER | DT_WORDBREAK, &kWordLine);
+    words[i] =
+        TextInk(fonts_.word.get(), expected_.flashed[i], WordRect, DT_CENTER | DT_WORDBREAK, &kWordLine);
   // What the screen itself shows in the word's line while the course is
   // paused, each change once and when it was seen: -1 a blank, 0 or 1 the
   // first or second word. The test owns the clock: the course's thread is
@@ -335,7 +333,7 @@ TEST_F(Drills, LetterPyramidAndWordColumns) {
   ASSERT_NE(ex, nullptr);
   const POINT kCheck = ControlOf(ex, "Sprawdz");
   auto pyramid_ink = [&](const std::string& text, const RECT& r) {
-    return TextInk(fonts_.pyramid, text, r, DT_CENTER | DT_WORDBREAK);
+    return TextInk(fonts_.pyramid.get(), text, r, DT_CENTER | DT_WORDBREAK);
   };
   Click(ex, kCheck);
   EXPECT_TRUE(ShowsInk(ex, CountRect, pyramid_ink("0", CountRect))) << "the count before Start";
@@ -359,7 +357,8 @@ TEST_F(Drills, LetterPyramidAndWordColumns) {
   auto expect_columns = [&](const std::string& when) {
     for (int c = 0; c < 4; ++c) {
       const RECT r = cwiczenie_8::ColumnRect(c);
-      EXPECT_TRUE(ShowsInk(ex, r, TextInk(fonts_.column, expected_.columns[c], r, DT_CENTER | DT_WORDBREAK)))
+      EXPECT_TRUE(
+          ShowsInk(ex, r, TextInk(fonts_.column.get(), expected_.columns[c], r, DT_CENTER | DT_WORDBREAK)))
           << "column " << c + 1 << " " << when;
     }
   };
@@ -448,14 +447,14 @@ TEST(DrillTexts, DescriptionPanelsFit) {
     const RECT instructions = frame.instructions_rect;
     const std::string text =
         std::string(content::ExerciseInstructions[n - 1]) + content::ExerciseInstructionsEnd[n - 1];
-    ExpectFits(fonts.description, exercise_frame::TitleRect, content::ExerciseTitles[n - 1], DT_WORDBREAK,
-               name + " title");
-    ExpectFits(fonts.description, exercise_frame::AimRect, content::ExerciseAims[n - 1], DT_WORDBREAK,
+    ExpectFits(fonts.description.get(), exercise_frame::TitleRect, content::ExerciseTitles[n - 1],
+               DT_WORDBREAK, name + " title");
+    ExpectFits(fonts.description.get(), exercise_frame::AimRect, content::ExerciseAims[n - 1], DT_WORDBREAK,
                name + " aim");
-    ExpectFits(fonts.description, instructions, text, DT_WORDBREAK, name + " instructions");
+    ExpectFits(fonts.description.get(), instructions, text, DT_WORDBREAK, name + " instructions");
     // Exercise 6 keeps the foot of its panel for the exposure.
     if (n == 6) {
-      EXPECT_LE(testkit::TextBounds(fonts.description, instructions, text, DT_WORDBREAK).bottom,
+      EXPECT_LE(testkit::TextBounds(fonts.description.get(), instructions, text, DT_WORDBREAK).bottom,
                 cwiczenie_6::ExposureRect.top);
     }
   }
@@ -465,10 +464,10 @@ TEST(DrillTexts, ContentFitsItsRectangles) {
   Fonts fonts;
   // The digits of Arial are all as wide: any chain of 50 is as wide as this.
   for (int c = 0; c < 3; ++c) {
-    ExpectFits(fonts.chain, cwiczenie_5::ChainRects[c], std::string(digit_chains::kLength, '0'),
+    ExpectFits(fonts.chain.get(), cwiczenie_5::ChainRects[c], std::string(digit_chains::kLength, '0'),
                DT_SINGLELINE, "chain");
-    ExpectFits(fonts.target, cwiczenie_5::TargetRects[c], "000", DT_SINGLELINE, "target");
-    ExpectFits(fonts.target, cwiczenie_5::CountRects[c], "16", DT_SINGLELINE, "count");
+    ExpectFits(fonts.target.get(), cwiczenie_5::TargetRects[c], "000", DT_SINGLELINE, "target");
+    ExpectFits(fonts.target.get(), cwiczenie_5::CountRects[c], "16", DT_SINGLELINE, "count");
   }
   // The pyramid in its widest letters keeps one line a row; the count of
   // all 119 letters fits too.
@@ -479,30 +478,31 @@ TEST(DrillTexts, ContentFitsItsRectangles) {
     for (auto& row : p.grid)
       for (char& cell : row)
         if (cell >= 'a' && cell <= 'z') cell = widest;
-    ExpectFits(fonts.pyramid, cwiczenie_7::PyramidRect, std::string(&p.grid[0][0], sizeof p.grid),
+    ExpectFits(fonts.pyramid.get(), cwiczenie_7::PyramidRect, std::string(&p.grid[0][0], sizeof p.grid),
                DT_CENTER | DT_WORDBREAK, std::string("pyramid of ") + widest);
-    ExpectFits(fonts.pyramid, cwiczenie_7::LetterRect, std::string(1, widest), DT_CENTER | DT_WORDBREAK,
+    ExpectFits(fonts.pyramid.get(), cwiczenie_7::LetterRect, std::string(1, widest), DT_CENTER | DT_WORDBREAK,
                "letter");
   }
-  ExpectFits(fonts.pyramid, cwiczenie_7::CountRect, "119", DT_CENTER | DT_WORDBREAK, "count");
+  ExpectFits(fonts.pyramid.get(), cwiczenie_7::CountRect, "119", DT_CENTER | DT_WORDBREAK, "count");
   // Exercise 6: every word on one line; the widest answer in its
   // rectangle; the blanks cover the widest word and the widest answer.
   int widest_word = 0;
   std::string widest;
   for (int i = 0; i < content::Words12Count; ++i) {
-    const int w = Width(fonts.word, content::Words12[i]);
+    const int w = Width(fonts.word.get(), content::Words12[i]);
     EXPECT_LE(w, cwiczenie_6::WordRect.right - cwiczenie_6::WordRect.left) << content::Words12[i];
     if (w > widest_word) widest_word = w;
-    if (Width(fonts.answer, content::Words12[i]) > Width(fonts.answer, widest)) widest = content::Words12[i];
+    if (Width(fonts.answer.get(), content::Words12[i]) > Width(fonts.answer.get(), widest))
+      widest = content::Words12[i];
   }
   std::string answer;
   for (int i = 0; i < 3; ++i) flashed_words::AppendToAnswer(answer, i, widest.c_str());
-  const int answer_width = Width(fonts.answer, answer);
+  const int answer_width = Width(fonts.answer.get(), answer);
   EXPECT_LE(answer_width, cwiczenie_6::AnswerRect.right - cwiczenie_6::AnswerRect.left) << answer;
-  const int blank = Width(fonts.word, cwiczenie_6::kBlank);
+  const int blank = Width(fonts.word.get(), cwiczenie_6::kBlank);
   EXPECT_GE(blank, widest_word);
   EXPECT_GE(blank, answer_width) << "the blanks that erase the answer";
-  ExpectFits(fonts.description, cwiczenie_6::ExposureRect, flashed_words::ExposureText(99999),
+  ExpectFits(fonts.description.get(), cwiczenie_6::ExposureRect, flashed_words::ExposureText(99999),
              DT_CENTER | DT_WORDBREAK, "exposure");
   // Exercise 8: a word of one piece stays within its column; a column of
   // 9 lines fits with its middle entry broken in two.
@@ -511,7 +511,7 @@ TEST(DrillTexts, ContentFitsItsRectangles) {
   for (WordTable table : tables)
     for (int i = 0; i < kTableWords; ++i)
       if (!std::strchr(table[i], ' ')) {
-        EXPECT_LE(Width(fonts.column, table[i]), cwiczenie_8::kColumnWidth) << table[i];
+        EXPECT_LE(Width(fonts.column.get(), table[i]), cwiczenie_8::kColumnWidth) << table[i];
       }
   std::string middle = content::Words12[3];  // "coraz więcej"
   middle[middle.find(' ')] = '\n';
@@ -519,7 +519,8 @@ TEST(DrillTexts, ContentFitsItsRectangles) {
                              content::Words7[0] + "\n" + content::Words9[1] + "\n" + middle + "\n" +
                              content::Words9[1] + "\n" + content::Words7[0] + "\n" + content::Words5[0] +
                              "\n" + content::Words3[0] + "\n";
-  ExpectFits(fonts.column, cwiczenie_8::ColumnRect(2), column, DT_CENTER | DT_WORDBREAK, "lower column");
+  ExpectFits(fonts.column.get(), cwiczenie_8::ColumnRect(2), column, DT_CENTER | DT_WORDBREAK,
+             "lower column");
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ TEST(PagePictures, NoPrintedPixelLiesUnderTheHintCaption) {
 // The left panel's texts fit their rectangles in the screen's font.
 TEST(PagePictures, PanelTextsFitTheirRectangles) {
   using namespace exercise_9plus;
-  HFONT font = CreateScreenFont(kFontHeight, kFontWeight, kFontFace);
+  const GdiObject<HFONT> font = CreateScreenFont(kDescriptionFont);
   for (int e = 0; e < 8; ++e) {
     const struct {
       const char* what;
@@ -145,11 +145,10 @@ TEST(PagePictures, PanelTextsFitTheirRectangles) {
                  {"aim", content::ExerciseAims[e + 8], kAimRect},
                  {"instructions", content::ExerciseInstructions[e + 8], kInstructionsRect}};
     for (const auto& p : parts) {
-      const RECT r = testkit::TextBounds(font, p.rect, p.text, DT_WORDBREAK);
+      const RECT r = testkit::TextBounds(font.get(), p.rect, p.text, DT_WORDBREAK);
       EXPECT_LE(r.bottom - r.top, p.rect.bottom - p.rect.top) << "exercise " << e + 9 << ": " << p.what;
     }
   }
-  DeleteObject(font);
 }
 
 // The course up to the exercise 9-16 screen, and the screen's pictures.

@@ -66,7 +66,7 @@ inline void Text(HDC dc, HFONT font, const char* text, int length, RECT r, UINT 
 
 // A screen font of the test process, released with its holder.
 struct Font {
-  Font(int height, int weight, const char* face) : font(CreateScreenFont(height, weight, face)) {}
+  explicit Font(const ScreenFontSpec& spec) : font(CreateScreenFont(spec)) {}
   HFONT get() const { return font.get(); }
   GdiObject<HFONT> font;
 };
@@ -137,17 +137,17 @@ class ExerciseSection : public Coach {
 // ---- the expected pictures ------------------------------------------------
 
 inline void DrawPairPyramid(HDC dc, const digit_pyramid::PairGrid& grid) {
-  Font font(22, 700, "Comic Sans MS");
+  Font font(pair_pyramid::kContentFont);
   Text(dc, font.get(), &grid[0][0], sizeof grid, pair_pyramid::ContentRect, DT_CENTER | DT_WORDBREAK);
 }
 
 inline void DrawFullPyramid(HDC dc, const digit_pyramid::FullGrid& grid) {
-  Font font(22, 700, "Comic Sans MS");
+  Font font(full_pyramid::kContentFont);
   Text(dc, font.get(), &grid[0][0], sizeof grid, full_pyramid::ContentRect, DT_CENTER | DT_WORDBREAK);
 }
 
 inline void DrawTable(HDC dc, const char (*cells)[3], int side, int left) {
-  Font font(28, 700, "Comic Sans MS");
+  Font font(schulte_screen::kCellFont);
   for (int k = 0; k < side * side; ++k)
     Text(dc, font.get(), cells[k], -1, schulte_screen::CellRect(k, side, left), DT_CENTER);
 }
@@ -158,7 +158,7 @@ inline RECT TableRect(int side, int left) {
 }
 
 inline void DrawSetInfo(HDC dc, int set) {
-  Font font(14, 400, "Arial");
+  Font font(set_chooser::kSetInfoFont);
   for (int i = 0; i < 8; ++i)
     Text(dc, font.get(), content::ExerciseTitles[8 * set + i], -1, set_chooser::NameRect(i),
          DT_CENTER | DT_WORDBREAK);
@@ -169,7 +169,7 @@ inline void DrawSetInfo(HDC dc, int set) {
 }
 
 inline void DrawExerciseInfo(HDC dc, int exercise) {
-  Font font(14, 700, "Arial");
+  Font font(exercise_menu::kInfoFont);
   Text(dc, font.get(), content::ExerciseTitles[exercise - 1], -1, exercise_menu::TitleRect, DT_WORDBREAK);
   Text(dc, font.get(), content::ExerciseAims[exercise - 1], -1, exercise_menu::AimRect, DT_WORDBREAK);
   Text(dc, font.get(), content::ExerciseInstructions[exercise - 1], -1, exercise_menu::InstructionsRect,
@@ -181,7 +181,7 @@ inline void DrawBitmap(HDC dc, TBitmap& b, POINT at) {
 }
 
 inline void DrawDescription(HDC dc, int n) {
-  Font font(14, 700, "Arial");
+  Font font(kDescriptionFont);
   const std::string instructions =
       std::string(content::ExerciseInstructions[n - 1]) + content::ExerciseInstructionsEnd[n - 1];
   Text(dc, font.get(), content::ExerciseTitles[n - 1], -1, exercise_frame::TitleRect, DT_WORDBREAK);
@@ -191,7 +191,7 @@ inline void DrawDescription(HDC dc, int n) {
 
 // The stopwatch's display as the screen draws it.
 inline void DrawStopwatch(HDC dc, const char* text) {
-  Font font(36, 700, "Comic Sans MS");
+  Font font(schulte_screen::kStopwatchFont);
   SetBkColor(dc, kPageColour);
   SetTextColor(dc, schulte_screen::StopwatchColour);
   ScopedSelect select(dc, font.get());

@@ -692,7 +692,7 @@ void ExpectFits(HFONT font, const RECT& rect, const std::string& text, UINT form
 }
 
 TEST(ExerciseTexts, DescriptionPanelsOfTheExerciseScreensFit) {
-  Font font(14, 700, "Arial");
+  Font font(kDescriptionFont);
   for (int n = 1; n <= 4; ++n) {
     const std::string name = "exercise " + std::to_string(n);
     ExpectFits(font.get(), exercise_frame::TitleRect, content::ExerciseTitles[n - 1], DT_WORDBREAK,
@@ -706,26 +706,27 @@ TEST(ExerciseTexts, DescriptionPanelsOfTheExerciseScreensFit) {
 }
 
 TEST(ExerciseTexts, TheMenusInfoPanelsAndTheChoosersPanelFit) {
-  Font bold(14, 700, "Arial"), plain(14, 400, "Arial");
+  Font info(exercise_menu::kInfoFont), set_info(set_chooser::kSetInfoFont);
   for (int n = 1; n <= 16; ++n) {
     const std::string name = "exercise " + std::to_string(n);
-    ExpectFits(bold.get(), exercise_menu::TitleRect, content::ExerciseTitles[n - 1], DT_WORDBREAK,
+    ExpectFits(info.get(), exercise_menu::TitleRect, content::ExerciseTitles[n - 1], DT_WORDBREAK,
                name + " title");
-    ExpectFits(bold.get(), exercise_menu::AimRect, content::ExerciseAims[n - 1], DT_WORDBREAK, name + " aim");
-    ExpectFits(bold.get(), exercise_menu::InstructionsRect, content::ExerciseInstructions[n - 1],
+    ExpectFits(info.get(), exercise_menu::AimRect, content::ExerciseAims[n - 1], DT_WORDBREAK, name + " aim");
+    ExpectFits(info.get(), exercise_menu::InstructionsRect, content::ExerciseInstructions[n - 1],
                DT_WORDBREAK, name + " instructions");
-    ExpectFits(plain.get(), set_chooser::NameRect((n - 1) % 8), content::ExerciseTitles[n - 1],
+    ExpectFits(set_info.get(), set_chooser::NameRect((n - 1) % 8), content::ExerciseTitles[n - 1],
                DT_CENTER | DT_WORDBREAK, name + " name in its set");
   }
   for (int j = 0; j < 10; ++j)
-    ExpectFits(plain.get(), set_chooser::LineRect(j % 5), content::SetDescriptionLines[j], DT_WORDBREAK,
+    ExpectFits(set_info.get(), set_chooser::LineRect(j % 5), content::SetDescriptionLines[j], DT_WORDBREAK,
                "set description line " + std::to_string(j + 1));
   for (const char* number : content::SetNumbers)
-    ExpectFits(plain.get(), set_chooser::NumberRect, number, DT_CENTER | DT_WORDBREAK, "set number");
+    ExpectFits(set_info.get(), set_chooser::NumberRect, number, DT_CENTER | DT_WORDBREAK, "set number");
 }
 
 TEST(ExerciseTexts, PyramidsTablesAndStopwatchFitWithTheirWidestDigits) {
-  Font pyramid(22, 700, "Comic Sans MS"), cell(28, 700, "Comic Sans MS"), stopwatch(36, 700, "Comic Sans MS");
+  Font pair_font(pair_pyramid::kContentFont), full_font(full_pyramid::kContentFont),
+      cell(schulte_screen::kCellFont), stopwatch(schulte_screen::kStopwatchFont);
   for (char d = '0'; d <= '9'; ++d) {
     // Every cell that holds a digit holds this one.
     CourseRandom random;
@@ -743,13 +744,13 @@ TEST(ExerciseTexts, PyramidsTablesAndStopwatchFitWithTheirWidestDigits) {
     // Each line of a fitting pyramid stays one line: its height is the
     // number of rows.
     const std::string digit(1, d);
-    ExpectFits(pyramid.get(), pair_pyramid::ContentRect, std::string(&pair[0][0], sizeof pair),
+    ExpectFits(pair_font.get(), pair_pyramid::ContentRect, std::string(&pair[0][0], sizeof pair),
                DT_CENTER | DT_WORDBREAK, "pair pyramid of " + digit);
-    ExpectFits(pyramid.get(), full_pyramid::ContentRect, std::string(&full[0][0], sizeof full),
+    ExpectFits(full_font.get(), full_pyramid::ContentRect, std::string(&full[0][0], sizeof full),
                DT_CENTER | DT_WORDBREAK, "full pyramid of " + digit);
     const RECT one = {0, 0, 1000, 1000};
-    const RECT line = testkit::TextBounds(pyramid.get(), one, "0", 0);
-    const RECT all = testkit::TextBounds(pyramid.get(), pair_pyramid::ContentRect,
+    const RECT line = testkit::TextBounds(pair_font.get(), one, "0", 0);
+    const RECT all = testkit::TextBounds(pair_font.get(), pair_pyramid::ContentRect,
                                          std::string(&pair[0][0], sizeof pair), DT_CENTER | DT_WORDBREAK);
     EXPECT_EQ(all.bottom - all.top, digit_pyramid::kPairRows * (line.bottom - line.top)) << digit;
     ExpectFits(cell.get(), schulte_screen::CellRect(0, 6, schulte_table::kLeft6), digit + digit, DT_CENTER,

@@ -54,12 +54,12 @@ class Theory : public Coach {
  protected:
   void SetUp() override {
     Coach::SetUp();
-    page_font_ = CreateScreenFont(kPageFontHeight, kPageFontWeight, kTheoryFontFace);
-    title_font_ = CreateScreenFont(kChapterTitleFontHeight, kChapterTitleFontWeight, kTheoryFontFace);
-    group_font_ = CreateScreenFont(kGroupFontHeight, kGroupFontWeight, kGroupFontFace);
+    page_font_ = CreateScreenFont(kPageFont);
+    title_font_ = CreateScreenFont(kChapterTitleFont);
+    group_font_ = CreateScreenFont(kGroupFont);
   }
   void TearDown() override {
-    for (HFONT f : {page_font_, title_font_, group_font_}) DeleteObject(f);
+    for (GdiObject<HFONT>* f : {&page_font_, &title_font_, &group_font_}) f->Reset();
     Coach::TearDown();
   }
   HWND OpenContents() {
@@ -78,9 +78,10 @@ class Theory : public Coach {
                          kPageTextRect.bottom + 1},
         title_area = kChapterTitleRect;
     const auto before = testkit::Capture(reader);
-    DrawOn(reader, page_font_, kPageTextRect, content::TheoryPageTexts[chapter - 1][page - 1], DT_WORDBREAK,
+    DrawOn(reader, page_font_.get(), kPageTextRect, content::TheoryPageTexts[chapter - 1][page - 1],
+           DT_WORDBREAK, true);
+    DrawOn(reader, title_font_.get(), kChapterTitleRect, content::ChapterTitles[chapter - 1], DT_WORDBREAK,
            true);
-    DrawOn(reader, title_font_, kChapterTitleRect, content::ChapterTitles[chapter - 1], DT_WORDBREAK, true);
     const auto after = testkit::Capture(reader);
     return SameRegion(before, after, page_area) && SameRegion(before, after, title_area);
   }
@@ -115,7 +116,7 @@ class Theory : public Coach {
   static POINT Button(int n) { return Centre(kReader, ("Punkt" + std::to_string(n)).c_str()); }
   static POINT LabelSpot(int n) { return Centre(kReader, ("Image" + std::to_string(n + 1)).c_str()); }
 
-  HFONT page_font_ = nullptr, title_font_ = nullptr, group_font_ = nullptr;
+  GdiObject<HFONT> page_font_, title_font_, group_font_;
   CoachPicture wstecz_{"Teoria_wstecz"}, dalej_{"Teoria_dalej"};
 };
 
@@ -174,12 +175,12 @@ TEST_F(Theory, ContentsLightTheGroupUnderThePointerAndWriteItsTitles) {
   ASSERT_TRUE(testkit::AwaitIdle(contents));
   const auto group3 = testkit::Capture(contents);
   EXPECT_TRUE(SameRegion(group3_after_1, group3, titles)) << "no title of group 1 under group 3's";
-  DrawOn(contents, group_font_, kGroupNumberRect, "3", DT_WORDBREAK, false);
+  DrawOn(contents, group_font_.get(), kGroupNumberRect, "3", DT_WORDBREAK, false);
   for (int k = 0; k < 6; ++k)
-    DrawOn(contents, group_font_, GroupTitleRect(k), content::GroupTitles[12 + k], DT_WORDBREAK, false);
+    DrawOn(contents, group_font_.get(), GroupTitleRect(k), content::GroupTitles[12 + k], DT_WORDBREAK, false);
   EXPECT_TRUE(SameRegion(testkit::Capture(contents), group3, titles)) << "group 3's number and titles";
-  DrawOn(contents, group_font_, GroupTitleRect(5), "PODSUMOWANIE & BIBLIOGRAFIA", DT_WORDBREAK | DT_NOPREFIX,
-         false);
+  DrawOn(contents, group_font_.get(), GroupTitleRect(5), "PODSUMOWANIE & BIBLIOGRAFIA",
+         DT_WORDBREAK | DT_NOPREFIX, false);
   EXPECT_FALSE(SameRegion(testkit::Capture(contents), group3, titles)) << "the \"&\" is not drawn";
 
   // A click on a label does what a click on its icon does: group 2 opens

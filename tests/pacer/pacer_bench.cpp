@@ -29,7 +29,7 @@ bool ClickOn(const char* control) {
 
 // Whether the speed display of the window's picture shows the number.
 bool SpeedIs(const testkit::Pixels& shown, int n) {
-  static HFONT font = CreateScreenFont(18, 700, "Arial");
+  static const GdiObject<HFONT> font = CreateScreenFont(pacer_layout::kLabelFont);
   const RECT r = pacer_layout::SpeedRect;
   const int width = r.right - r.left, height = r.bottom - r.top;
   HDC screen = GetDC(nullptr);
@@ -42,7 +42,7 @@ bool SpeedIs(const testkit::Pixels& shown, int n) {
   FillRect(dc, &all, none.get());
   SetTextColor(dc, RGB(255, 255, 255));
   SetBkColor(dc, RGB(0, 0, 0));
-  ScopedSelect sel(dc, font);
+  ScopedSelect sel(dc, font.get());
   const std::string text = "   " + std::to_string(n) + "   ";
   DrawTextA(dc, text.c_str(), -1, &all, DT_CENTER | DT_WORDBREAK);
   const auto px = testkit::Capture(want);

@@ -201,8 +201,8 @@ class Pacer : public ::testing::Test {
     return true;
   }
   bool ProgressShows(int percent) const {
-    static HFONT font = CreateScreenFont(16, 700, "Arial");
-    return Shows(pacer_layout::ProgressRect, font, "    " + std::to_string(percent) + " %    ",
+    static const GdiObject<HFONT> font = CreateScreenFont(pacer_layout::kProgressFont);
+    return Shows(pacer_layout::ProgressRect, font.get(), "    " + std::to_string(percent) + " %    ",
                  DT_CENTER | DT_WORDBREAK);
   }
   // The percentage that the progress display shows, or -1.
@@ -217,8 +217,8 @@ class Pacer : public ::testing::Test {
                                [&] { return std::to_string(ShownProgress()) + " %"; }, timeout_ms);
   }
   bool SpeedShows(int wpm) const {
-    static HFONT font = CreateScreenFont(18, 700, "Arial");
-    return Shows(pacer_layout::SpeedRect, font, "   " + std::to_string(wpm) + "   ",
+    static const GdiObject<HFONT> font = CreateScreenFont(pacer_layout::kLabelFont);
+    return Shows(pacer_layout::SpeedRect, font.get(), "   " + std::to_string(wpm) + "   ",
                  DT_CENTER | DT_WORDBREAK);
   }
   // The speed display shows the words a minute, once it has drawn them.

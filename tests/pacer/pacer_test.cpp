@@ -62,7 +62,9 @@ void WriteSparse(const std::string& path, uint64_t size,
 }  // namespace
 
 TEST(PacerTexts, EveryCaptionAndLabelFitsItsRectangle) {
-  HFONT caption = CreateScreenFont(14, 400, "Arial"), label = CreateScreenFont(18, 700, "Arial");
+  const GdiObject<HFONT> caption_font = CreateScreenFont(pacer_layout::kCaptionFont),
+                         label_font = CreateScreenFont(pacer_layout::kLabelFont);
+  const HFONT caption = caption_font.get(), label = label_font.get();
   auto fits = [](HFONT font, const RECT& r, const char* text, UINT format) {
     const RECT b = testkit::TextBounds(font, r, text, format);
     return b.right <= r.right && b.bottom <= r.bottom;
@@ -478,7 +480,8 @@ TEST_F(Pacer, ShowsTheTextOfUtf8AndUtf16FilesWhateverTheirNames) {
       // Control characters part words like blanks.
       {"UTF-8 with control characters", L"pacer_controls.txt", controls},
   };
-  HFONT font = CreateScreenFont(22, 400, "Arial");
+  // The medium size, the one chosen at the start.
+  const GdiObject<HFONT> font = CreateScreenFont(pacer_layout::kTextFonts[1]);
   ChooseOption(PanelTab::Schemat, 1);
   for (const auto& c : cases) {
     WideTempFile file(c.name, c.bytes);
@@ -486,7 +489,8 @@ TEST_F(Pacer, ShowsTheTextOfUtf8AndUtf16FilesWhateverTheirNames) {
     Play();
     EXPECT_TRUE(testkit::Eventually(
         [&] {
-          return Shows(pacer_layout::Scheme1Rect, font, kPolishLine, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+          return Shows(pacer_layout::Scheme1Rect, font.get(), kPolishLine,
+                       DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
         },
         std::string(c.what) + ": the Polish line"));
     if (&c == &cases[0]) Save("pacer_utf8.png");
@@ -507,11 +511,11 @@ TEST_F(Pacer, TheLastPartialLineIsShownBeforeTheEnd) {
   Pause();
   for (int i = 0; i < 4; ++i) SlowDownMost();
   Play();
-  HFONT font = CreateScreenFont(22, 400, "Arial");
+  const GdiObject<HFONT> font = CreateScreenFont(pacer_layout::kTextFonts[1]);
   const UINT format = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
   EXPECT_TRUE(testkit::Eventually(
       [&] {
-        return Shows(pacer_layout::Scheme1Rect, font,
+        return Shows(pacer_layout::Scheme1Rect, font.get(),
                      "zaj\xea"
                      "cia. ",
                      format);
@@ -526,14 +530,15 @@ TEST_F(Pacer, LongLinesStayInsideTheReadingAreaAndItsFrame) {
   // Lines of the longest option in the large font, 600 to 634 pixels wide:
   // one line in scheme 1, as wide as the reading area is on each side of its
   // centre; scheme 3 breaks a long word into pieces that fit its rows.
-  HFONT large = CreateScreenFont(26, 400, "Arial");
+  const GdiObject<HFONT> large = CreateScreenFont(pacer_layout::kTextFonts[2]);
   std::string wide;
   for (size_t letters = 3; letters < 12 && wide.empty(); ++letters)
     for (size_t small = 0; small < 8 && wide.empty(); ++small) {
       const std::string word = std::string(letters, 'W') + std::string(small, 'e');
       std::string line;
       while (line.size() < 28) line += word + " ";  // as the line builder closes it
-      const RECT b = testkit::TextBounds(large, RECT{0, 0, 2000, 100}, line, DT_SINGLELINE | DT_NOPREFIX);
+      const RECT b =
+          testkit::TextBounds(large.get(), RECT{0, 0, 2000, 100}, line, DT_SINGLELINE | DT_NOPREFIX);
       if (b.right - b.left > 600 && b.right - b.left < 634)
         for (int i = 0; i < 100; ++i) wide += line;
     }

@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: textfit <height> <weight> <face> <left> <top> <right> <bottom> <file>...\n");
     return 2;
   }
-  HFONT font = CreateScreenFont(std::atoi(argv[1]), std::atoi(argv[2]), argv[3]);
+  const GdiObject<HFONT> owned_font = CreateScreenFont({std::atoi(argv[1]), std::atoi(argv[2]), argv[3]});
+  const HFONT font = owned_font.get();
   const RECT rect{std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]), std::atoi(argv[7])};
   int status = 0;
   for (int i = 8; i < argc; ++i) {
