@@ -10,10 +10,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdint>
 #include <cstring>
-#include <optional>
 #include <thread>
+
+#include "framework/input_receipt.h"
 
 namespace {
 
@@ -356,65 +356,45 @@ TEST_F(Exercises, MinimisingAndRestoringReturnsToEachScreenOfTheSection) {
   }
 }
 
-// A fingerprint of a picture's rectangle: two pictures with the same one
-// show the same there.
-uint64_t Fingerprint(const testkit::Pixels& px, const RECT& r) {
-  uint64_t h = 1469598103934665603ull;
-  for (int y = r.top; y < r.bottom; ++y)
-    for (int x = r.left; x < r.right; ++x) h = (h ^ px.at(x, y)) * 1099511628211ull;
-  return h;
-}
-
-// What the X screen showed of `w` while its thread held still: watched by a
-// second thread from before `show` (the click that shows the screen). A
-// picture counts only when the screen did not answer before it was taken
-// nor once it was. The thread holds still also while it makes the screen,
-// before it draws and pauses, and a loaded machine may let the watcher see
-// only that part: so the fingerprints of every such picture are kept, and
-// the screen passes when one of them is the finished screen's. The watch
-// ends once the screen has been shown and answering for a second on end.
-struct StillPictures {
-  std::vector<uint64_t> fingerprints;
-  std::optional<testkit::Pixels> last;  // for a look when none matches
-};
-StillPictures PicturesWhileStill(HWND w, const RECT& r, const std::function<void()>& show) {
-  StillPictures seen;
-  std::atomic<bool> watching{false};
-  std::thread watcher([&] {
-    auto answers = [&] {
-      DWORD_PTR result = 0;
-      return SendMessageTimeoutA(w, WM_NULL, 0, 0, SMTO_NORMAL, 20, &result) != 0;
-    };
-    watching = true;
-    const DWORD start = GetTickCount();
-    DWORD answering_since = 0;  // shown and answering from then on; 0: not so
-    while (GetTickCount() - start < 20000) {
-      if (!IsWindowVisible(w)) {
-        Sleep(1);
-        continue;
-      }
-      if (answers()) {
-        if (!answering_since) answering_since = GetTickCount();
-        if (GetTickCount() - answering_since >= 1000) break;
-        Sleep(1);
-        continue;
-      }
-      answering_since = 0;
-      auto picture = testkit::CaptureScreenOf(w);
-      if (answers()) continue;
-      seen.fingerprints.push_back(Fingerprint(picture, r));
-      seen.last = std::move(picture);
+// What the X screen shows of `w` while the course handles the click at
+// `click` on `from` that shows it (the screen pauses before the handler
+// ends). The test owns the clock: the course's thread is held while the
+// test looks and between its looks, and goes on only for a moment after
+// each, so that the handler, its pause included, cannot end between two
+// looks however slowly this side looks (the pause runs out meanwhile, as
+// it would). A look counts from when the screen is shown until the course
+// has come back to its queue, the handler over. The pointer stands at the
+// click's point before: the click itself moves nothing, so that no report
+// of a move comes in after the handler.
+std::vector<testkit::Pixels> PicturesDuringTheClick(HWND w, HWND from, POINT click) {
+  std::vector<testkit::Pixels> seen;
+  if (!testkit::MoveMouse(from, click)) return seen;
+  DWORD pid = 0;
+  HANDLE course = OpenThread(THREAD_SUSPEND_RESUME, FALSE, GetWindowThreadProcessId(w, &pid));
+  if (!course) return seen;
+  testkit::SendClick(from, click);
+  SuspendThread(course);
+  const DWORD start = GetTickCount();
+  while (GetTickCount() - start < 30000) {
+    const auto receipt = input_receipt::Read(pid);
+    const bool handling = receipt && receipt->taken != receipt->handled;
+    if (IsWindowVisible(w)) {
+      if (!handling) break;
+      seen.push_back(testkit::CaptureScreenOf(w));
     }
-  });
-  while (!watching) Sleep(1);  // a new thread may start late on a loaded machine
-  show();
-  watcher.join();
+    ResumeThread(course);
+    Sleep(1);
+    SuspendThread(course);
+  }
+  ResumeThread(course);
+  CloseHandle(course);
   return seen;
 }
 
 // The half-second pauses show what was drawn before them: a screenshot of
-// the X screen, taken from this process while the course holds still,
-// shows the screen as it is once the pause is over.
+// the X screen, taken from this process while the course holds still in
+// the handler that shows the screen, shows the screen as it is once the
+// pause is over.
 TEST_F(Exercises, WhatIsDrawnBeforeAPauseIsOnTheScreenDuringIt) {
   struct Case {
     const char* screen;
@@ -426,25 +406,22 @@ TEST_F(Exercises, WhatIsDrawnBeforeAPauseIsOnTheScreenDuringIt) {
     // Every screen exists, hidden, from start-up: it is watched from the click on.
     HWND w = coach_->FindWindow("LumetraForm", c.screen, true);
     ASSERT_NE(w, nullptr) << c.screen;
-    const StillPictures seen = PicturesWhileStill(w, kWhole, [&] {
-      testkit::Click(from, c.click);
-      testkit::MoveMouse(from, kBackground);  // no hover once the pause is over
-    });
+    const auto seen = PicturesDuringTheClick(w, from, c.click);
     ASSERT_TRUE(testkit::RunUntil([&] { return Shows(c.screen); }, 10000)) << c.screen;
-    ASSERT_TRUE(testkit::AwaitIdle(w));
+    ASSERT_TRUE(testkit::MoveMouse(w, kBackground));  // no hover once the pause is over
     testkit::Pixels after;
     ASSERT_TRUE(testkit::Eventually(
         [&] { return Differences(after = testkit::CaptureScreenOf(w), testkit::Capture(w), kWhole) == 0; },
         "the screen shows the window there"));
-    const uint64_t finished = Fingerprint(after, kWhole);
-    if (seen.last) testkit::SavePng(*seen.last, testkit::ExeDir() + "coach_pause_" + c.screen + ".png");
-    EXPECT_NE(std::find(seen.fingerprints.begin(), seen.fingerprints.end(), finished),
-              seen.fingerprints.end())
-        << c.screen << ": what was drawn before the pause is not on the screen during it; "
-        << seen.fingerprints.size() << " pictures while it held still"
-        << (seen.last ? ", the last with " + std::to_string(Differences(*seen.last, after, kWhole)) +
-                            " pixels stale"
-                      : std::string());
+    if (!seen.empty()) testkit::SavePng(seen.back(), testkit::ExeDir() + "coach_pause_" + c.screen + ".png");
+    EXPECT_TRUE(
+        std::any_of(seen.begin(), seen.end(),
+                    [&](const testkit::Pixels& look) { return Differences(look, after, kWhole) == 0; }))
+        << c.screen << ": what was drawn before the pause is not on the screen during it; " << seen.size()
+        << " looks while the course showed it"
+        << (seen.empty() ? std::string()
+                         : ", the last with " + std::to_string(Differences(seen.back(), after, kWhole)) +
+                               " pixels stale");
     from = w;
   }
 }
