@@ -391,10 +391,20 @@ std::vector<testkit::Pixels> PicturesDuringTheClick(HWND w, HWND from, POINT cli
   return seen;
 }
 
+// Black pixels in the clock's corner: the digits of the time; the bar
+// under them has none.
+int ClockDigitPixels(const testkit::Pixels& px) {
+  int n = 0;
+  for (int y = ClockRect.top; y < ClockRect.bottom; ++y)
+    for (int x = ClockRect.left; x < ClockRect.right; ++x) n += px.at(x, y) == RGB(0, 0, 0);
+  return n;
+}
+
 // The half-second pauses show what was drawn before them: a screenshot of
 // the X screen, taken from this process while the course holds still in
 // the handler that shows the screen, shows the screen as it is once the
-// pause is over.
+// pause is over, and the clock, drawn last before the pause (its time
+// goes on meanwhile, so it is looked at for digits).
 TEST_F(Exercises, WhatIsDrawnBeforeAPauseIsOnTheScreenDuringIt) {
   struct Case {
     const char* screen;
@@ -413,15 +423,18 @@ TEST_F(Exercises, WhatIsDrawnBeforeAPauseIsOnTheScreenDuringIt) {
     ASSERT_TRUE(testkit::Eventually(
         [&] { return Differences(after = testkit::CaptureScreenOf(w), testkit::Capture(w), kWhole) == 0; },
         "the screen shows the window there"));
+    ASSERT_GT(ClockDigitPixels(after), 0) << c.screen << ": the clock shows a time once the pause is over";
     if (!seen.empty()) testkit::SavePng(seen.back(), testkit::ExeDir() + "coach_pause_" + c.screen + ".png");
-    EXPECT_TRUE(
-        std::any_of(seen.begin(), seen.end(),
-                    [&](const testkit::Pixels& look) { return Differences(look, after, kWhole) == 0; }))
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(),
+                            [&](const testkit::Pixels& look) {
+                              return Differences(look, after, kWhole) == 0 && ClockDigitPixels(look) > 0;
+                            }))
         << c.screen << ": what was drawn before the pause is not on the screen during it; " << seen.size()
         << " looks while the course showed it"
         << (seen.empty() ? std::string()
                          : ", the last with " + std::to_string(Differences(seen.back(), after, kWhole)) +
-                               " pixels stale");
+                               " pixels stale and " + std::to_string(ClockDigitPixels(seen.back())) +
+                               " of the clock's digits");
     from = w;
   }
 }
