@@ -25,6 +25,13 @@ int DarkPixels(HWND w, const RECT& r) {
   return n;
 }
 
+// Waits until a text is drawn in the rectangle: many dark pixels there.
+::testing::AssertionResult Inked(HWND w, const RECT& r) {
+  int dark = 0;
+  return testkit::Eventually([&] { return (dark = DarkPixels(w, r)) > 300; }, "a text is drawn",
+                             [&] { return std::to_string(dark) + " dark pixels"; });
+}
+
 TEST(AboutTexts, EveryTextFitsItsPlaceInTheScreensFonts) {
   const GdiObject<HFONT> credits_font = CreateScreenFont(kCreditsFont),
                          legal_font = CreateScreenFont(kLegalFont);
@@ -52,10 +59,8 @@ TEST_F(Coach, AboutDrawsItsTextsAgainOnActivationAndItsLinkOpensTheSiteAndMinimi
   ClickControl(menu_, "Image4");  // the About label
   ASSERT_TRUE(WaitFor("About_screen"));
   HWND about = Window("About_screen");
-  EXPECT_TRUE(testkit::RunUntil([&] { return DarkPixels(about, CreditsRect) > 300; }, 10000))
-      << "the credits are drawn";
-  EXPECT_TRUE(testkit::RunUntil([&] { return DarkPixels(about, LegalRect) > 300; }, 10000))
-      << "the notice is drawn";
+  EXPECT_TRUE(Inked(about, CreditsRect)) << "the credits are drawn";
+  EXPECT_TRUE(Inked(about, LegalRect)) << "the notice is drawn";
   testkit::SavePng(about, testkit::ExeDir() + "about_screen.png");
 
   // A mark on the screen goes when another window takes the focus and gives
@@ -68,20 +73,23 @@ TEST_F(Coach, AboutDrawsItsTextsAgainOnActivationAndItsLinkOpensTheSiteAndMinimi
   ReleaseDC(about, dc);
   HWND other = CreateWindowExA(0, "STATIC", "other", WS_POPUP | WS_VISIBLE, 0, 0, 60, 60, nullptr, nullptr,
                                nullptr, nullptr);
-  SetForegroundWindow(other);
-  testkit::RunFor(300);
-  SetForegroundWindow(about);
-  testkit::RunFor(300);
-  testkit::AwaitIdle(about);
+  for (HWND w : {other, about}) {
+    SetForegroundWindow(w);
+    ASSERT_TRUE(testkit::Eventually([&] { return GetForegroundWindow() == w; }, "the focus moves"));
+    ASSERT_TRUE(testkit::AwaitIdle(about));
+  }
   DestroyWindow(other);
-  EXPECT_TRUE(testkit::RunUntil([&] { return testkit::PixelAt(about, 560, 347) != RGB(0, 0, 0); }))
-      << "the screen was painted afresh";
-  EXPECT_EQ(DarkPixels(about, CreditsRect), credits) << "and the credits drawn again";
+  EXPECT_TRUE(testkit::Eventually([&] { return testkit::PixelAt(about, 560, 347) != RGB(0, 0, 0); },
+                                  "the screen was painted afresh"));
+  int dark = 0;
+  EXPECT_TRUE(testkit::Eventually(
+      [&] { return (dark = DarkPixels(about, CreditsRect)) == credits; }, "and the credits drawn again",
+      [&] { return std::to_string(dark) + " dark pixels, not " + std::to_string(credits); }));
 
   testkit::PressKey(about, VK_ESCAPE);
   testkit::PressKey(about, VK_RETURN);
-  testkit::RunFor(300);
-  EXPECT_TRUE(Shows("About_screen")) << "keys do nothing";
+  EXPECT_TRUE(testkit::Steadily(
+      about, [&] { return Shows("About_screen"); }, "keys do nothing"));
 
   ClickControl(about, "Back");
   ASSERT_TRUE(testkit::RunUntil([&] { return !Shows("About_screen"); })) << "Back leaves for the menu";
@@ -99,8 +107,7 @@ TEST_F(Coach, AboutDrawsItsTextsAgainOnActivationAndItsLinkOpensTheSiteAndMinimi
   Restore();
   ASSERT_TRUE(WaitFor("About_screen")) << "restoring shows the About screen again";
   EXPECT_EQ(ScreenWidth(), 800);
-  EXPECT_TRUE(testkit::RunUntil([&] { return DarkPixels(Window("About_screen"), CreditsRect) > 300; }, 10000))
-      << "the credits are drawn again";
+  EXPECT_TRUE(Inked(Window("About_screen"), CreditsRect)) << "the credits are drawn again";
   ClickControl(Window("About_screen"), "Zamknij");
   EXPECT_EQ(coach_->WaitForExit(10000), 0);
 }

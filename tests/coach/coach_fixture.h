@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -70,7 +71,11 @@ class Coach : public ::testing::Test {
     ASSERT_TRUE(coach_->Running());
     splash_seen_ = testkit::RunUntil([&] { return Window("Intro") != nullptr; }, 20000);
     ASSERT_TRUE(
-        testkit::RunUntil([&] { return (menu_ = Window("-")) != nullptr && ScreenWidth() == 800; }, 30000));
+        testkit::RunUntil([&] { return (menu_ = Window("-")) != nullptr && ScreenWidth() == 800; }, 30000))
+        << "the menu at 800x600: splash seen " << splash_seen_ << ", menu " << (menu_ != nullptr)
+        << ", hidden menu " << (coach_->FindWindow("LumetraForm", "-", true) != nullptr) << ", width "
+        << ScreenWidth() << ", running " << coach_->Running() << ", messages \"" << coach_->Messages()
+        << "\"";
     ASSERT_TRUE(Drawn(menu_));
   }
   // The program a test starts: the course as it is built.
@@ -87,27 +92,48 @@ class Coach : public ::testing::Test {
   static bool Drawn(HWND w) { return testkit::AwaitIdle(w); }
   // Moves the pointer to p and waits until the screen shows what the move
   // draws.
-  bool Hover(HWND w, POINT p, const std::function<bool()>& shown) {
-    return testkit::MoveMouse(w, p) && testkit::RunUntil(shown, testkit::kCheckTimeoutMs);
+  ::testing::AssertionResult Hover(HWND w, POINT p, const std::function<bool()>& shown,
+                                   const std::string& what = "the screen shows what the move draws") {
+    if (!testkit::MoveMouse(w, p)) return ::testing::AssertionFailure() << "the move was not handled";
+    return testkit::Eventually(shown, what);
   }
-  // Paints a black mark into w from outside, moves the pointer through
-  // `moves` (all within one hover) and gives the screen time to answer: true
-  // while the mark stays, that is, nothing was drawn again. A loaded system
-  // may hand a move on late, so that the screen sees the pointer leave and
-  // come back and rightly draws again: such a round is made again, three
-  // rounds at most, which a screen that draws again on every move fails.
-  bool KeepsMark(HWND w, POINT mark, std::initializer_list<POINT> moves) {
-    for (int round = 0; round < 3; ++round) {
-      HDC dc = GetDC(w);
-      const RECT r{mark.x, mark.y, mark.x + 4, mark.y + 4};
-      FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-      GdiFlush();
-      ReleaseDC(w, dc);
-      for (POINT p : moves) testkit::MoveMouse(w, p.x, p.y);
-      testkit::RunFor(200);  // on purpose: a screen that draws again does so by then
-      if (testkit::PixelAt(w, mark.x + 1, mark.y + 1) == RGB(0, 0, 0)) return true;
+  // Paints a black mark into w from outside and moves the pointer through
+  // `moves` (all within one hover): the mark stays, that is, nothing was
+  // drawn again over it.
+  ::testing::AssertionResult KeepsMark(HWND w, POINT mark, std::initializer_list<POINT> moves) {
+    HDC dc = GetDC(w);
+    const RECT r{mark.x, mark.y, mark.x + 4, mark.y + 4};
+    FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    GdiFlush();
+    ReleaseDC(w, dc);
+    for (POINT p : moves)
+      if (!testkit::MoveMouse(w, p)) return ::testing::AssertionFailure() << "a move was not handled";
+    COLORREF seen = 0;
+    return testkit::Steadily(
+        w, [&] { return (seen = testkit::PixelAt(w, mark.x + 1, mark.y + 1)) == RGB(0, 0, 0); },
+        "the mark stays", [&] { return "the pixel is " + Hex(seen); });
+  }
+  static std::string Hex(COLORREF c) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%06lX", static_cast<unsigned long>(c));
+    return text;
+  }
+  // Minimises the course with the shown screen's Minimalizuj and restores
+  // it: the screen shown again, or null (a failure of the test).
+  HWND MinimiseAndRestore(HWND w) {
+    char caption[128] = {};
+    GetWindowTextA(w, caption, sizeof caption);
+    ClickControl(w, "Minimalizuj");
+    if (!testkit::RunUntil([&] { return ScreenWidth() == 1024 && !Shows(caption); })) {
+      ADD_FAILURE() << caption << " is not minimised; width " << ScreenWidth();
+      return nullptr;
     }
-    return false;
+    Restore();
+    if (!WaitFor(caption)) {
+      ADD_FAILURE() << caption << " is not shown again; width " << ScreenWidth();
+      return nullptr;
+    }
+    return Window(caption);
   }
   // A click; what it does is waited for by the test (the input is handled
   // in order, so a click after it acts on what this one made).

@@ -23,7 +23,8 @@ bool SamePictureButTheClock(const testkit::Pixels& a, const testkit::Pixels& b) 
 
 TEST_F(Coach, StartsAfterItsSplashAt800x600AndClosesWithCodeZero) {
   EXPECT_TRUE(splash_seen_) << "the splash is shown while the screens are made";
-  EXPECT_FALSE(Shows("Intro")) << "and gone once the menu is there";
+  EXPECT_TRUE(testkit::Steadily(
+      menu_, [&] { return !Shows("Intro"); }, "the splash is gone once the menu is there"));
   EXPECT_EQ(ScreenWidth(), 800);
   testkit::SavePng(menu_, testkit::ExeDir() + "coach_main_menu.png");
   ClickControl(menu_, "Zamknij");
@@ -44,15 +45,14 @@ TEST_F(Coach, HoverDrawsTheSectionPictureOnceAndTheBackgroundWipesIt) {
   EXPECT_TRUE(KeepsMark(menu_, {250, 120}, {{icon.x + 5, icon.y + 7}, ControlOf(menu_, "Image1")}))
       << "the highlight was drawn again";
 
-  Hover(menu_, kMenuBackground, [&] { return testkit::PixelAt(menu_, 255, 125) == before.at(255, 125); });
-  const testkit::Pixels after = testkit::Capture(menu_);
-  EXPECT_EQ(after.at(255, 125), before.at(255, 125)) << "crossing the background repaints the menu";
-  EXPECT_EQ(after.at(300, 150), before.at(300, 150));
+  EXPECT_TRUE(Hover(menu_, kMenuBackground, [&] {
+    const testkit::Pixels after = testkit::Capture(menu_);
+    return after.at(255, 125) == before.at(255, 125) && after.at(300, 150) == before.at(300, 150);
+  })) << "crossing the background repaints the menu";
 }
 
 TEST_F(Coach, LabelAndIconRunTheSameSectionAndBackReturnsToTheMenu) {
-  testkit::MoveMouse(menu_, kMenuBackground);  // nothing lit
-  testkit::RunFor(200);
+  ASSERT_TRUE(testkit::MoveMouse(menu_, kMenuBackground));  // nothing lit
   const testkit::Pixels menu = testkit::Capture(menu_);
   ClickControl(menu_, "Image3");  // the tests label
   ASSERT_TRUE(WaitFor("Wybor_sprawdzianu_screen"));
@@ -89,8 +89,9 @@ TEST_F(Coach, MinimisingAScreenAndRestoringReturnsToThatScreen) {
   EXPECT_EQ(ScreenWidth(), 800);
   ClickControl(Window("Teoria_spis_screen"), "Minimalizuj");  // and again
   ASSERT_TRUE(testkit::RunUntil([&] { return ScreenWidth() == 1024; }));
-  // It stays minimised: longer than the menu's start-up pause, no window of
-  // the course shows and the mode stays the desktop's.
+  // It stays minimised: longer than the menu's start-up pause (on purpose
+  // this long), no window of the course shows and the mode stays the
+  // desktop's.
   const DWORD start = GetTickCount();
   while (GetTickCount() - start < 3500) {
     ASSERT_EQ(ScreenWidth(), 1024) << "after " << GetTickCount() - start << " ms";
@@ -185,10 +186,17 @@ TEST_F(Coach, MinimisingTheMenuAndRestoringStartsNoSection) {
       << ScreenWidth() << " " << Shows("-") << " " << coach_->Messages() << " running " << coach_->Running();
   Restore();
   ASSERT_TRUE(testkit::RunUntil([&] { return ScreenWidth() == 800 && Shows("-"); }));
-  testkit::RunFor(500);
-  for (const char* screen :
-       {"Teoria_spis_screen", "Wybor_zestawu_screen", "Wybor_sprawdzianu_screen", "About_screen"})
-    EXPECT_FALSE(Shows(screen)) << screen;
+  std::string started;
+  EXPECT_TRUE(testkit::Steadily(
+      menu_,
+      [&] {
+        started.clear();
+        for (const char* screen :
+             {"Teoria_spis_screen", "Wybor_zestawu_screen", "Wybor_sprawdzianu_screen", "About_screen"})
+          if (Shows(screen)) started += std::string(" ") + screen;
+        return started.empty();
+      },
+      "no section starts", [&] { return "shown:" + started; }));
 }
 
 // The clock in the menu's corner.
@@ -241,7 +249,7 @@ TEST_F(Coach, ClockIsDrawnWhenItsTextChangesOrTheMenuIsRepainted) {
     AtSecondStart();
     const WORD second = SecondNow();
     CoverClock(menu_);
-    testkit::RunFor(300);
+    testkit::RunFor(300);  // on purpose: thirty ticks of the clock's timer
     const int digits = ClockDigitPixels(menu_);
     if (SecondNow() != second) continue;  // the machine was too slow for one second
     quiet = true;
@@ -309,6 +317,14 @@ std::string CourseWithoutBitmap(const std::string& name) {
   return copy;
 }
 
+// The program has shown exactly these messages (one a line), once the texts
+// of its boxes have been read.
+::testing::AssertionResult ShowsMessages(const testkit::Program& program, const std::string& messages) {
+  return testkit::Eventually([&] { return program.Messages() == messages; },
+                             "the messages \"" + messages + "\"",
+                             [&] { return "\"" + program.Messages() + "\""; });
+}
+
 // A picture that cannot be loaded ends the course with its message, once
 // the user has read it, with exit code 0 and the desktop's mode.
 TEST(BrokenCourse, AMissingPictureEndsTheCourseWithItsMessageAndCodeZero) {
@@ -335,9 +351,9 @@ TEST(BrokenCourse, AMissingPictureEndsTheCourseWithItsMessageAndCodeZero) {
       ASSERT_TRUE(
           testkit::RunUntil([&] { return (box = testkit::FindMessageBox(coach.id())) != nullptr; }, 30000))
           << c.whose << " picture: running " << coach.Running();
-      testkit::RunFor(300);
+      EXPECT_TRUE(ShowsMessages(coach, std::string(content::kLoadFailed) + "\n")) << c.whose << " picture";
+      testkit::RunFor(300);  // on purpose: the course does not end by itself meanwhile
       EXPECT_TRUE(coach.Running()) << c.whose << " picture: the box waits for the user";
-      EXPECT_EQ(coach.Messages(), std::string(content::kLoadFailed) + "\n") << c.whose << " picture";
       PostMessageA(box, WM_COMMAND, IDOK, 0);
       EXPECT_EQ(coach.WaitForExit(10000), 0) << c.whose << " picture";
       EXPECT_TRUE(testkit::RunUntil([] { return ScreenWidth() == 1024; })) << c.whose << " picture";
@@ -358,10 +374,10 @@ TEST(BrokenCourse, WithoutDirectDrawTheCourseSaysSoAndEndsWithCodeZero) {
   ASSERT_TRUE(
       testkit::RunUntil([&] { return (box = testkit::FindMessageBox(coach.id())) != nullptr; }, 30000))
       << "running " << coach.Running() << ", exit code " << coach.WaitForExit(0);
+  EXPECT_TRUE(ShowsMessages(coach, std::string(content::kDirectDrawFailed) + "\n"));
   testkit::Responds(box);
   testkit::SavePng(testkit::CaptureScreenOf(box, true), testkit::ExeDir() + "coach_without_directdraw.png");
   EXPECT_TRUE(coach.Running()) << "the box waits for the user";
-  EXPECT_EQ(coach.Messages(), std::string(content::kDirectDrawFailed) + "\n");
   PostMessageA(box, WM_COMMAND, IDOK, 0);
   EXPECT_EQ(coach.WaitForExit(10000), 0);
 }

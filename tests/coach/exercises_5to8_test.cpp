@@ -128,21 +128,37 @@ class Drills : public ExerciseSection {
     if (!WaitFor("Wybor_cwiczenia_screen")) return nullptr;
     return FromMenu(n);
   }
-  // Minimises the course from exercise n and restores it there.
-  HWND MinimiseAndRestore(HWND exercise, int n) {
-    ClickControl(exercise, "Minimalizuj");
-    if (!testkit::RunUntil([&] { return ScreenWidth() == 1024 && !Shows(ExerciseScreen(n).c_str()); }))
-      return nullptr;
-    testkit::RunFor(500);
-    Restore();
-    return WaitFor(ExerciseScreen(n).c_str()) ? Window(ExerciseScreen(n).c_str()) : nullptr;
-  }
   void Click(HWND w, POINT p) { ClickOn(w, p); }
-  // Waits until the rectangle shows the ink; false at the time-out.
-  static bool ShowsInk(HWND w, const RECT& r, const Ink& want) {
-    return testkit::RunUntil([&] { return Same(InkOf(testkit::Capture(w), r), want); }, 5000);
-  }
   static Ink ScreenInk(HWND w, const RECT& r) { return InkOf(testkit::Capture(w), r); }
+  static std::string InkSeen(const Ink& shown, const Ink& want) {
+    return std::to_string(Differences(shown, want)) + " pixels of ink differ";
+  }
+  // Waits until the rectangle shows the ink.
+  static ::testing::AssertionResult ShowsInk(HWND w, const RECT& r, const Ink& want) {
+    Ink shown;
+    return testkit::Eventually([&] { return Same(shown = ScreenInk(w, r), want); }, "the ink wanted shows",
+                               [&] { return InkSeen(shown, want); });
+  }
+  // The rectangle shows the ink, and still does a moment later.
+  static ::testing::AssertionResult KeepsInk(HWND w, const RECT& r, const Ink& want) {
+    Ink shown;
+    return testkit::Steadily(
+        w, [&] { return Same(shown = ScreenInk(w, r), want); }, "the ink wanted stays",
+        [&] { return InkSeen(shown, want); });
+  }
+  // Waits until the rectangle shows no ink at all.
+  static ::testing::AssertionResult ShowsBlank(HWND w, const RECT& r) {
+    Ink shown;
+    return testkit::Eventually([&] { return Blank(shown = ScreenInk(w, r)); }, "the rectangle is blank",
+                               [&] { return InkSeen(shown, Ink(shown.size(), false)); });
+  }
+  // The rectangle shows no ink, and still none a moment later.
+  static ::testing::AssertionResult StaysBlank(HWND w, const RECT& r) {
+    Ink shown;
+    return testkit::Steadily(
+        w, [&] { return Blank(shown = ScreenInk(w, r)); }, "the rectangle stays blank",
+        [&] { return InkSeen(shown, Ink(shown.size(), false)); });
+  }
 
   Fonts fonts_;
   Expected expected_;
@@ -188,7 +204,7 @@ TEST_F(Drills, DigitChainsShowTheirTargetsAndCountOnlyTheInsertions) {
     Click(ex, StartOf(ex));
     expected_.Chains();
     expect_content("after Start " + std::to_string(start));
-    for (int k = 0; k < 3; ++k) EXPECT_TRUE(Blank(ScreenInk(ex, CountRects[k]))) << "Start wipes the counts";
+    for (int k = 0; k < 3; ++k) EXPECT_TRUE(ShowsBlank(ex, CountRects[k])) << "Start wipes the counts";
   }
   ASSERT_EQ(std::string(expected_.chains.targets[0], 3), "666");
   ASSERT_EQ(expected_.chains.insert_count[0], 7);
@@ -196,15 +212,14 @@ TEST_F(Drills, DigitChainsShowTheirTargetsAndCountOnlyTheInsertions) {
   EXPECT_FALSE(Same(ScreenInk(ex, CountRects[0]), count_ink(0, "12"))) << "the visible occurrences";
   testkit::SavePng(ex, testkit::ExeDir() + "coach_exercise5_counts.png");
 
-  ex = MinimiseAndRestore(ex, 5);
+  ex = MinimiseAndRestore(ex);
   ASSERT_NE(ex, nullptr);
   expect_content("after minimise and restore");
-  for (int k = 0; k < 3; ++k)
-    EXPECT_TRUE(Blank(ScreenInk(ex, CountRects[k]))) << "counts are not drawn again";
+  for (int k = 0; k < 3; ++k) EXPECT_TRUE(StaysBlank(ex, CountRects[k])) << "counts are not drawn again";
 
   ex = BackAndReturn(ex, 5);
   ASSERT_NE(ex, nullptr);
-  for (int c = 0; c < 3; ++c) EXPECT_TRUE(Blank(ScreenInk(ex, ChainRects[c]))) << "no chains after Back";
+  for (int c = 0; c < 3; ++c) EXPECT_TRUE(StaysBlank(ex, ChainRects[c])) << "no chains after Back";
   expect_counts("of the last chains, after Back");
 }
 
@@ -224,7 +239,7 @@ TEST_F(Drills, FlashedWordsReachTheScreenAndTheCheckListsThem) {
   auto answer_ink = [&] { return TextInk(fonts_.answer.get(), expected_.Answer(), AnswerRect, DT_CENTER); };
   EXPECT_TRUE(ShowsInk(ex, kExposureLine, exposure_ink(100)));
   Click(ex, kCheck);
-  EXPECT_TRUE(Blank(ScreenInk(ex, AnswerRect))) << "the check before any Start draws nothing";
+  EXPECT_TRUE(StaysBlank(ex, AnswerRect)) << "the check before any Start draws nothing";
 
   // A longer exposure, so that the test sees every word and every blank.
   for (int i = 0; i < 20; ++i) testkit::Click(ex, kPlus);
@@ -307,19 +322,18 @@ TEST_F(Drills, FlashedWordsReachTheScreenAndTheCheckListsThem) {
   for (int i = 0; i < 39; ++i) testkit::Click(ex, kMinus);
   EXPECT_TRUE(ShowsInk(ex, kExposureLine, exposure_ink(0)));
   Click(ex, kMinus);
-  EXPECT_TRUE(ShowsInk(ex, kExposureLine, exposure_ink(0))) << "Minus at 0";
+  EXPECT_TRUE(KeepsInk(ex, kExposureLine, exposure_ink(0))) << "Minus at 0";
   Click(ex, StartOf(ex));
   expected_.Flash();
-  ASSERT_TRUE(testkit::AwaitIdle(ex));
-  EXPECT_TRUE(Blank(ScreenInk(ex, AnswerRect))) << "a flash erases the answer shown before";
-  EXPECT_TRUE(Blank(ScreenInk(ex, kWordLine)));
+  EXPECT_TRUE(ShowsBlank(ex, AnswerRect)) << "a flash erases the answer shown before";
+  EXPECT_TRUE(ShowsBlank(ex, kWordLine));
   Click(ex, kCheck);
   EXPECT_TRUE(ShowsInk(ex, AnswerRect, answer_ink())) << "the words of the flash at 0";
 
-  ex = MinimiseAndRestore(ex, 6);
+  ex = MinimiseAndRestore(ex);
   ASSERT_NE(ex, nullptr);
   EXPECT_TRUE(ShowsInk(ex, kExposureLine, exposure_ink(0))) << "the exposure is kept";
-  EXPECT_TRUE(Blank(ScreenInk(ex, AnswerRect))) << "only the panel is drawn again";
+  EXPECT_TRUE(StaysBlank(ex, AnswerRect)) << "only the panel is drawn again";
   ex = BackAndReturn(ex, 6);
   ASSERT_NE(ex, nullptr);
   EXPECT_TRUE(ShowsInk(ex, kExposureLine, exposure_ink(0)));
@@ -337,7 +351,7 @@ TEST_F(Drills, LetterPyramidAndWordColumns) {
   };
   Click(ex, kCheck);
   EXPECT_TRUE(ShowsInk(ex, CountRect, pyramid_ink("0", CountRect))) << "the count before Start";
-  EXPECT_TRUE(Blank(ScreenInk(ex, LetterRect))) << "no letter before Start";
+  EXPECT_TRUE(StaysBlank(ex, LetterRect)) << "no letter before Start";
   Click(ex, StartOf(ex));
   expected_.Pyramid();
   EXPECT_TRUE(ShowsInk(ex, PyramidRect, pyramid_ink(expected_.PyramidText(), PyramidRect)));
@@ -345,10 +359,10 @@ TEST_F(Drills, LetterPyramidAndWordColumns) {
   Click(ex, kCheck);
   EXPECT_TRUE(ShowsInk(ex, CountRect, pyramid_ink(std::to_string(expected_.pyramid.count), CountRect)));
   testkit::SavePng(ex, testkit::ExeDir() + "coach_exercise7.png");
-  ex = MinimiseAndRestore(ex, 7);
+  ex = MinimiseAndRestore(ex);
   ASSERT_NE(ex, nullptr);
   EXPECT_TRUE(ShowsInk(ex, PyramidRect, pyramid_ink(expected_.PyramidText(), PyramidRect)));
-  EXPECT_TRUE(Blank(ScreenInk(ex, CountRect))) << "the count is not drawn again";
+  EXPECT_TRUE(StaysBlank(ex, CountRect)) << "the count is not drawn again";
 
   ClickControl(ex, "Back");
   ASSERT_TRUE(WaitFor("Wybor_cwiczenia_screen"));
@@ -373,13 +387,12 @@ TEST_F(Drills, LetterPyramidAndWordColumns) {
       break;
   }
   testkit::SavePng(ex, testkit::ExeDir() + "coach_exercise8.png");
-  ex = MinimiseAndRestore(ex, 8);
+  ex = MinimiseAndRestore(ex);
   ASSERT_NE(ex, nullptr);
   expect_columns("after minimise and restore");
   ex = BackAndReturn(ex, 8);
   ASSERT_NE(ex, nullptr);
-  for (int c = 0; c < 4; ++c)
-    EXPECT_TRUE(Blank(ScreenInk(ex, cwiczenie_8::ColumnRect(c)))) << "none after Back";
+  for (int c = 0; c < 4; ++c) EXPECT_TRUE(StaysBlank(ex, cwiczenie_8::ColumnRect(c))) << "none after Back";
 }
 
 TEST_F(Drills, TwoRunsWithTheSameClicksShowTheSameContent) {
@@ -409,8 +422,10 @@ TEST_F(Drills, TwoRunsWithTheSameClicksShowTheSameContent) {
       const auto before = area();
       Click(ex, StartOf(ex));
       for (const char* control : step.clicks) ClickControl(ex, control);
-      const auto after = area();
-      EXPECT_NE(after, before) << "exercise " << step.exercise << " shows its content";
+      // The clicks have been handled: the first change is all they show.
+      std::vector<COLORREF> after;
+      EXPECT_TRUE(testkit::Eventually([&] { return (after = area()) != before; }, "the content shows"))
+          << "exercise " << step.exercise;
       shown.push_back(after);
     }
     return shown;

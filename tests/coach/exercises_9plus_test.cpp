@@ -183,21 +183,35 @@ class Exercises9plus : public ExerciseSection {
     return Open("Cwiczenie_9plus_screen");
   }
   // The page region shows the picture `id` (clear of the plate, the caption
-  // and the clock, which lie over its edges).
-  bool PageShows(HWND w, int id) {
+  // and the clock, which lie over its edges); `off`, when given, counts the
+  // points that differ.
+  bool PageShows(HWND w, int id, int* off = nullptr) {
     auto& cached = pages_[id];
     if (!cached) cached = std::make_unique<PagePicture>(module_, id);
     const PagePicture& page = *cached;
     const RECT page_rect = PageRect();
     if (page.pixels.width != page_rect.right - page_rect.left) return false;
     const testkit::Pixels shown = testkit::Capture(w);
+    int n = 0;
     for (int y = 64; y < 578; y += 2)
       for (int x = 260; x < 798; x += 2)
-        if (shown.at(x, y) != page.pixels.at(x - page_rect.left, y - page_rect.top)) return false;
-    return true;
+        n += shown.at(x, y) != page.pixels.at(x - page_rect.left, y - page_rect.top);
+    if (off) *off = n;
+    return n == 0;
   }
-  bool WaitForPage(HWND w, int id) {
-    return testkit::RunUntil([&] { return PageShows(w, id); }, 3000);
+  // Waits until the page region shows the picture `id`.
+  ::testing::AssertionResult WaitForPage(HWND w, int id) {
+    int off = 0;
+    return testkit::Eventually([&] { return PageShows(w, id, &off); },
+                               "page " + std::to_string(id) + " shows",
+                               [&] { return std::to_string(off) + " points differ"; });
+  }
+  // The page region shows the picture `id`, and still does a moment later.
+  ::testing::AssertionResult KeepsPage(HWND w, int id) {
+    int off = 0;
+    return testkit::Steadily(
+        w, [&] { return PageShows(w, id, &off); }, "page " + std::to_string(id) + " stays",
+        [&] { return std::to_string(off) + " points differ"; });
   }
   void ChooseText(HWND w, int text) { ClickControl(w, ("RadioButton" + std::to_string(text)).c_str()); }
   HMODULE module_ = nullptr;
@@ -213,8 +227,7 @@ TEST_F(Exercises9plus, EachExerciseShowsItsPlateItsTextsAndTheirSolutions) {
     HWND w = OpenExercise(menu, exercise);
     ASSERT_NE(w, nullptr);
     CoachBitmap plate(("Cw_" + std::to_string(exercise) + "_but").c_str());
-    EXPECT_TRUE(testkit::RunUntil([&] { return testkit::RegionShows(w, kPlateAt, plate.bitmap); }))
-        << "the exercise's number plate";
+    EXPECT_TRUE(testkit::ShowsBitmap(w, kPlateAt, plate.bitmap)) << "the exercise's number plate";
     EXPECT_TRUE(WaitForPage(w, PageId(PageIndex(exercise, 1, false)))) << "text 1 first";
     const bool rhythm = page_table::RhythmExercise(exercise);
     for (int text = 1; text <= 5; ++text) {
@@ -224,51 +237,56 @@ TEST_F(Exercises9plus, EachExerciseShowsItsPlateItsTextsAndTheirSolutions) {
       ChooseText(w, text);
       EXPECT_TRUE(WaitForPage(w, page)) << "the text's page";
       const bool below = (exercise == 15 || exercise == 16) && text >= 4;
-      // The caption is drawn with the page, or just after it.
-      EXPECT_TRUE(testkit::RunUntil([&] {
-        return testkit::RegionShows(w, kCaptionRight, caption.bitmap) == (!rhythm && !below);
-      })) << "caption beside the icon";
-      EXPECT_EQ(testkit::RegionShows(w, kCaptionBelow, caption.bitmap), !rhythm && below)
-          << "caption below the icon";
+      // The caption is drawn with the page, beside the icon or below it (none
+      // for the rhythm exercises), and not in the other place.
+      const POINT caption_at = below ? kCaptionBelow : kCaptionRight;
+      const POINT other_place = below ? kCaptionRight : kCaptionBelow;
+      if (!rhythm) {
+        EXPECT_TRUE(testkit::ShowsBitmap(w, caption_at, caption.bitmap)) << "the caption";
+      }
+      EXPECT_TRUE(testkit::Steadily(
+          w,
+          [&] {
+            return !testkit::RegionShows(w, other_place, caption.bitmap) &&
+                   (!rhythm || !testkit::RegionShows(w, caption_at, caption.bitmap));
+          },
+          "no caption where none belongs"));
       // The hint: a click on the "?" shows the solution, lit caption and all.
       ClickControl(w, "Podpowiedz");
       EXPECT_TRUE(WaitForPage(w, solution)) << "the solution";
       if (!rhythm) {
-        EXPECT_TRUE(testkit::RegionShows(w, below ? kCaptionBelow : kCaptionRight, caption_lit.bitmap));
+        EXPECT_TRUE(testkit::ShowsBitmap(w, caption_at, caption_lit.bitmap)) << "the lit caption";
       }
-      // Crossing the page brings the text's page back.
+      // The pointer over the page brings the text's page back.
       testkit::MoveMouse(w, 500, 300);
-      testkit::RunFor(100);
-      testkit::MoveMouse(w, 520, 310);
       EXPECT_TRUE(WaitForPage(w, page)) << "the page again after the pointer crossed it";
       if (text == 1 && exercise == 9) {
         testkit::SavePng(w, testkit::ExeDir() + "coach_exercise9_text1.png");
         ClickControl(w, "Podpowiedz");
-        WaitForPage(w, solution);
+        EXPECT_TRUE(WaitForPage(w, solution));
         testkit::SavePng(w, testkit::ExeDir() + "coach_exercise9_text1_solution.png");
         testkit::MoveMouse(w, 60, 300);  // the background ends it too
-        testkit::RunFor(100);
-        testkit::MoveMouse(w, 70, 310);
         EXPECT_TRUE(WaitForPage(w, page)) << "the page again after the pointer crossed the background";
       }
     }
     if (exercise == 12) {
       ChooseText(w, 1);
-      WaitForPage(w, PageId(PageIndex(exercise, 1, false)));
+      EXPECT_TRUE(WaitForPage(w, PageId(PageIndex(exercise, 1, false))));
       testkit::SavePng(w, testkit::ExeDir() + "coach_exercise12.png");
     }
     if (exercise == 16) {
       ChooseText(w, 5);
-      WaitForPage(w, PageId(PageIndex(exercise, 5, false)));
+      EXPECT_TRUE(WaitForPage(w, PageId(PageIndex(exercise, 5, false))));
       testkit::SavePng(w, testkit::ExeDir() + "coach_exercise16.png");
       ClickControl(w, "Podpowiedz");
-      WaitForPage(w, PageId(PageIndex(exercise, 5, true)));
+      EXPECT_TRUE(WaitForPage(w, PageId(PageIndex(exercise, 5, true))));
       testkit::SavePng(w, testkit::ExeDir() + "coach_exercise16_solution.png");
     }
     ClickControl(w, "Back");
     ASSERT_TRUE(WaitFor("Wybor_cwiczenia_2_screen")) << "Back leads to the menu of exercises 9-16";
-    EXPECT_FALSE(Shows("Cwiczenie_9plus_screen"));
     menu = Window("Wybor_cwiczenia_2_screen");
+    EXPECT_TRUE(testkit::Steadily(
+        menu, [&] { return !Shows("Cwiczenie_9plus_screen"); }, "the exercise is gone"));
   }
 }
 
@@ -279,15 +297,11 @@ TEST_F(Exercises9plus, MinimisingOnText3AndRestoringShowsText3AgainAndBackStarts
   ASSERT_NE(w, nullptr);
   ChooseText(w, 3);
   ASSERT_TRUE(WaitForPage(w, PageId(PageIndex(10, 3, false))));
-  ClickControl(w, "Minimalizuj");
-  ASSERT_TRUE(testkit::RunUntil([&] { return ScreenWidth() == 1024 && !Shows("Cwiczenie_9plus_screen"); }));
-  testkit::RunFor(500);
-  Restore();
-  ASSERT_TRUE(WaitFor("Cwiczenie_9plus_screen")) << "restoring shows the exercise again";
-  w = Window("Cwiczenie_9plus_screen");
+  w = MinimiseAndRestore(w);
+  ASSERT_NE(w, nullptr) << "restoring shows the exercise again";
   EXPECT_TRUE(WaitForPage(w, PageId(PageIndex(10, 3, false)))) << "with text 3";
   CoachBitmap plate("Cw_10_but");
-  EXPECT_TRUE(testkit::RegionShows(w, kPlateAt, plate.bitmap));
+  EXPECT_TRUE(testkit::ShowsBitmap(w, kPlateAt, plate.bitmap));
   ClickControl(w, "Back");
   ASSERT_TRUE(WaitFor("Wybor_cwiczenia_2_screen")) << "Back after the restore leads to the menu";
   w = OpenExercise(Window("Wybor_cwiczenia_2_screen"), 10);
@@ -371,13 +385,12 @@ TEST_F(RenamedPage, AMissingPageLeavesThePreviousPictureAndNothingElseChanges) {
   HWND w = OpenExercise(menu, 9);
   ASSERT_NE(w, nullptr);
   CoachBitmap plate("Cw_9_but");
-  EXPECT_TRUE(testkit::RunUntil([&] { return testkit::RegionShows(w, kPlateAt, plate.bitmap); }));
-  EXPECT_TRUE(WaitForPage(w, page_table::BlankPage)) << "text 1 keeps the blank page";
+  EXPECT_TRUE(testkit::ShowsBitmap(w, kPlateAt, plate.bitmap));
+  EXPECT_TRUE(KeepsPage(w, page_table::BlankPage)) << "text 1 keeps the blank page";
   ChooseText(w, 2);
   EXPECT_TRUE(WaitForPage(w, PageId(PageIndex(9, 2, false))));
   ChooseText(w, 1);
-  testkit::RunFor(300);
-  EXPECT_TRUE(PageShows(w, PageId(PageIndex(9, 2, false)))) << "text 1 keeps the page shown before";
+  EXPECT_TRUE(KeepsPage(w, PageId(PageIndex(9, 2, false)))) << "text 1 keeps the page shown before";
   EXPECT_TRUE(coach_->Running());
   EXPECT_TRUE(coach_->Messages().empty()) << coach_->Messages();
 }

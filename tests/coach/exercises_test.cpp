@@ -10,10 +10,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdint>
 #include <cstring>
-#include <optional>
 #include <thread>
+
+#include "framework/input_receipt.h"
 
 namespace {
 
@@ -53,42 +53,43 @@ constexpr POINT kInCaption{exercise_frame::CaptionAt.x + 8, exercise_frame::Capt
 
 class Exercises : public ExerciseSection {
  protected:
-  void Move(HWND w, POINT p) { testkit::MoveMouse(w, p.x, p.y); }
-  using ExerciseSection::Hover;
-  bool Hover(HWND w, POINT p, const testkit::Pixels& want, const RECT& r) {
-    return Hover(w, p, [&] { return Differences(testkit::Capture(w), want, r) == 0; });
-  }
-  bool HoverShows(HWND w, POINT p, TBitmap& picture, POINT at) {
-    return Hover(w, p, [&] { return testkit::RegionShows(w, at.x, at.y, picture); });
-  }
-  void ClickAt(HWND w, POINT p) { ClickOn(w, p); }
-  // Minimises the screen and restores the course; the screen shown again.
-  HWND MinimiseAndRestore(HWND w, const std::string& caption) {
-    ClickControl(w, "Minimalizuj");
-    if (!testkit::RunUntil([&] { return ScreenWidth() == 1024 && !Shows(caption.c_str()); })) {
-      ADD_FAILURE() << caption << " is not minimised";
-      return nullptr;
-    }
-    testkit::RunFor(300);
-    Restore();
-    HWND again = Open(caption.c_str());
-    if (!again) ADD_FAILURE() << caption << " is not shown again; width " << ScreenWidth();
-    return again;
-  }
-  // Waits until the region shows what `want` shows there; true when it did.
-  // When it does not, both pictures are kept beside the test.
-  bool Shows(HWND w, const testkit::Pixels& want, const RECT& r, int* off = nullptr) {
-    int d = 0;
-    const bool same = testkit::RunUntil([&] { return (d = Differences(testkit::Capture(w), want, r)) == 0; });
-    if (off) *off = d;
-    if (!same) {
+  // Waits until the rectangle shows what `want` shows there. When it does
+  // not, both pictures are kept beside the test.
+  ::testing::AssertionResult Shows(HWND w, const testkit::Pixels& want, const RECT& r) {
+    testkit::Pixels shown;
+    auto result = testkit::Eventually(
+        [&] { return Differences(shown = testkit::Capture(w), want, r) == 0; },
+        "the screen shows the picture wanted",
+        [&] { return testkit::PixelDifference(Region(shown, r), Region(want, r), r.right - r.left); });
+    if (!result) {
       const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-      testkit::SavePng(w, testkit::ExeDir() + "off_" + name + "_shown.png");
+      testkit::SavePng(shown, testkit::ExeDir() + "off_" + name + "_shown.png");
       testkit::SavePng(want, testkit::ExeDir() + "off_" + name + "_wanted.png");
     }
-    return same;
+    return result;
   }
   using ExerciseSection::Shows;
+  // The rectangle shows what `want` shows there, and still does a moment
+  // later, once the program has handled all it was given.
+  ::testing::AssertionResult Keeps(HWND w, const testkit::Pixels& want, const RECT& r) {
+    testkit::Pixels shown;
+    return testkit::Steadily(
+        w, [&] { return Differences(shown = testkit::Capture(w), want, r) == 0; },
+        "the screen keeps the picture wanted",
+        [&] { return testkit::PixelDifference(Region(shown, r), Region(want, r), r.right - r.left); });
+  }
+  // The pointer to p, and the rectangle shows `want`, or the picture shows
+  // at `at`.
+  using ExerciseSection::Hover;
+  ::testing::AssertionResult Hover(HWND w, POINT p, const testkit::Pixels& want, const RECT& r) {
+    if (!testkit::MoveMouse(w, p)) return ::testing::AssertionFailure() << "the move was not handled";
+    return Shows(w, want, r);
+  }
+  ::testing::AssertionResult HoverShows(HWND w, POINT p, TBitmap& picture, POINT at) {
+    if (!testkit::MoveMouse(w, p)) return ::testing::AssertionFailure() << "the move was not handled";
+    return testkit::ShowsBitmap(w, at, picture);
+  }
+  void ClickAt(HWND w, POINT p) { ClickOn(w, p); }
 };
 
 // ---- the set chooser and the menus ------------------------------------------
@@ -143,9 +144,7 @@ TEST_F(Exercises, TheChooserLightsASetOnceFromIconOrLabelAndItsPanelFollows) {
     DrawBitmap(dc, lit1.bitmap, set_chooser::HoverAt[0]);
     DrawSetInfo(dc, 0);
   });
-  Hover(chooser, SetIcon(0), set1, kWhole);
-  int off = 0;
-  EXPECT_TRUE(Shows(chooser, set1, kWhole, &off)) << off << " pixels differ from set 1 lit with its panel";
+  EXPECT_TRUE(Hover(chooser, SetIcon(0), set1, kWhole)) << "set 1 lit with its panel";
   testkit::SavePng(chooser, testkit::ExeDir() + "coach_set_chooser.png");
 
   // Straight to the other set: both stay lit, and its panel takes the
@@ -157,15 +156,13 @@ TEST_F(Exercises, TheChooserLightsASetOnceFromIconOrLabelAndItsPanelFollows) {
     DrawBitmap(dc, lit2.bitmap, set_chooser::HoverAt[1]);
     DrawSetInfo(dc, 1);
   });
-  Hover(chooser, SetLabel(1), set2_after_1, kWhole);
-  EXPECT_TRUE(Shows(chooser, set2_after_1, kWhole, &off)) << off << " pixels differ from both sets lit";
+  EXPECT_TRUE(Hover(chooser, SetLabel(1), set2_after_1, kWhole)) << "both sets lit";
 
   // The icon shares its label's flag: nothing is drawn again, panel included.
   EXPECT_TRUE(KeepsMark(chooser, kInLitSet2, {SetIcon(1), SetLabel(1)})) << "the highlight was drawn again";
 
   // The background wipes both highlights and the panel.
-  Hover(chooser, kBackground, before, kWhole);
-  EXPECT_TRUE(Shows(chooser, before, kWhole, &off)) << off;
+  EXPECT_TRUE(Hover(chooser, kBackground, before, kWhole));
 }
 
 TEST_F(Exercises, SetsAndExercisesOpenFromIconAndLabelAndBackReturnsWithTheChoosersPause) {
@@ -182,7 +179,8 @@ TEST_F(Exercises, SetsAndExercisesOpenFromIconAndLabelAndBackReturnsWithTheChoos
     ClickAt(chooser, c.at);
     HWND menu = Open(c.opens);
     ASSERT_NE(menu, nullptr) << c.opens;
-    EXPECT_FALSE(Shows("Wybor_zestawu_screen"));
+    EXPECT_TRUE(testkit::Steadily(
+        menu, [&] { return !Shows("Wybor_zestawu_screen"); }, "the chooser is hidden"));
     // Back to the chooser, which holds still for half a second.
     EXPECT_GE(LongestPause(chooser, 400, [&] { testkit::Click(menu, ControlOf(menu, "Back")); }), 400u)
         << "the chooser holds still after Back";
@@ -224,9 +222,7 @@ TEST_F(Exercises, TheMenuLightsAnExerciseOnceAndBackLeavesItUnlitUntilTheBackgro
     DrawBitmap(dc, lit3.bitmap, exercise_menu::HoverAt[2]);
     DrawExerciseInfo(dc, 3);
   });
-  Hover(menu, MenuLabel(0, 2), three, kWhole);
-  int off = 0;
-  EXPECT_TRUE(Shows(menu, three, kWhole, &off)) << off << " pixels differ from exercise 3 lit with its texts";
+  EXPECT_TRUE(Hover(menu, MenuLabel(0, 2), three, kWhole)) << "exercise 3 lit with its texts";
   testkit::SavePng(menu, testkit::ExeDir() + "coach_exercise_menu.png");
 
   // Straight on: both lit, and exercise 4's texts in the place of 3's, on
@@ -237,30 +233,27 @@ TEST_F(Exercises, TheMenuLightsAnExerciseOnceAndBackLeavesItUnlitUntilTheBackgro
     DrawBitmap(dc, lit4.bitmap, exercise_menu::HoverAt[3]);
     DrawExerciseInfo(dc, 4);
   });
-  Hover(menu, MenuIcon(0, 3), four_after_three, kWhole);
-  EXPECT_TRUE(Shows(menu, four_after_three, kWhole, &off)) << off << " pixels differ from 3 and 4 lit";
+  EXPECT_TRUE(Hover(menu, MenuIcon(0, 3), four_after_three, kWhole)) << "3 and 4 lit";
 
   EXPECT_TRUE(KeepsMark(menu, kInLitLabel4, {MenuLabel(0, 3), MenuIcon(0, 3)}))
       << "the highlight was drawn again";
-  Hover(menu, kBackground, before, kWhole);
-  EXPECT_TRUE(Shows(menu, before, kWhole, &off)) << off;
+  EXPECT_TRUE(Hover(menu, kBackground, before, kWhole));
 
   // Back from exercise 4: the menu again, at once; position 4 lights only
   // after the pointer has crossed the background.
-  HoverShows(menu, MenuIcon(0, 3), lit4.bitmap, exercise_menu::HoverAt[3]);
+  ASSERT_TRUE(HoverShows(menu, MenuIcon(0, 3), lit4.bitmap, exercise_menu::HoverAt[3]));
   ClickAt(menu, MenuIcon(0, 3));
   HWND exercise = Open("Cwiczenie_4_screen");
   ASSERT_NE(exercise, nullptr);
   testkit::Click(exercise, ControlOf(exercise, "Back"));
   ASSERT_TRUE(testkit::RunUntil([&] { return Shows("Wybor_cwiczenia_screen"); }, 10000));
   menu = Window("Wybor_cwiczenia_screen");
-  ASSERT_TRUE(testkit::AwaitIdle(menu));
-  Move(menu, MenuIcon(0, 3));
-  testkit::RunFor(300);
-  EXPECT_FALSE(testkit::RegionShows(menu, exercise_menu::HoverAt[3], lit4.bitmap))
-      << "lit again without crossing the background";
-  Hover(menu, kBackground,
-        [&] { return !testkit::RegionShows(menu, exercise_menu::HoverAt[3], lit4.bitmap); });
+  ASSERT_TRUE(testkit::MoveMouse(menu, MenuIcon(0, 3)));
+  EXPECT_TRUE(testkit::Steadily(
+      menu, [&] { return !testkit::RegionShows(menu, exercise_menu::HoverAt[3], lit4.bitmap); },
+      "not lit again without crossing the background"));
+  EXPECT_TRUE(Hover(menu, kBackground,
+                    [&] { return !testkit::RegionShows(menu, exercise_menu::HoverAt[3], lit4.bitmap); }));
   EXPECT_TRUE(HoverShows(menu, MenuIcon(0, 3), lit4.bitmap, exercise_menu::HoverAt[3]));
 }
 
@@ -279,28 +272,20 @@ TEST_F(Exercises, TheMenuOfExercises9To16ShowsTheirScreenItselfAndTheLoopGoesOnF
                  DrawBitmap(dc, lit16.bitmap, exercise_menu::HoverAt[7]);
                  DrawExerciseInfo(dc, 16);
                });
-  Hover(menu, MenuIcon(1, 7), sixteen, kWhole);
-  int off = 0;
-  EXPECT_TRUE(Shows(menu, sixteen, kWhole, &off)) << off << ": exercise 16's texts in the place of 9's";
+  EXPECT_TRUE(Hover(menu, MenuIcon(1, 7), sixteen, kWhole)) << "exercise 16's texts in the place of 9's";
 
   for (POINT p : {MenuIcon(1, 0), MenuLabel(1, 7)}) {
-    // Back: the loop shows the menu again, with its half-second pause. Under
-    // heavy load the pause has once been seen shorter than it is; the road
-    // is then taken again, three times at most, which a menu without the
-    // pause never passes.
-    DWORD pause = 0;
-    for (int road = 0; road < 3 && pause < 400; ++road) {
-      ClickAt(menu, p);
-      HWND exercise = Open("Cwiczenie_9plus_screen");
-      ASSERT_NE(exercise, nullptr);
-      EXPECT_TRUE(Shows("Wybor_cwiczenia_2_screen")) << "the menu stays open beneath";
-      pause = LongestPause(menu, 400, [&] { testkit::Click(exercise, ControlOf(exercise, "Back")); });
-      ASSERT_TRUE(testkit::RunUntil([&] { return !Shows("Cwiczenie_9plus_screen"); }));
-      ASSERT_TRUE(testkit::RunUntil([&] { return Shows("Wybor_cwiczenia_2_screen"); }, 10000));
-      menu = Window("Wybor_cwiczenia_2_screen");
-      ASSERT_TRUE(testkit::AwaitIdle(menu));
-    }
-    EXPECT_GE(pause, 400u) << "the menu of exercises 9-16 holds still";
+    // Back: the loop shows the menu again, with its half-second pause.
+    ClickAt(menu, p);
+    HWND exercise = Open("Cwiczenie_9plus_screen");
+    ASSERT_NE(exercise, nullptr);
+    EXPECT_TRUE(Shows("Wybor_cwiczenia_2_screen")) << "the menu stays open beneath";
+    EXPECT_GE(LongestPause(menu, 400, [&] { testkit::Click(exercise, ControlOf(exercise, "Back")); }), 400u)
+        << "the menu of exercises 9-16 holds still";
+    ASSERT_TRUE(testkit::RunUntil([&] { return !Shows("Cwiczenie_9plus_screen"); }));
+    ASSERT_TRUE(testkit::RunUntil([&] { return Shows("Wybor_cwiczenia_2_screen"); }, 10000));
+    menu = Window("Wybor_cwiczenia_2_screen");
+    ASSERT_TRUE(testkit::AwaitIdle(menu));
   }
 
   // Minimised on the exercise, restored: the exercise again, and its Back
@@ -308,9 +293,10 @@ TEST_F(Exercises, TheMenuOfExercises9To16ShowsTheirScreenItselfAndTheLoopGoesOnF
   ClickAt(menu, MenuIcon(1, 2));
   HWND exercise = Open("Cwiczenie_9plus_screen");
   ASSERT_NE(exercise, nullptr);
-  exercise = MinimiseAndRestore(exercise, "Cwiczenie_9plus_screen");
+  exercise = MinimiseAndRestore(exercise);
   ASSERT_NE(exercise, nullptr) << "restored on the exercise";
-  EXPECT_FALSE(Shows("Wybor_cwiczenia_2_screen"));
+  EXPECT_TRUE(testkit::Steadily(
+      exercise, [&] { return !Shows("Wybor_cwiczenia_2_screen"); }, "the menu is not shown"));
   ClickControl(exercise, "Back");
   EXPECT_NE(Open("Wybor_cwiczenia_2_screen"), nullptr);
 }
@@ -333,13 +319,21 @@ TEST_F(Exercises, MinimisingAndRestoringReturnsToEachScreenOfTheSection) {
   for (auto& c : cases) {
     HWND w = c.open();
     ASSERT_NE(w, nullptr) << c.screen;
-    w = MinimiseAndRestore(w, c.screen);
+    w = MinimiseAndRestore(w);
     ASSERT_NE(w, nullptr) << c.screen << " is shown again";
     EXPECT_EQ(ScreenWidth(), 800);
-    for (const char* other : {"Wybor_zestawu_screen", "Wybor_cwiczenia_screen", "Wybor_cwiczenia_2_screen"})
-      if (c.screen != other) {
-        EXPECT_FALSE(Shows(other)) << c.screen << ": " << other;
-      }
+    std::string also_shown;
+    EXPECT_TRUE(testkit::Steadily(
+        w,
+        [&] {
+          also_shown.clear();
+          for (const char* other :
+               {"Wybor_zestawu_screen", "Wybor_cwiczenia_screen", "Wybor_cwiczenia_2_screen"})
+            if (c.screen != other && Shows(other)) also_shown += std::string(" ") + other;
+          return also_shown.empty();
+        },
+        "no other screen of the section is shown", [&] { return "shown:" + also_shown; }))
+        << c.screen;
     // Back to the main menu, screen by screen.
     const char* const section[] = {
         "Wybor_zestawu_screen", "Wybor_cwiczenia_screen", "Wybor_cwiczenia_2_screen", "Cwiczenie_5_screen",
@@ -362,65 +356,55 @@ TEST_F(Exercises, MinimisingAndRestoringReturnsToEachScreenOfTheSection) {
   }
 }
 
-// A fingerprint of a picture's rectangle: two pictures with the same one
-// show the same there.
-uint64_t Fingerprint(const testkit::Pixels& px, const RECT& r) {
-  uint64_t h = 1469598103934665603ull;
-  for (int y = r.top; y < r.bottom; ++y)
-    for (int x = r.left; x < r.right; ++x) h = (h ^ px.at(x, y)) * 1099511628211ull;
-  return h;
-}
-
-// What the X screen showed of `w` while its thread held still: watched by a
-// second thread from before `show` (the click that shows the screen). A
-// picture counts only when the screen did not answer before it was taken
-// nor once it was. The thread holds still also while it makes the screen,
-// before it draws and pauses, and a loaded machine may let the watcher see
-// only that part: so the fingerprints of every such picture are kept, and
-// the screen passes when one of them is the finished screen's. The watch
-// ends once the screen has been shown and answering for a second on end.
-struct StillPictures {
-  std::vector<uint64_t> fingerprints;
-  std::optional<testkit::Pixels> last;  // for a look when none matches
-};
-StillPictures PicturesWhileStill(HWND w, const RECT& r, const std::function<void()>& show) {
-  StillPictures seen;
-  std::atomic<bool> watching{false};
-  std::thread watcher([&] {
-    auto answers = [&] {
-      DWORD_PTR result = 0;
-      return SendMessageTimeoutA(w, WM_NULL, 0, 0, SMTO_NORMAL, 20, &result) != 0;
-    };
-    watching = true;
-    const DWORD start = GetTickCount();
-    DWORD answering_since = 0;  // shown and answering from then on; 0: not so
-    while (GetTickCount() - start < 20000) {
-      if (!IsWindowVisible(w)) {
-        Sleep(1);
-        continue;
-      }
-      if (answers()) {
-        if (!answering_since) answering_since = GetTickCount();
-        if (GetTickCount() - answering_since >= 1000) break;
-        Sleep(1);
-        continue;
-      }
-      answering_since = 0;
-      auto picture = testkit::CaptureScreenOf(w);
-      if (answers()) continue;
-      seen.fingerprints.push_back(Fingerprint(picture, r));
-      seen.last = std::move(picture);
+// What the X screen shows of `w` while the course handles the click at
+// `click` on `from` that shows it (the screen pauses before the handler
+// ends). The test owns the clock: the course's thread is held while the
+// test looks and between its looks, and goes on only for a moment after
+// each, so that the handler, its pause included, cannot end between two
+// looks however slowly this side looks (the pause runs out meanwhile, as
+// it would). A look counts from when the screen is shown until the course
+// has come back to its queue, the handler over. The pointer stands at the
+// click's point before: the click itself moves nothing, so that no report
+// of a move comes in after the handler.
+std::vector<testkit::Pixels> PicturesDuringTheClick(HWND w, HWND from, POINT click) {
+  std::vector<testkit::Pixels> seen;
+  if (!testkit::MoveMouse(from, click)) return seen;
+  DWORD pid = 0;
+  HANDLE course = OpenThread(THREAD_SUSPEND_RESUME, FALSE, GetWindowThreadProcessId(w, &pid));
+  if (!course) return seen;
+  testkit::SendClick(from, click);
+  SuspendThread(course);
+  const DWORD start = GetTickCount();
+  while (GetTickCount() - start < 30000) {
+    const auto receipt = input_receipt::Read(pid);
+    const bool handling = receipt && receipt->taken != receipt->handled;
+    if (IsWindowVisible(w)) {
+      if (!handling) break;
+      seen.push_back(testkit::CaptureScreenOf(w));
     }
-  });
-  while (!watching) Sleep(1);  // a new thread may start late on a loaded machine
-  show();
-  watcher.join();
+    ResumeThread(course);
+    Sleep(1);
+    SuspendThread(course);
+  }
+  ResumeThread(course);
+  CloseHandle(course);
   return seen;
 }
 
+// Black pixels in the clock's corner: the digits of the time; the bar
+// under them has none.
+int ClockDigitPixels(const testkit::Pixels& px) {
+  int n = 0;
+  for (int y = ClockRect.top; y < ClockRect.bottom; ++y)
+    for (int x = ClockRect.left; x < ClockRect.right; ++x) n += px.at(x, y) == RGB(0, 0, 0);
+  return n;
+}
+
 // The half-second pauses show what was drawn before them: a screenshot of
-// the X screen, taken from this process while the course holds still,
-// shows the screen as it is once the pause is over.
+// the X screen, taken from this process while the course holds still in
+// the handler that shows the screen, shows the screen as it is once the
+// pause is over, and the clock, drawn last before the pause (its time
+// goes on meanwhile, so it is looked at for digits).
 TEST_F(Exercises, WhatIsDrawnBeforeAPauseIsOnTheScreenDuringIt) {
   struct Case {
     const char* screen;
@@ -432,40 +416,25 @@ TEST_F(Exercises, WhatIsDrawnBeforeAPauseIsOnTheScreenDuringIt) {
     // Every screen exists, hidden, from start-up: it is watched from the click on.
     HWND w = coach_->FindWindow("LumetraForm", c.screen, true);
     ASSERT_NE(w, nullptr) << c.screen;
-    StillPictures seen;
-    bool shown_still = false;
-    std::string looks;
-    // A loaded machine may keep the watcher from looking during the pause:
-    // the road is taken again, from the screen before. A pause that shows a
-    // stale screen never passes.
-    for (int attempt = 0; attempt < 8 && !shown_still; ++attempt) {
-      if (attempt > 0) {
-        ClickControl(w, "Back");
-        ASSERT_TRUE(testkit::RunUntil([&] { return !IsWindowVisible(w) && IsWindowVisible(from); }, 10000));
-        ASSERT_TRUE(testkit::AwaitIdle(from));
-      }
-      seen = PicturesWhileStill(w, kWhole, [&] {
-        testkit::Click(from, c.click);
-        testkit::MoveMouse(from, kBackground);  // no hover once the pause is over
-      });
-      ASSERT_TRUE(testkit::RunUntil([&] { return Shows(c.screen); }, 10000)) << c.screen;
-      ASSERT_TRUE(testkit::AwaitIdle(w));
-      testkit::RunFor(100);
-      const auto after = testkit::CaptureScreenOf(w);
-      ASSERT_EQ(Differences(after, testkit::Capture(w), kWhole), 0) << "the screen shows the window there";
-      const uint64_t finished = Fingerprint(after, kWhole);
-      shown_still =
-          std::find(seen.fingerprints.begin(), seen.fingerprints.end(), finished) != seen.fingerprints.end();
-      if (seen.last) testkit::SavePng(*seen.last, testkit::ExeDir() + "coach_pause_" + c.screen + ".png");
-      looks += "\n  look " + std::to_string(attempt + 1) + ": " + std::to_string(seen.fingerprints.size()) +
-               " pictures while it held still";
-      if (!shown_still && seen.last) {
-        looks += ", none finished; the last has " + std::to_string(Differences(*seen.last, after, kWhole)) +
-                 " pixels stale";
-      }
-    }
-    EXPECT_TRUE(shown_still) << c.screen << ": what was drawn before the pause is not on the screen during it"
-                             << looks;
+    const auto seen = PicturesDuringTheClick(w, from, c.click);
+    ASSERT_TRUE(testkit::RunUntil([&] { return Shows(c.screen); }, 10000)) << c.screen;
+    ASSERT_TRUE(testkit::MoveMouse(w, kBackground));  // no hover once the pause is over
+    testkit::Pixels after;
+    ASSERT_TRUE(testkit::Eventually(
+        [&] { return Differences(after = testkit::CaptureScreenOf(w), testkit::Capture(w), kWhole) == 0; },
+        "the screen shows the window there"));
+    ASSERT_GT(ClockDigitPixels(after), 0) << c.screen << ": the clock shows a time once the pause is over";
+    if (!seen.empty()) testkit::SavePng(seen.back(), testkit::ExeDir() + "coach_pause_" + c.screen + ".png");
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(),
+                            [&](const testkit::Pixels& look) {
+                              return Differences(look, after, kWhole) == 0 && ClockDigitPixels(look) > 0;
+                            }))
+        << c.screen << ": what was drawn before the pause is not on the screen during it; " << seen.size()
+        << " looks while the course showed it"
+        << (seen.empty() ? std::string()
+                         : ", the last with " + std::to_string(Differences(seen.back(), after, kWhole)) +
+                               " pixels stale and " + std::to_string(ClockDigitPixels(seen.back())) +
+                               " of the clock's digits");
     from = w;
   }
 }
@@ -485,13 +454,12 @@ TEST_F(Exercises, TheFirstPairPyramidOfARunAndTheFrameAroundIt) {
 
   HWND screen = OpenExercise(1);
   ASSERT_NE(screen, nullptr);
-  const auto empty = testkit::Capture(screen);
-  int off = 0;
   // Before any Start: the description panel and no content.
   const auto background = Background("Cwiczenie_1_screen");
   const auto described = Rendered(background, [&](HDC dc) { DrawDescription(dc, 1); });
-  EXPECT_EQ(Differences(empty, described, kPanel), 0) << "the description panel";
-  EXPECT_EQ(Differences(empty, background, area), 0) << "no content before Start";
+  EXPECT_TRUE(Shows(screen, described, kPanel)) << "the description panel";
+  EXPECT_TRUE(Keeps(screen, background, area)) << "no content before Start";
+  const auto empty = testkit::Capture(screen);
 
   // The caption lights once over Start or its caption, and goes back over
   // the background.
@@ -502,22 +470,22 @@ TEST_F(Exercises, TheFirstPairPyramidOfARunAndTheFrameAroundIt) {
 
   ClickOn(screen, StartOf(screen));
   const auto first = Rendered(empty, [&](HDC dc) { DrawPairPyramid(dc, content.pair); });
-  EXPECT_TRUE(Shows(screen, first, area, &off)) << off << " pixels differ from the first pyramid";
-  EXPECT_TRUE(testkit::RegionShows(screen, exercise_frame::CaptionAt, rysuj_lit.bitmap))
+  EXPECT_TRUE(Shows(screen, first, area)) << "the first pyramid";
+  EXPECT_TRUE(testkit::ShowsBitmap(screen, exercise_frame::CaptionAt, rysuj_lit.bitmap))
       << "clicked: the lit caption";
   testkit::SavePng(screen, testkit::ExeDir() + "coach_pair_pyramid.png");
 
   // Minimised and restored: the same pyramid, the normal caption.
-  screen = MinimiseAndRestore(screen, ExerciseScreen(1));
+  screen = MinimiseAndRestore(screen);
   ASSERT_NE(screen, nullptr);
-  EXPECT_TRUE(Shows(screen, first, area, &off)) << off << " pixels differ after restoring";
-  EXPECT_TRUE(testkit::RegionShows(screen, exercise_frame::CaptionAt, rysuj.bitmap));
+  EXPECT_TRUE(Shows(screen, first, area)) << "the first pyramid after restoring";
+  EXPECT_TRUE(testkit::ShowsBitmap(screen, exercise_frame::CaptionAt, rysuj.bitmap));
 
   // The caption does what Start does: the next pyramid, 455 values on.
   content.NextPairPyramid();
   ClickControl(screen, "Image2");
   const auto second = Rendered(empty, [&](HDC dc) { DrawPairPyramid(dc, content.pair); });
-  EXPECT_TRUE(Shows(screen, second, area, &off)) << off << " pixels differ from the second pyramid";
+  EXPECT_TRUE(Shows(screen, second, area)) << "the second pyramid";
 
   // Back and again: the empty frame until Start.
   ClickControl(screen, "Back");
@@ -526,7 +494,7 @@ TEST_F(Exercises, TheFirstPairPyramidOfARunAndTheFrameAroundIt) {
   ClickAt(menu, MenuIcon(0, 0));
   screen = Open(ExerciseScreen(1).c_str());
   ASSERT_NE(screen, nullptr);
-  EXPECT_TRUE(Shows(screen, empty, area, &off)) << off << " pixels of content after Back";
+  EXPECT_TRUE(Keeps(screen, empty, area)) << "no content after Back";
 }
 
 TEST_F(Exercises, TheFirstFullPyramidOfARunComesBackAfterRestoring) {
@@ -540,14 +508,11 @@ TEST_F(Exercises, TheFirstFullPyramidOfARunComesBackAfterRestoring) {
   const auto empty = testkit::Capture(screen);
   ClickOn(screen, StartOf(screen));
   const auto first = Rendered(empty, [&](HDC dc) { DrawFullPyramid(dc, content.full); });
-  int off = 0;
-  EXPECT_TRUE(Shows(screen, first, full_pyramid::ContentRect, &off)) << off << " pixels differ";
-  screen = MinimiseAndRestore(screen, ExerciseScreen(2));
+  EXPECT_TRUE(Shows(screen, first, full_pyramid::ContentRect)) << "the first full pyramid";
+  screen = MinimiseAndRestore(screen);
   ASSERT_NE(screen, nullptr);
-  EXPECT_TRUE(Shows(screen, first, full_pyramid::ContentRect, &off))
-      << off << " pixels differ after restoring";
-  EXPECT_EQ(Differences(testkit::Capture(screen), empty, kRegionOfCaption), 0)
-      << "a redraw leaves the background's own caption";
+  EXPECT_TRUE(Shows(screen, first, full_pyramid::ContentRect)) << "the first full pyramid after restoring";
+  EXPECT_TRUE(Keeps(screen, empty, kRegionOfCaption)) << "a redraw leaves the background's own caption";
 }
 
 // Reads the stopwatch's display back: each time it can show, from 0.0 on,
@@ -588,10 +553,9 @@ TEST_F(Exercises, TheFirst5x5TableOfARunAndItsStopwatch) {
   const auto empty = testkit::Capture(screen);
   const StopwatchReader stopwatch(empty, 200);
   ClickOn(screen, StartOf(screen));
-  int off = 0;
-  EXPECT_TRUE(Shows(screen, Rendered(empty, [&](HDC dc) { DrawTable(dc, cells, 5, schulte_table::kLeft5); }),
-                    table, &off))
-      << off << " pixels differ from the first table";
+  EXPECT_TRUE(
+      Shows(screen, Rendered(empty, [&](HDC dc) { DrawTable(dc, cells, 5, schulte_table::kLeft5); }), table))
+      << "the first table";
   // The pointer is still on it: lit, once the system has handed the move on.
   EXPECT_TRUE(HoverShows(screen, StartOf(screen), stop_lit.bitmap, exercise_frame::CaptionAt))
       << "Start became Stop";
@@ -601,23 +565,21 @@ TEST_F(Exercises, TheFirst5x5TableOfARunAndItsStopwatch) {
 
   // The stopwatch runs in tenths of seconds.
   int tenths = -1;
-  EXPECT_TRUE(testkit::RunUntil([&] { return (tenths = stopwatch.Tenths(screen)) >= 8; }, 4000))
-      << "shows " << tenths;
+  auto shows_tenths = [&] { return "shows " + std::to_string(tenths); };
+  EXPECT_TRUE(testkit::Eventually([&] { return (tenths = stopwatch.Tenths(screen)) >= 8; },
+                                  "the stopwatch reaches 0.8 s", shows_tenths));
   testkit::SavePng(screen, testkit::ExeDir() + "coach_table_5x5.png");
-  testkit::RunFor(600);
-  const int later = stopwatch.Tenths(screen);
-  EXPECT_GT(later, tenths) << "the time goes on";
+  const int earlier = tenths;
+  EXPECT_TRUE(testkit::Eventually([&] { return (tenths = stopwatch.Tenths(screen)) > earlier; },
+                                  "the time goes on", shows_tenths));
 
   // Stop: the table and the last time stay.
   ClickOn(screen, StartOf(screen));
-  EXPECT_TRUE(testkit::RunUntil(
-      [&] { return testkit::RegionShows(screen, exercise_frame::CaptionAt, start_lit.bitmap); }));
+  EXPECT_TRUE(testkit::ShowsBitmap(screen, exercise_frame::CaptionAt, start_lit.bitmap));
   const auto stopped = testkit::Capture(screen);
-  testkit::RunFor(600);
-  const auto still = testkit::Capture(screen);
-  EXPECT_EQ(Differences(stopped, still, schulte_screen::StopwatchRect), 0) << "the time stands after Stop";
+  EXPECT_TRUE(Keeps(screen, stopped, schulte_screen::StopwatchRect)) << "the time stands after Stop";
   EXPECT_GE(stopwatch.Tenths(screen), 0) << "and a time is shown";
-  EXPECT_EQ(Differences(stopped, still, table), 0) << "the table stays";
+  EXPECT_TRUE(Keeps(screen, stopped, table)) << "the table stays";
 
   // Start again: the next table of the sequence, the time from zero.
   Content content;
@@ -635,26 +597,24 @@ TEST_F(Exercises, TheFirst5x5TableOfARunAndItsStopwatch) {
   ClickOn(screen, StartOf(screen));
   EXPECT_TRUE(Shows(screen,
                     Rendered(empty, [&](HDC dc) { DrawTable(dc, content.cells, 5, schulte_table::kLeft5); }),
-                    table, &off))
-      << off << " pixels differ from the second table";
+                    table))
+      << "the second table";
   EXPECT_TRUE(from_zero_since(clicked)) << "the time from zero after the new Start; shows " << tenths;
 
   // Minimised while running, then restored: no table, no time, the Start
   // caption; the next Start begins afresh.
-  screen = MinimiseAndRestore(screen, ExerciseScreen(3));
+  screen = MinimiseAndRestore(screen);
   ASSERT_NE(screen, nullptr);
-  testkit::RunFor(300);
-  const auto restored = testkit::Capture(screen);
-  EXPECT_EQ(Differences(restored, empty, table), 0) << "no table after restoring";
-  EXPECT_EQ(Differences(restored, empty, schulte_screen::StopwatchRect), 0) << "no time after restoring";
-  EXPECT_EQ(Differences(restored, empty, kRegionOfCaption), 0) << "the background's own Start caption";
+  EXPECT_TRUE(Keeps(screen, empty, table)) << "no table after restoring";
+  EXPECT_TRUE(Keeps(screen, empty, schulte_screen::StopwatchRect)) << "no time after restoring";
+  EXPECT_TRUE(Keeps(screen, empty, kRegionOfCaption)) << "the background's own Start caption";
   content.NextTable(25);
   clicked = GetTickCount();
   ClickOn(screen, StartOf(screen));
   EXPECT_TRUE(Shows(screen,
                     Rendered(empty, [&](HDC dc) { DrawTable(dc, content.cells, 5, schulte_table::kLeft5); }),
-                    table, &off))
-      << off << " pixels differ from the third table";
+                    table))
+      << "the third table";
   EXPECT_TRUE(from_zero_since(clicked)) << "the stopwatch from zero after restoring; shows " << tenths;
 }
 
@@ -667,18 +627,16 @@ TEST_F(Exercises, TheFirst6x6TableOfARun) {
   ASSERT_NE(screen, nullptr);
   const auto empty = testkit::Capture(screen);
   ClickControl(screen, "Image2");  // the caption starts it too
-  int off = 0;
   EXPECT_TRUE(Shows(screen,
                     Rendered(empty, [&](HDC dc) { DrawTable(dc, content.cells, 6, schulte_table::kLeft6); }),
-                    TableRect(6, schulte_table::kLeft6), &off))
-      << off << " pixels differ from the first 6x6 table";
+                    TableRect(6, schulte_table::kLeft6)))
+      << "the first 6x6 table";
   // Back sets Idle on this exercise: the next visit shows no table.
   ClickControl(screen, "Back");
   ClickAt(Open("Wybor_cwiczenia_screen"), MenuIcon(0, 3));
   screen = Open(ExerciseScreen(4).c_str());
   ASSERT_NE(screen, nullptr);
-  testkit::RunFor(300);
-  EXPECT_EQ(Differences(testkit::Capture(screen), empty, TableRect(6, schulte_table::kLeft6)), 0);
+  EXPECT_TRUE(Keeps(screen, empty, TableRect(6, schulte_table::kLeft6))) << "no table";
 }
 
 // ---- the fit of the texts ---------------------------------------------------

@@ -36,16 +36,17 @@ class Reading : public Coach {
     return WaitFor("Sprawdzian_screen") ? Window("Sprawdzian_screen") : nullptr;
   }
   // A click on Start; unless it ends the reading, waits for the next part.
-  void Start(HWND reading, bool ends = false) {
+  ::testing::AssertionResult Start(HWND reading, bool ends = false) {
     const auto before = Passage(reading);
     ClickControl(reading, "Start");
-    if (!ends) testkit::RunUntil([&] { return Passage(reading) != before; });
+    if (ends) return ::testing::AssertionSuccess();
+    return testkit::Eventually([&] { return Passage(reading) != before; }, "the next part shows");
   }
-  // The pointer over the background: the caption under it goes out, after
-  // whatever the input sent before has been handled. True once the caption
-  // of that state shows.
-  bool CaptionOut(HWND reading, TBitmap& caption) {
-    return Hover(reading, kBackground, [&] { return testkit::RegionShows(reading, kCaptionAt, caption); });
+  // The pointer over the background: the caption under it goes out. True
+  // once the caption of that state shows.
+  ::testing::AssertionResult CaptionOut(HWND reading, TBitmap& caption) {
+    if (!testkit::MoveMouse(reading, kBackground)) return ::testing::AssertionFailure() << "the move";
+    return testkit::ShowsBitmap(reading, kCaptionAt, caption);
   }
   // The region of the passage, to tell one part from another.
   static std::vector<COLORREF> Passage(HWND w) {
@@ -65,15 +66,10 @@ TEST_F(Reading, ATestOfNPartsTakesNPlusOneClicks) {
   for (const auto& c : cases) {
     HWND reading = OpenTest(c.test);
     ASSERT_NE(reading, nullptr) << "test " << c.test;
-    const auto empty = Passage(reading);
-    std::vector<COLORREF> previous = empty;
     for (int click = 1; click <= c.parts; ++click) {
-      Start(reading);
-      const auto shown = Passage(reading);
-      EXPECT_NE(shown, previous) << "test " << c.test << ": click " << click << " shows the next part";
-      previous = shown;
+      EXPECT_TRUE(Start(reading)) << "test " << c.test << ": click " << click << " shows the next part";
       TBitmap& caption = click < c.parts ? dalej.bitmap : stop.bitmap;
-      EXPECT_TRUE(testkit::RegionShows(reading, kCaptionAt, caption))
+      EXPECT_TRUE(testkit::ShowsBitmap(reading, kCaptionAt, caption))
           << "test " << c.test << " click " << click;
       if (c.test == 0 && click == 1) testkit::SavePng(reading, testkit::ExeDir() + "coach_timed_reading.png");
     }
@@ -101,11 +97,7 @@ TEST_F(Reading, ThePanelOfTheChoosersNextTestIsThatTestsAlone) {
                    reading_layout::kTestInfoPartsRect.right, reading_layout::kTestInfoPartsRect.bottom};
   auto panel_of = [&](POINT icon, TBitmap& lit, POINT lit_at) {
     // The lit label is drawn after the panel: once it shows, so does the panel.
-    for (int attempt = 0; attempt < 4 && !testkit::RegionShows(chooser, lit_at.x, lit_at.y, lit); ++attempt) {
-      testkit::MoveMouse(chooser, icon.x + attempt % 2, icon.y);
-      testkit::RunUntil([&] { return testkit::RegionShows(chooser, lit_at.x, lit_at.y, lit); }, 1500);
-    }
-    EXPECT_TRUE(testkit::AwaitIdle(chooser));
+    EXPECT_TRUE(Hover(chooser, icon, [&] { return testkit::RegionShows(chooser, lit_at, lit); }));
     return Region(testkit::Capture(chooser), panel);
   };
   const auto plain = Region(testkit::Capture(chooser), panel);
@@ -128,7 +120,8 @@ TEST_F(Reading, ThePanelOfTheChoosersNextTestIsThatTestsAlone) {
 // now under the pointer, starts nothing. On Start it shows part 0 alone: the
 // five parts still take five clicks more.
 TEST_F(Reading, ADoubleClickIsOneClickOnTheChooserAndOnStart) {
-  CoachBitmap start("Start"), start_lit("Start_big"), dalej("dalej"), stop_lit("Stop_big");
+  CoachBitmap start("Start"), start_lit("Start_big"), dalej("dalej"), dalej_lit("dalej_big"),
+      stop_lit("Stop_big");
   ClickControl(menu_, "Sprawdziany");
   ASSERT_TRUE(WaitFor("Wybor_sprawdzianu_screen"));
   // A point on test 6's label and on Start of the screen that it opens.
@@ -145,26 +138,28 @@ TEST_F(Reading, ADoubleClickIsOneClickOnTheChooserAndOnStart) {
   const auto empty = Passage(reading);
   // The pointer lights Start first, so that what the press did shows once
   // the pointer leaves: the plain caption of the state it left.
-  testkit::MoveMouse(reading, p.x + 1, p.y);
-  ASSERT_TRUE(testkit::RunUntil([&] { return testkit::RegionShows(reading, kCaptionAt, start_lit.bitmap); }));
+  ASSERT_TRUE(Hover(reading, {p.x + 1, p.y},
+                    [&] { return testkit::RegionShows(reading, kCaptionAt, start_lit.bitmap); }));
   testkit::ClickStamped(reading, p.x + 1, p.y, first + 150);
   EXPECT_TRUE(CaptionOut(reading, start.bitmap)) << "the reading waits for its Start";
-  EXPECT_TRUE(Passage(reading) == empty) << "no part shown";
+  EXPECT_TRUE(testkit::Steadily(
+      reading, [&] { return Passage(reading) == empty; }, "no part shown"));
 
   testkit::AwaitDoubleClickTime();
   const DWORD second = GetTickCount();
   testkit::ClickStamped(reading, p.x, p.y, second);
-  ASSERT_TRUE(testkit::RunUntil([&] { return Passage(reading) != empty; })) << "part 0";
-  ASSERT_TRUE(testkit::AwaitIdle(reading));
+  ASSERT_TRUE(testkit::Eventually([&] { return Passage(reading) != empty; }, "part 0 shows"));
   const auto part0 = Passage(reading);
   testkit::ClickStamped(reading, p.x + 1, p.y, second + 150);
   EXPECT_TRUE(CaptionOut(reading, dalej.bitmap));
-  EXPECT_TRUE(Passage(reading) == part0) << "the double click showed part 0 and no more";
+  EXPECT_TRUE(testkit::Steadily(
+      reading, [&] { return Passage(reading) == part0; }, "the double click showed part 0 and no more"));
 
   // Single clicks: parts 1 to 4, the last with Stop, and then the quiz.
   for (int part = 1; part <= 4; ++part) {
-    Start(reading);
-    EXPECT_EQ(testkit::RegionShows(reading, kCaptionAt, stop_lit.bitmap), part == 4) << "part " << part;
+    EXPECT_TRUE(Start(reading)) << "part " << part;
+    EXPECT_TRUE(testkit::ShowsBitmap(reading, kCaptionAt, part == 4 ? stop_lit.bitmap : dalej_lit.bitmap))
+        << "part " << part;
   }
   EXPECT_TRUE(Shows("Sprawdzian_screen"));
   Start(reading, true);
@@ -176,7 +171,7 @@ TEST_F(Reading, ADoubleClickIsOneClickOnTheChooserAndOnStart) {
 TEST_F(Reading, TwentyMinimisesFromOutsideOnTheSummaryEachComeBackToIt) {
   HWND reading = OpenTest(0);
   ASSERT_NE(reading, nullptr);
-  for (int part = 0; part < 3; ++part) Start(reading);
+  for (int part = 0; part < 3; ++part) ASSERT_TRUE(Start(reading)) << "part " << part;
   Start(reading, true);
   ASSERT_TRUE(WaitFor("Sprawdzian_zrozumienie_screen"));
   ClickControl(Window("Sprawdzian_zrozumienie_screen"), "Start");  // "Sprawdź"
@@ -201,17 +196,13 @@ TEST_F(Reading, MinimisingDuringAReadingAndRestoringKeepsThePart) {
   CoachBitmap dalej("dalej");
   HWND reading = OpenTest(1);
   ASSERT_NE(reading, nullptr);
-  Start(reading);
-  Start(reading);  // part 1 of 4
+  ASSERT_TRUE(Start(reading));
+  ASSERT_TRUE(Start(reading));  // part 1 of 4
   const auto part = Passage(reading);
-  ClickControl(reading, "Minimalizuj");
-  ASSERT_TRUE(testkit::RunUntil([&] { return ScreenWidth() == 1024 && !Shows("Sprawdzian_screen"); }));
-  testkit::RunFor(1000);
-  Restore();
-  ASSERT_TRUE(WaitFor("Sprawdzian_screen"));
-  reading = Window("Sprawdzian_screen");
-  EXPECT_TRUE(testkit::RunUntil([&] { return Passage(reading) == part; })) << "the same part again";
-  EXPECT_TRUE(testkit::RegionShows(reading, kCaptionAt, dalej.bitmap));
+  reading = MinimiseAndRestore(reading);
+  ASSERT_NE(reading, nullptr);
+  EXPECT_TRUE(testkit::Eventually([&] { return Passage(reading) == part; }, "the same part again"));
+  EXPECT_TRUE(testkit::ShowsBitmap(reading, kCaptionAt, dalej.bitmap));
   auto elapsed = [&] {
     const auto px = testkit::Capture(reading);
     std::vector<COLORREF> out;
@@ -220,9 +211,9 @@ TEST_F(Reading, MinimisingDuringAReadingAndRestoringKeepsThePart) {
     return out;
   };
   const auto shown_time = elapsed();
-  EXPECT_TRUE(testkit::RunUntil([&] { return elapsed() != shown_time; })) << "the time still runs";
-  Start(reading);
-  Start(reading);  // parts 2 and 3: the reading goes on where it was
+  EXPECT_TRUE(testkit::Eventually([&] { return elapsed() != shown_time; }, "the time still runs"));
+  EXPECT_TRUE(Start(reading));
+  EXPECT_TRUE(Start(reading));  // parts 2 and 3: the reading goes on where it was
   Start(reading, true);
   EXPECT_TRUE(WaitFor("Sprawdzian_zrozumienie_screen"));
 }
@@ -368,10 +359,10 @@ TEST_F(Reading, TheSummaryMarksTheAnswersOfTheTestTakenAndShowsItsSpeed) {
     ASSERT_TRUE(testkit::RunUntil([&] { return Passage(reading) != empty; }, 10000)) << what;
     const DWORD first_shown = timeGetTime();
     for (int click = 2; click <= 3; ++click) {
-      testkit::RunFor(1000);  // a reader's second
-      Start(reading);
+      testkit::RunFor(1000);  // on purpose: a reader's second
+      ASSERT_TRUE(Start(reading)) << what << ": click " << click;
     }
-    testkit::RunFor(1000);
+    testkit::RunFor(1000);  // on purpose: the reader's last second
     const DWORD last_sent = timeGetTime();
     testkit::Click(reading, ControlOf(reading, "Start"));
     ASSERT_TRUE(testkit::RunUntil([&] { return !Shows("Sprawdzian_screen"); }, 10000)) << what;
@@ -379,42 +370,45 @@ TEST_F(Reading, TheSummaryMarksTheAnswersOfTheTestTakenAndShowsItsSpeed) {
 
     ASSERT_TRUE(WaitFor("Sprawdzian_zrozumienie_screen")) << what;
     HWND quiz = Window("Sprawdzian_zrozumienie_screen");
-    testkit::RunFor(300);
     // The letter of each question: "A1" ... "C6".
     for (int q = 0; c.answers[q]; ++q) ClickControl(quiz, (c.answers[q] + std::to_string(q + 1)).c_str());
     if (c.test == 3) testkit::SavePng(quiz, testkit::ExeDir() + "coach_quiz.png");
     ClickControl(quiz, "Start");  // "Sprawdź"
     ASSERT_TRUE(WaitFor("Podsumowanie_sprawdzianu_screen")) << what;
     HWND summary = Window("Podsumowanie_sprawdzianu_screen");
-    // Wait for all six marks, then name the ones that are off.
-    auto mark_shown = [&](int q) {
-      return testkit::RegionShows(summary, 401, mark_y[q], c.marks[q] ? ok.bitmap : bad.bitmap);
-    };
-    const bool all_shown = testkit::RunUntil([&] {
-      for (int q = 0; q < 6; ++q)
-        if (!mark_shown(q)) return false;
-      return true;
-    });
-    if (!all_shown) testkit::SavePng(summary, testkit::ExeDir() + "coach_summary_off.png");
-    for (int q = 0; q < 6; ++q) EXPECT_TRUE(mark_shown(q)) << what << ": question " << q + 1;
-
     // The speed: the words of the test chosen in a time between those bounds.
-    const testkit::Pixels shown = testkit::Capture(summary);
     std::set<std::string> speeds;
     char text[64];
     for (DWORD ms = last_sent - first_shown; ms <= last_shown - first_sent; ++ms) {
       std::snprintf(text, sizeof text, content::kSpeedFormat, c.words * 60.0 / (ms / 1000.0));
       speeds.insert(text);
     }
-    const auto speed = BestMatch(Ink(shown, reading_layout::kSpeedRect), speeds, reading_layout::kSpeedRect);
-    EXPECT_LE(speed.second, 3) << what << ": the speed shown is none of " << c.words << " words in "
-                               << last_sent - first_shown << " to " << last_shown - first_sent
-                               << " ms (nearest " << speed.first << ")";
     // And the share of right answers, one of the seven texts there are.
     const std::set<std::string> percents = {"0.0 %",  "16.7 %", "33.3 %", "50.0 %",
                                             "66.7 %", "83.3 %", "100.0 %"};
-    const auto percent =
-        BestMatch(Ink(shown, reading_layout::kPercentRect), percents, reading_layout::kPercentRect);
+    // The six marks and both numbers are drawn together: waited for
+    // together, and each named when it is off.
+    const testkit::Pixels ok_mark = testkit::Capture(ok.bitmap), bad_mark = testkit::Capture(bad.bitmap);
+    std::string marks_off;
+    std::pair<std::string, int> speed, percent;
+    auto summary_shown = [&] {
+      const testkit::Pixels shown = testkit::Capture(summary);
+      marks_off.clear();
+      for (int q = 0; q < 6; ++q) {
+        const testkit::Pixels& mark = c.marks[q] ? ok_mark : bad_mark;
+        if (Region(shown, {401, mark_y[q], 401 + mark.width, mark_y[q] + mark.height}) != mark.data)
+          marks_off += " " + std::to_string(q + 1);
+      }
+      speed = BestMatch(Ink(shown, reading_layout::kSpeedRect), speeds, reading_layout::kSpeedRect);
+      percent = BestMatch(Ink(shown, reading_layout::kPercentRect), percents, reading_layout::kPercentRect);
+      return marks_off.empty() && speed.second <= 3 && percent.first == c.percent && percent.second <= 3;
+    };
+    if (!testkit::Eventually(summary_shown, "the summary"))
+      testkit::SavePng(summary, testkit::ExeDir() + "coach_summary_off.png");
+    EXPECT_EQ(marks_off, "") << what << ": the marks of these questions are off";
+    EXPECT_LE(speed.second, 3) << what << ": the speed shown is none of " << c.words << " words in "
+                               << last_sent - first_shown << " to " << last_shown - first_sent
+                               << " ms (nearest " << speed.first << ")";
     EXPECT_EQ(percent.first, c.percent) << what << " (" << percent.second << " pixels off)";
     EXPECT_LE(percent.second, 3) << what;
     if (c.test == 3) testkit::SavePng(summary, testkit::ExeDir() + "coach_summary.png");

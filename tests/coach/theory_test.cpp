@@ -34,20 +34,16 @@ bool SameRegion(const testkit::Pixels& a, const testkit::Pixels& b, const RECT& 
   return true;
 }
 
-// Draws a text on a window of the course as a screen of it would: the check
-// that the screen shows exactly that text is that drawing it again changes
-// no pixel.
-void DrawOn(HWND w, HFONT font, const RECT& rect, const char* text, UINT format, bool opaque) {
-  HDC dc = GetDC(w);
-  HGDIOBJ old = SelectObject(dc, font);
+// A text drawn over a picture of a screen as the screen would draw it: the
+// check that the screen shows exactly that text is that drawing it again
+// changes no pixel. The screen itself is left alone.
+void DrawOn(HDC dc, HFONT font, const RECT& rect, const char* text, UINT format, bool opaque) {
+  ScopedSelect select(dc, font);
   SetTextColor(dc, RGB(0, 0, 0));
   SetBkColor(dc, kPageColour);
   SetBkMode(dc, opaque ? OPAQUE : TRANSPARENT);
   RECT r = rect;
   DrawTextA(dc, text, -1, &r, format);
-  SelectObject(dc, old);
-  GdiFlush();
-  ReleaseDC(w, dc);
 }
 
 class Theory : public Coach {
@@ -78,27 +74,27 @@ class Theory : public Coach {
                          kPageTextRect.bottom + 1},
         title_area = kChapterTitleRect;
     const auto before = testkit::Capture(reader);
-    DrawOn(reader, page_font_.get(), kPageTextRect, content::TheoryPageTexts[chapter - 1][page - 1],
-           DT_WORDBREAK, true);
-    DrawOn(reader, title_font_.get(), kChapterTitleRect, content::ChapterTitles[chapter - 1], DT_WORDBREAK,
-           true);
-    const auto after = testkit::Capture(reader);
+    const auto after = testkit::Rendered(before, [&](HDC dc) {
+      DrawOn(dc, page_font_.get(), kPageTextRect, content::TheoryPageTexts[chapter - 1][page - 1],
+             DT_WORDBREAK, true);
+      DrawOn(dc, title_font_.get(), kChapterTitleRect, content::ChapterTitles[chapter - 1], DT_WORDBREAK,
+             true);
+    });
     return SameRegion(before, after, page_area) && SameRegion(before, after, title_area);
   }
-  // Waits until the reader shows the page; false when it never does.
-  bool WaitForPage(HWND reader, int chapter, int page) {
-    return testkit::RunUntil([&] { return ShowsPage(reader, chapter, page); });
+  static std::string PageName(int chapter, int page) {
+    return "chapter " + std::to_string(chapter) + ", page " + std::to_string(page);
   }
-  // Under load Wine may hand on a late move from where the pointer was
-  // before: the pointer is moved again (a pixel aside within the same spot)
-  // until its effect is there.
-  template <class F>
-  bool MoveUntil(HWND w, POINT p, F done) {
-    for (int i = 0; i < 5 && !done(); ++i) {
-      testkit::MoveMouse(w, p.x + i % 2, p.y);
-      testkit::RunUntil(done, 1000);
-    }
-    return done();
+  // Waits until the reader shows the page.
+  ::testing::AssertionResult WaitForPage(HWND reader, int chapter, int page) {
+    return testkit::Eventually([&] { return ShowsPage(reader, chapter, page); },
+                               "the reader shows " + PageName(chapter, page));
+  }
+  // The reader shows the page, and still does a moment later.
+  ::testing::AssertionResult KeepsPage(HWND reader, int chapter, int page) {
+    return testkit::Steadily(
+        reader, [&] { return ShowsPage(reader, chapter, page); },
+        "the reader keeps " + PageName(chapter, page));
   }
   // A paging button's picture shows over its control.
   bool Shown(HWND reader, CoachPicture& button, const char* control) {
@@ -106,6 +102,17 @@ class Theory : public Coach {
   }
   bool WSTECZShown(HWND reader) { return Shown(reader, wstecz_, "WSTECZ"); }
   bool DALEJShown(HWND reader) { return Shown(reader, dalej_, "DALEJ"); }
+  // The paging buttons show or are hidden as wanted: a shown one is waited
+  // for, and a hidden one stays hidden.
+  ::testing::AssertionResult PagingButtons(HWND reader, bool wstecz, bool dalej) {
+    auto as_wanted = [&] { return WSTECZShown(reader) == wstecz && DALEJShown(reader) == dalej; };
+    auto name = [](bool shown) { return shown ? std::string("shown") : std::string("hidden"); };
+    const std::string what = "WSTECZ " + name(wstecz) + " and DALEJ " + name(dalej);
+    auto seen = [&] { return "WSTECZ " + name(WSTECZShown(reader)) + ", DALEJ " + name(DALEJShown(reader)); };
+    auto result = testkit::Eventually(as_wanted, what, seen);
+    if (!result || (wstecz && dalej)) return result;
+    return testkit::Steadily(reader, as_wanted, what, seen);
+  }
   void ClickDALEJ(HWND reader) { ClickControl(reader, "DALEJ"); }
   void ClickWSTECZ(HWND reader) { ClickControl(reader, "WSTECZ"); }
   // The icon (0..2) and the label of a group on the contents.
@@ -134,54 +141,47 @@ TEST_F(Theory, ContentsLightTheGroupUnderThePointerAndWriteItsTitles) {
                         CoachBitmap("rozdzialy7do9_big")};
   const POINT lit_at[3] = {{130, 170}, {160, 288}, {133, 414}};
   const RECT titles{612, 160, 792, 560};
+  auto lit_shown = [&](int g) { return testkit::RegionShows(contents, lit_at[g], lit[g].bitmap); };
+  EXPECT_TRUE(testkit::Steadily(
+      contents, [&] { return !lit_shown(0) && !lit_shown(1) && !lit_shown(2); }, "no group lit at first"));
   const auto plain = testkit::Capture(contents);
-  for (int g = 0; g < 3; ++g)
-    EXPECT_FALSE(testkit::RegionShows(contents, lit_at[g].x, lit_at[g].y, lit[g].bitmap));
 
-  auto lit_shown = [&](int g) {
-    return testkit::RegionShows(contents, lit_at[g].x, lit_at[g].y, lit[g].bitmap);
-  };
-  ASSERT_TRUE(MoveUntil(contents, GroupIcon(0), [&] { return lit_shown(0); }));  // group 1's icon
-  const auto group1 = testkit::Capture(contents);
-  EXPECT_FALSE(SameRegion(plain, group1, titles)) << "the titles are written";
+  // Group 1's icon: lit, and its titles written.
+  auto titles_as_plain = [&] { return SameRegion(testkit::Capture(contents), plain, titles); };
+  ASSERT_TRUE(Hover(contents, GroupIcon(0), [&] { return lit_shown(0) && !titles_as_plain(); }));
   testkit::SavePng(contents, testkit::ExeDir() + "theory_contents_group1.png");
 
   // The icon and the label share one flag: moving onto the label draws nothing again.
-  HDC dc = GetDC(contents);
-  RECT mark{140, 175, 150, 185};
-  FillRect(dc, &mark, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-  GdiFlush();
-  ReleaseDC(contents, dc);
-  testkit::MoveMouse(contents, GroupLabel(0));
-  testkit::RunFor(200);
-  EXPECT_EQ(testkit::PixelAt(contents, 145, 180), RGB(0, 0, 0)) << "drawn again inside the same group";
+  EXPECT_TRUE(KeepsMark(contents, {144, 179}, {GroupLabel(0)})) << "drawn again inside the same group";
 
   // Straight on to group 3 without crossing the background: both lit, and
   // group 3's texts in the place of group 1's (compared below with group 3
   // alone).
-  ASSERT_TRUE(MoveUntil(contents, GroupLabel(2), [&] { return lit_shown(2); }));  // group 3's label
-  EXPECT_TRUE(lit_shown(0)) << "group 1 stays lit";
-  ASSERT_TRUE(testkit::AwaitIdle(contents));
+  ASSERT_TRUE(Hover(contents, GroupLabel(2), [&] { return lit_shown(2); }));  // group 3's label
+  EXPECT_TRUE(testkit::Steadily(
+      contents, [&] { return lit_shown(0); }, "group 1 stays lit"));
   const auto group3_after_1 = testkit::Capture(contents);
 
   // The background wipes highlights and texts; then group 3 alone shows its
   // number and titles exactly as the system draws them, the "&" of the last
   // one as an underline of the blank after it.
-  ASSERT_TRUE(MoveUntil(contents, kContentsBackground,
-                        [&] { return SameRegion(testkit::Capture(contents), plain, titles); }));
-  EXPECT_FALSE(lit_shown(0));
-  EXPECT_FALSE(lit_shown(2));
-  ASSERT_TRUE(MoveUntil(contents, GroupIcon(2), [&] { return lit_shown(2); }));  // group 3's icon
+  ASSERT_TRUE(Hover(contents, kContentsBackground,
+                    [&] { return titles_as_plain() && !lit_shown(0) && !lit_shown(2); }));
+  ASSERT_TRUE(Hover(contents, GroupIcon(2), [&] { return lit_shown(2); }));  // group 3's icon
   ASSERT_TRUE(testkit::AwaitIdle(contents));
   const auto group3 = testkit::Capture(contents);
   EXPECT_TRUE(SameRegion(group3_after_1, group3, titles)) << "no title of group 1 under group 3's";
-  DrawOn(contents, group_font_.get(), kGroupNumberRect, "3", DT_WORDBREAK, false);
-  for (int k = 0; k < 6; ++k)
-    DrawOn(contents, group_font_.get(), GroupTitleRect(k), content::GroupTitles[12 + k], DT_WORDBREAK, false);
-  EXPECT_TRUE(SameRegion(testkit::Capture(contents), group3, titles)) << "group 3's number and titles";
-  DrawOn(contents, group_font_.get(), GroupTitleRect(5), "PODSUMOWANIE & BIBLIOGRAFIA",
-         DT_WORDBREAK | DT_NOPREFIX, false);
-  EXPECT_FALSE(SameRegion(testkit::Capture(contents), group3, titles)) << "the \"&\" is not drawn";
+  const auto group3_drawn = testkit::Rendered(group3, [&](HDC dc) {
+    DrawOn(dc, group_font_.get(), kGroupNumberRect, "3", DT_WORDBREAK, false);
+    for (int k = 0; k < 6; ++k)
+      DrawOn(dc, group_font_.get(), GroupTitleRect(k), content::GroupTitles[12 + k], DT_WORDBREAK, false);
+  });
+  EXPECT_TRUE(SameRegion(group3_drawn, group3, titles)) << "group 3's number and titles";
+  const auto ampersand_drawn = testkit::Rendered(group3, [&](HDC dc) {
+    DrawOn(dc, group_font_.get(), GroupTitleRect(5), "PODSUMOWANIE & BIBLIOGRAFIA",
+           DT_WORDBREAK | DT_NOPREFIX, false);
+  });
+  EXPECT_FALSE(SameRegion(ampersand_drawn, group3, titles)) << "the \"&\" is not drawn";
 
   // A click on a label does what a click on its icon does: group 2 opens
   // the reader on chapter 7.
@@ -194,44 +194,43 @@ TEST_F(Theory, ReaderPagesThroughAChapterAndChoosesChapters) {
   HWND reader = OpenGroup(OpenContents(), 0);
   ASSERT_NE(reader, nullptr);
   ASSERT_TRUE(WaitForPage(reader, 1, 1)) << "group 1 opens on chapter 1, page 1";
-  EXPECT_TRUE(DALEJShown(reader));
-  EXPECT_FALSE(WSTECZShown(reader));
+  EXPECT_TRUE(PagingButtons(reader, false, true));
   CoachBitmap normal[7] = {CoachBitmap("N1"), CoachBitmap("N1"), CoachBitmap("N2"), CoachBitmap("N3"),
                            CoachBitmap("N4"), CoachBitmap("N5"), CoachBitmap("N6")};
   for (int n = 1; n <= 5; ++n)
-    EXPECT_TRUE(testkit::RegionShows(reader, kLabelAt[n], normal[n].bitmap)) << "label " << n;
+    EXPECT_TRUE(testkit::ShowsBitmap(reader, kLabelAt[n], normal[n].bitmap)) << "label " << n;
   // Position 6 shows the upper 30 rows of its label only.
   TBitmap upper;
   upper.SetSize(110, 30);
   BitBlt(upper.Canvas()->Handle(), 0, 0, 110, 30, normal[6].bitmap.Canvas()->Handle(), 0, 0, SRCCOPY);
-  EXPECT_TRUE(testkit::RegionShows(reader, kLabelAt[6], upper));
-  EXPECT_FALSE(testkit::RegionShows(reader, kLabelAt[6], normal[6].bitmap));
+  EXPECT_TRUE(testkit::ShowsBitmap(reader, kLabelAt[6], upper));
+  EXPECT_TRUE(testkit::Steadily(
+      reader, [&] { return !testkit::RegionShows(reader, kLabelAt[6], normal[6].bitmap); },
+      "no more of label 6 than its upper rows"));
 
   // Chapter 2: three DALEJ reach page 4, three WSTECZ return to page 1.
   ClickOn(reader, Button(2));
   ASSERT_TRUE(WaitForPage(reader, 2, 1));
   CoachBitmap lit2("2_big");
-  EXPECT_TRUE(testkit::RegionShows(reader, kLabelAt[2], lit2.bitmap))
-      << "the chosen chapter's label stays lit";
+  EXPECT_TRUE(testkit::Steadily(
+      reader, [&] { return testkit::RegionShows(reader, kLabelAt[2], lit2.bitmap); },
+      "the chosen chapter's label stays lit"));
   for (int page = 2; page <= 4; ++page) {
     ClickDALEJ(reader);
     EXPECT_TRUE(WaitForPage(reader, 2, page));
-    EXPECT_TRUE(WSTECZShown(reader)) << "page " << page;
-    EXPECT_EQ(DALEJShown(reader), page < 4) << "page " << page;
+    EXPECT_TRUE(PagingButtons(reader, true, page < 4)) << "page " << page;
     if (page == 2) {
-      EXPECT_TRUE(testkit::RunUntil([&] {
-        return testkit::RegionShows(reader, kLabelAt[2], normal[2].bitmap);
-      })) << "a page turn puts the label out";
+      EXPECT_TRUE(testkit::ShowsBitmap(reader, kLabelAt[2], normal[2].bitmap))
+          << "a page turn puts the label out";
       testkit::SavePng(reader, testkit::ExeDir() + "theory_chapter2_page2.png");
     }
   }
   ClickDALEJ(reader);  // hidden: nothing happens
-  EXPECT_TRUE(WaitForPage(reader, 2, 4));
+  EXPECT_TRUE(KeepsPage(reader, 2, 4));
   for (int page = 3; page >= 1; --page) {
     ClickWSTECZ(reader);
     EXPECT_TRUE(WaitForPage(reader, 2, page));
-    EXPECT_EQ(WSTECZShown(reader), page > 1) << "page " << page;
-    EXPECT_TRUE(DALEJShown(reader)) << "page " << page;
+    EXPECT_TRUE(PagingButtons(reader, page > 1, true)) << "page " << page;
   }
 
   // Choosing the chapter shown starts it again at page 1, by its label too.
@@ -240,7 +239,7 @@ TEST_F(Theory, ReaderPagesThroughAChapterAndChoosesChapters) {
   ASSERT_TRUE(WaitForPage(reader, 2, 3));
   ClickOn(reader, LabelSpot(2));
   EXPECT_TRUE(WaitForPage(reader, 2, 1));
-  EXPECT_FALSE(WSTECZShown(reader));
+  EXPECT_TRUE(PagingButtons(reader, false, true));
 
   // A chapter of one page (chapter 11 in group 2) shows no paging button;
   // the pointer over a paging button changes nothing.
@@ -249,15 +248,18 @@ TEST_F(Theory, ReaderPagesThroughAChapterAndChoosesChapters) {
   ASSERT_NE(reader, nullptr);
   ASSERT_TRUE(WaitForPage(reader, 7, 1)) << "Back and group 2 open chapter 7";
   CoachBitmap n7("N7");
-  EXPECT_TRUE(testkit::RegionShows(reader, kLabelAt[1], n7.bitmap)) << "the labels are group 2's";
+  EXPECT_TRUE(testkit::ShowsBitmap(reader, kLabelAt[1], n7.bitmap)) << "the labels are group 2's";
   const auto before = testkit::Capture(reader);
-  testkit::MoveMouse(reader, ControlOf(reader, "DALEJ"));
-  testkit::RunFor(200);
-  EXPECT_TRUE(SameRegion(testkit::Capture(reader), before, RECT{0, 36, 800, 579}));
+  ASSERT_TRUE(testkit::MoveMouse(reader, ControlOf(reader, "DALEJ")));
+  EXPECT_TRUE(testkit::Steadily(
+      reader,
+      [&] {
+        return SameRegion(testkit::Capture(reader), before, RECT{0, 36, 800, 579});
+      },
+      "the pointer over DALEJ changes nothing"));
   ClickOn(reader, Button(5));
   ASSERT_TRUE(WaitForPage(reader, 11, 1));
-  EXPECT_FALSE(DALEJShown(reader));
-  EXPECT_FALSE(WSTECZShown(reader));
+  EXPECT_TRUE(PagingButtons(reader, false, false));
 }
 
 // A double click on DALEJ turns one page, and a click after it one more.
@@ -266,17 +268,13 @@ TEST_F(Theory, ADoubleClickOnDALEJTurnsOnePage) {
   ASSERT_NE(reader, nullptr);
   ClickOn(reader, Button(2));
   ASSERT_TRUE(WaitForPage(reader, 2, 1));
-  CoachBitmap lit4("4_big");
   const POINT dalej = ControlOf(reader, "DALEJ");
   testkit::AwaitDoubleClickTime();
   const DWORD first = GetTickCount();
   testkit::ClickStamped(reader, dalej.x, dalej.y, first);
   ASSERT_TRUE(WaitForPage(reader, 2, 2));
   testkit::ClickStamped(reader, dalej.x + 1, dalej.y, first + 150);
-  // A label lit afterwards: the press before it has been handled.
-  ASSERT_TRUE(MoveUntil(reader, LabelSpot(4),
-                        [&] { return testkit::RegionShows(reader, kLabelAt[4], lit4.bitmap); }));
-  EXPECT_TRUE(ShowsPage(reader, 2, 2)) << "one page turned, not two";
+  EXPECT_TRUE(KeepsPage(reader, 2, 2)) << "one page turned, not two";
   ClickDALEJ(reader);
   EXPECT_TRUE(WaitForPage(reader, 2, 3));
 }
@@ -285,20 +283,18 @@ TEST_F(Theory, ReaderLabelsLightUnderThePointerEveryTime) {
   HWND reader = OpenGroup(OpenContents(), 2);
   ASSERT_NE(reader, nullptr);
   ASSERT_TRUE(WaitForPage(reader, 13, 1)) << "group 3 opens on chapter 13";
-  EXPECT_FALSE(DALEJShown(reader)) << "chapter 13 has one page";
-  EXPECT_FALSE(WSTECZShown(reader));
+  EXPECT_TRUE(PagingButtons(reader, false, false)) << "chapter 13 has one page";
   testkit::SavePng(reader, testkit::ExeDir() + "theory_chapter13.png");
   CoachBitmap normal("N16"), lit("16_big");
   auto shows = [&](CoachBitmap& label) { return testkit::RegionShows(reader, kLabelAt[4], label.bitmap); };
   for (int round = 0; round < 2; ++round) {
-    EXPECT_TRUE(MoveUntil(reader, LabelSpot(4), [&] { return shows(lit); })) << "round " << round;
-    EXPECT_TRUE(
-        MoveUntil(reader, kOnThePage, [&] { return shows(normal); }))  // over the page: the background
+    EXPECT_TRUE(Hover(reader, LabelSpot(4), [&] { return shows(lit); })) << "round " << round;
+    EXPECT_TRUE(Hover(reader, kOnThePage, [&] { return shows(normal); }))  // over the page: the background
         << "round " << round;
-    EXPECT_TRUE(ShowsPage(reader, 13, 1)) << "the page stays";
+    EXPECT_TRUE(KeepsPage(reader, 13, 1)) << "the page stays";
   }
   // Its button lights the same label.
-  EXPECT_TRUE(MoveUntil(reader, Button(4), [&] { return shows(lit); }));
+  EXPECT_TRUE(Hover(reader, Button(4), [&] { return shows(lit); }));
 
   // Activation repaints the screen and draws the page again.
   HDC dc = GetDC(reader);
@@ -306,6 +302,7 @@ TEST_F(Theory, ReaderLabelsLightUnderThePointerEveryTime) {
   FillRect(dc, &mark, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
   GdiFlush();
   ReleaseDC(reader, dc);
+  ASSERT_FALSE(ShowsPage(reader, 13, 1)) << "the mark is seen on the page";
   PostMessageA(reader, WM_ACTIVATE, WA_ACTIVE, 0);
   EXPECT_TRUE(WaitForPage(reader, 13, 1));
 }
@@ -317,15 +314,10 @@ TEST_F(Theory, MinimisingTheReaderAndRestoringKeepsChapterAndPage) {
   ClickDALEJ(reader);
   ClickDALEJ(reader);
   ASSERT_TRUE(WaitForPage(reader, 2, 3));
-  ClickControl(reader, "Minimalizuj");
-  ASSERT_TRUE(testkit::RunUntil([&] { return ScreenWidth() == 1024 && !Shows("Teoria_nauka_screen"); }));
-  testkit::RunFor(500);
-  Restore();
-  ASSERT_TRUE(WaitFor("Teoria_nauka_screen")) << "restored straight into the reader";
-  reader = Window("Teoria_nauka_screen");
+  reader = MinimiseAndRestore(reader);
+  ASSERT_NE(reader, nullptr) << "restored straight into the reader";
   EXPECT_TRUE(WaitForPage(reader, 2, 3));
-  EXPECT_TRUE(WSTECZShown(reader));
-  EXPECT_TRUE(DALEJShown(reader));
+  EXPECT_TRUE(PagingButtons(reader, true, true));
   ClickControl(reader, "Back");  // Back leads to the contents, and its Back to the menu
   ASSERT_TRUE(WaitFor("Teoria_spis_screen"));
   ClickControl(Window("Teoria_spis_screen"), "Back");
