@@ -161,6 +161,27 @@ bool AwaitPosted(HWND window, const std::string& what) {
 }
 
 // `time`: the event's time stamp, or 0 for the system's own.
+// Under Wine a move of the pointer grabs it on the X screen for a moment,
+// and the X server then tells the desktop's window that the pointer entered
+// it where it stood before: the desktop's process hands that report on as a
+// move back there (and another to where it was sent) a few milliseconds
+// after the move itself, so that a program may take it after the kit has
+// seen the program idle. Measured: about one move in five between two
+// points of one window had such a report reach the program after that.
+// The kit waits until the desktop's process has handed its reports on: a
+// look at a pixel of the screen (a round trip to the X server, which has by
+// then sent the report), then two messages to the desktop's window (the
+// first may be answered before the report is read, the second only after).
+void AwaitDesktopReports() {
+  HDC screen = GetDC(nullptr);
+  GetPixel(screen, 0, 0);
+  ReleaseDC(nullptr, screen);
+  for (int round = 0; round < 2; ++round) {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(GetDesktopWindow(), WM_NULL, 0, 0, SMTO_NORMAL, kReceiptTimeoutMs, &result);
+  }
+}
+
 void SendMouse(DWORD flags, POINT screen, ULONG_PTR stamp, DWORD time = 0) {
   INPUT in{};
   in.type = INPUT_MOUSE;
@@ -170,6 +191,7 @@ void SendMouse(DWORD flags, POINT screen, ULONG_PTR stamp, DWORD time = 0) {
   in.mi.time = time;
   in.mi.dwExtraInfo = stamp;
   SendInput(1, &in, sizeof in);
+  if (flags & MOUSEEVENTF_MOVE) AwaitDesktopReports();
 }
 
 // The last press sent by a click: its time stamp (for one that the system
