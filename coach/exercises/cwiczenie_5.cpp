@@ -3,14 +3,6 @@
 #include "coach/exercises/number_text.h"
 #include "shared/screen_font.h"
 
-namespace {
-
-void DrawCentred(HDC dc, const char* text, int length, RECT r) {
-  DrawTextA(dc, text, length, &r, DT_CENTER | DT_SINGLELINE);
-}
-
-}  // namespace
-
 COACH_SCREEN_UNIT(Cwiczenie_5_screen);
 
 TCwiczenie_5_screen::TCwiczenie_5_screen(TComponent* AOwner)
@@ -35,10 +27,10 @@ void TCwiczenie_5_screen::GenerateContent() {
 
 void TCwiczenie_5_screen::DrawContent(HDC dc) {
   for (int c = 0; c < digit_chains::kChains; ++c)
-    DrawCentred(dc, Chains.rows[c], digit_chains::kLength, cwiczenie_5::ChainRects[c]);
+    DrawIn(dc, Chains.rows[c], cwiczenie_5::ChainRects[c], DT_CENTER | DT_SINGLELINE, digit_chains::kLength);
   SelectObject(dc, TargetFont.get());
   for (int c = 0; c < digit_chains::kChains; ++c)
-    DrawCentred(dc, Chains.targets[c], 3, cwiczenie_5::TargetRects[c]);
+    DrawIn(dc, Chains.targets[c], cwiczenie_5::TargetRects[c], DT_CENTER | DT_SINGLELINE, 3);
   Idle = 0;
 }
 
@@ -48,5 +40,5 @@ void TCwiczenie_5_screen::CheckClick(int k) {
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(0, 0, 0));
   SelectObject(dc, TargetFont.get());
-  DrawCentred(dc, CountText, -1, cwiczenie_5::CountRects[k]);
+  DrawIn(dc, CountText, cwiczenie_5::CountRects[k], DT_CENTER | DT_SINGLELINE);
 }

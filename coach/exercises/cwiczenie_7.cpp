@@ -1,14 +1,6 @@
 #include "coach/exercises/cwiczenie_7.h"
 #include "shared/screen_font.h"
 
-namespace {
-
-void DrawCentred(HDC dc, const char* text, int length, RECT r) {
-  DrawTextA(dc, text, length, &r, DT_CENTER | DT_WORDBREAK);
-}
-
-}  // namespace
-
 COACH_SCREEN_UNIT(Cwiczenie_7_screen);
 
 TCwiczenie_7_screen::TCwiczenie_7_screen(TComponent* AOwner)
@@ -27,8 +19,8 @@ void TCwiczenie_7_screen::GenerateContent() {
 }
 
 void TCwiczenie_7_screen::DrawContent(HDC dc) {
-  DrawCentred(dc, TargetLetter.c_str(), -1, cwiczenie_7::LetterRect);
-  DrawCentred(dc, &Pyramid.grid[0][0], sizeof Pyramid.grid, cwiczenie_7::PyramidRect);
+  DrawIn(dc, TargetLetter.c_str(), cwiczenie_7::LetterRect, DT_CENTER | DT_WORDBREAK);
+  DrawIn(dc, &Pyramid.grid[0][0], cwiczenie_7::PyramidRect, DT_CENTER | DT_WORDBREAK, sizeof Pyramid.grid);
 }
 
 void TCwiczenie_7_screen::SprawdzClick(TObject*) {
@@ -38,5 +30,5 @@ void TCwiczenie_7_screen::SprawdzClick(TObject*) {
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(0, 0, 0));
   SelectObject(dc, ContentFont.get());
-  DrawCentred(dc, count.c_str(), -1, cwiczenie_7::CountRect);
+  DrawIn(dc, count.c_str(), cwiczenie_7::CountRect, DT_CENTER | DT_WORDBREAK);
 }
