@@ -239,10 +239,21 @@ wine_env_start_lanes() {
   lumetra_xvfb_pids=()
   lumetra_lanes=()
   lumetra_lanes_dir=$lumetra_build/lanes
-  # Servers left by an interrupted run.
+  # Servers left by an interrupted run (one killed outright): its Wine
+  # servers are ended and waited for before their prefixes go (a prefix made
+  # anew can get the inode, and so the server's socket, of a deleted one),
+  # and its X servers are ended.
+  local prefixes=() pid
   for lane in "$lumetra_lanes_dir"/*/wineprefix "$lumetra_lanes_dir"/*/small-prefix; do
-    [ -d "$lane" ] && { WINEPREFIX=$lane wineserver -k >/dev/null 2>&1 || true; }
+    [ -d "$lane" ] && prefixes+=("$lane")
   done
+  for lane in "${prefixes[@]}"; do WINEPREFIX=$lane wineserver -k >/dev/null 2>&1 || true; done
+  for lane in "${prefixes[@]}"; do WINEPREFIX=$lane wineserver -w >/dev/null 2>&1 || true; done
+  if [ -f "$lumetra_lanes_dir/xvfb-pids" ]; then
+    while read -r pid; do
+      if [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = Xvfb ]; then kill "$pid" 2>/dev/null || true; fi
+    done <"$lumetra_lanes_dir/xvfb-pids"
+  fi
   wineserver -k >/dev/null 2>&1 || true
   wineserver -w >/dev/null 2>&1 || true
   wine_env_prepare
@@ -262,6 +273,7 @@ wine_env_start_lanes() {
     lumetra_start_xvfb "${LUMETRA_DESKTOP:-1024x768}" || return 1
     local default=$lumetra_display
     lumetra_start_xvfb "$lumetra_small_size" || return 1
+    printf '%s\n' "${lumetra_xvfb_pids[@]: -2}" >>"$lumetra_lanes_dir/xvfb-pids"
     (
       lumetra_sound_to_files "$lane/sound"
       cat >"$lane/env" <<ENV
