@@ -825,6 +825,13 @@ void TForm::MouseEvent(UINT msg, WPARAM wp, LPARAM lp) {
   }
 }
 
+void TForm::MoveAtPointer() {
+  POINT p;
+  if (!hwnd_ || !GetCursorPos(&p) || WindowFromPoint(p) != hwnd_) return;
+  ScreenToClient(hwnd_, &p);
+  MouseEvent(WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));
+}
+
 bool TForm::SetCursorFor(LPARAM lp) {
   if (LOWORD(lp) != HTCLIENT) return false;
   POINT p;

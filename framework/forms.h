@@ -246,6 +246,10 @@ class TForm : public TWinControl {
   }
   // The topmost visible image under a client point, or null.
   TImage* ImageAt(int x, int y) const;
+  // A move where the pointer stands, when that is over the form: after a
+  // repaint that wiped what the last move drew (a lit button), the control
+  // under the pointer draws it again.
+  void MoveAtPointer();
   const std::vector<TImage*>& Images() const { return images_; }
 
   // Every message of the window passes here; a form may route one to its

@@ -92,6 +92,7 @@ void TExerciseScreen::WMActivate(TMessage&) {
   DrawDescription();
   DrawClock(Canvas()->Handle());
   if (ContentShown()) DrawExercise(0);
+  HoverAnew(caption_hover_);
 }
 
 void TExerciseScreen::DrawCaption(TBitmap* picture) {

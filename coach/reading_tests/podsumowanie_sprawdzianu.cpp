@@ -102,4 +102,5 @@ void TPodsumowanie_sprawdzianu_screen::Image1MouseMove(TObject*, TShiftState, in
 void TPodsumowanie_sprawdzianu_screen::WMActivate(TMessage&) {
   Refresh();
   DrawSummary();
+  HoverAnew(hover_);
 }

@@ -82,7 +82,7 @@ void TSprawdzian_screen::FormActivate(TObject*) {
   Main_menu_screen->TestWordCount = TestTexts[TestIndex].WordCount;
   DrawTestHeader(TestIndex, false);
   if (PartShown == 1) DrawTestPart(TestIndex, PartIndex);
-  DrawStartCaption(false);
+  DrawCaptionAnew();
   ResumeFlag = 0;
 }
 
@@ -91,7 +91,7 @@ void TSprawdzian_screen::WMActivate(TMessage&) {
   DrawClock(Canvas()->Handle());
   DrawTestHeader(TestIndex, true);
   if (PartShown == 1) DrawTestPart(TestIndex, PartIndex);
-  DrawStartCaption(false);
+  DrawCaptionAnew();
 }
 
 void TSprawdzian_screen::StartClick(TObject*) {
@@ -180,6 +180,11 @@ void TSprawdzian_screen::DrawStartCaption(bool lit) {
   else
     b = (lit ? StopBigBitmap : StopBitmap).get();
   Canvas()->Draw(182, 450, b);
+}
+
+void TSprawdzian_screen::DrawCaptionAnew() {
+  DrawStartCaption(false);
+  HoverAnew(hover_);
 }
 
 void TSprawdzian_screen::StartMouseMove(TObject*, TShiftState, int, int) {

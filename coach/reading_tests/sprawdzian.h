@@ -49,6 +49,9 @@ class TSprawdzian_screen : public TCoachScreen {
   void DrawTestPart(int test, int part);
   void DrawElapsedTime();
   void DrawStartCaption(bool lit);
+  // The caption of a screen drawn anew: normal, or lit where the pointer
+  // stands on Start.
+  void DrawCaptionAnew();
 
   // The eight tests' texts, filled once when the screen is made.
   TestText TestTexts[8] = {};

@@ -149,4 +149,5 @@ void TSprawdzian_zrozumienie_screen::WMActivate(TMessage&) {
   DrawQuizInfo(CurrentTest);
   DrawQuestions(CurrentTest);
   DrawChosenLetters(false);
+  HoverAnew(hover_);
 }

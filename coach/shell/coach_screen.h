@@ -66,6 +66,12 @@ class TCoachScreen : public TForm {
   // Loads a picture of the screen, or ends the program as every screen does.
   std::unique_ptr<TBitmap> LoadScreenBitmap(const char* name);
   void Timer(const char* name, bool enabled);
+  // After a repaint that drew the screen's buttons normal: the hover
+  // forgets what it lit, and the button under the pointer is lit again.
+  void HoverAnew(HoverHighlight& hover) {
+    hover.Reset();
+    MoveAtPointer();
+  }
   // Publishes the Click and MouseMove handlers of a choice shown as an icon
   // with its label: a click on either calls `click`, a move over either
   // calls `move`.

@@ -19,11 +19,16 @@ class HoverHighlight {
   // Over the background: true when the highlights must be wiped now.
   bool Leave() {
     if (clean_) return false;
-    std::fill(highlighted_.begin(), highlighted_.end(), 0);
-    clean_ = 1;
+    Reset();
     return true;
   }
   bool Lit(int i) const { return highlighted_[i] != 0; }
+  // The screen was drawn anew without highlights: the next move over a
+  // button draws it lit.
+  void Reset() {
+    std::fill(highlighted_.begin(), highlighted_.end(), 0);
+    clean_ = 1;
+  }
 
  private:
   int clean_ = 1;

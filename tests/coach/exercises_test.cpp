@@ -559,6 +559,12 @@ TEST_F(Exercises, TheFirst5x5TableOfARunAndItsStopwatch) {
   // The pointer is still on it: lit, once the system has handed the move on.
   EXPECT_TRUE(HoverShows(screen, StartOf(screen), stop_lit.bitmap, exercise_frame::CaptionAt))
       << "Start became Stop";
+  // An activation repaints the screen: the pointer still on Start, the
+  // caption stays lit.
+  PostMessageA(screen, WM_ACTIVATE, WA_ACTIVE, 0);
+  ASSERT_TRUE(testkit::AwaitIdle(screen));
+  EXPECT_TRUE(testkit::ShowsBitmap(screen, exercise_frame::CaptionAt, stop_lit.bitmap))
+      << "lit after an activation";
   // While it runs, the hover swaps the Stop pictures.
   EXPECT_TRUE(HoverShows(screen, kBelowStart, stop.bitmap, exercise_frame::CaptionAt));
   EXPECT_TRUE(HoverShows(screen, StartOf(screen), stop_lit.bitmap, exercise_frame::CaptionAt));

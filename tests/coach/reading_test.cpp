@@ -140,6 +140,10 @@ TEST_F(Reading, ADoubleClickIsOneClickOnTheChooserAndOnStart) {
   // the pointer leaves: the plain caption of the state it left.
   ASSERT_TRUE(Hover(reading, {p.x + 1, p.y},
                     [&] { return testkit::RegionShows(reading, kCaptionAt, start_lit.bitmap); }));
+  // An activation draws the screen anew: the pointer still stands on Start.
+  PostMessageA(reading, WM_ACTIVATE, WA_ACTIVE, 0);
+  ASSERT_TRUE(testkit::AwaitIdle(reading));
+  EXPECT_TRUE(testkit::ShowsBitmap(reading, kCaptionAt, start_lit.bitmap)) << "lit after an activation";
   testkit::ClickStamped(reading, p.x + 1, p.y, first + 150);
   EXPECT_TRUE(CaptionOut(reading, start.bitmap)) << "the reading waits for its Start";
   EXPECT_TRUE(testkit::Steadily(
