@@ -752,6 +752,19 @@ std::string ExeDir() {
   return s.substr(0, s.find_last_of('\\') + 1);
 }
 
+std::string TempPath(const std::string& name) {
+  char tmp[MAX_PATH], full[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, tmp);
+  GetFullPathNameA((std::string(tmp) + name).c_str(), MAX_PATH, full, nullptr);
+  return full;
+}
+
+std::string TempFolder(const std::string& name) {
+  const std::string folder = TempPath(name);
+  CreateDirectoryA(folder.c_str(), nullptr);
+  return folder;
+}
+
 ProgramWithout::ProgramWithout(const std::string& exe, const std::string& library) {
   const size_t dot = exe.find_last_of('.');
   path_ = exe.substr(0, dot) + "_without_" + library + exe.substr(dot);

@@ -274,4 +274,10 @@ int GdiObjectCount();
 // The folder of the running test executable, with a trailing backslash.
 std::string ExeDir();
 
+// The full path of `name` in the system's temporary folder (the form in
+// which a program names it).
+std::string TempPath(const std::string& name);
+// The same for a folder, made if it is not there.
+std::string TempFolder(const std::string& name);
+
 }  // namespace testkit

@@ -516,10 +516,7 @@ TEST_F(Registry, KeysAreOpenedForReadingOnly) {
 
 TEST(SysUtils, FindFirstGivesTheSizeOfAFileAsSixtyFourBits) {
   static_assert(std::is_same_v<decltype(TSearchRec::Size), int64_t>);
-  char tmp[MAX_PATH];
-  GetTempPathA(MAX_PATH, tmp);
-  const std::string dir = std::string(tmp) + "lumetra_find";
-  CreateDirectoryA(dir.c_str(), nullptr);
+  const std::string dir = testkit::TempFolder("lumetra_find");
   CreateDirectoryA((dir + "\\sub").c_str(), nullptr);
   std::ofstream(dir + "\\file.txt", std::ios::binary) << std::string(12345, 'x');
 

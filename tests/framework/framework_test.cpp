@@ -624,13 +624,17 @@ TEST(Timers, NewIntervalRestartsThePeriodButEnablingDoesNot) {
   // look counts only when it fell after that time and before the restarted
   // tick was due (a loaded machine may hold the test past either), else
   // the round is made again.
-  bool looked = false;
-  for (int round = 0; round < 10 && !looked; ++round) {
+  // Starts the timer afresh with `interval`: the time it started.
+  auto start = [&](int interval) {
     f->Timer1->Enabled = false;
     f->ticks = 0;
-    f->Timer1->Interval = 400;
+    f->Timer1->Interval = interval;
     f->Timer1->Enabled = true;
-    const DWORD started = GetTickCount();
+    return GetTickCount();
+  };
+  bool looked = false;
+  for (int round = 0; round < 10 && !looked; ++round) {
+    const DWORD started = start(400);
     testkit::RunFor(250);
     f->Timer1->Interval = 400;
     const DWORD restarted = GetTickCount();
@@ -654,11 +658,7 @@ TEST(Timers, NewIntervalRestartsThePeriodButEnablingDoesNot) {
   };
   looked = false;
   for (int round = 0; round < 10 && !looked; ++round) {
-    f->Timer1->Enabled = false;
-    f->ticks = 0;
-    f->Timer1->Interval = 1000;
-    f->Timer1->Enabled = true;
-    const DWORD started = GetTickCount();
+    const DWORD started = start(1000);
     testkit::RunFor(700);
     f->Timer1->Enabled = true;  // already running: the period goes on
     enabled_again = GetTickCount();

@@ -192,19 +192,16 @@ TEST_F(Launcher, ShowsItsPictureCentredAndOpensTheMediumsHelpInNotepad) {
 // read first in the 32-bit view and then in the 64-bit one; a record that
 // is of no use counts as none, and a help file that is gone is named.
 TEST_F(Launcher, TheInstructionsFollowTheInstallationRecord) {
-  char tmp[MAX_PATH];
-  GetTempPathA(MAX_PATH, tmp);
-  const std::string first = FullPath(std::string(tmp) + "lumetra-help-first");
-  const std::string second = FullPath(std::string(tmp) + "lumetra-help-second");
-  const std::string gone = FullPath(std::string(tmp) + "lumetra-help-gone");
+  const std::string first = testkit::TempFolder("lumetra-help-first");
+  const std::string second = testkit::TempFolder("lumetra-help-second");
+  const std::string gone = testkit::TempPath("lumetra-help-gone");
   for (const auto& folder : {first, second}) {
-    CreateDirectoryA(folder.c_str(), nullptr);
     WriteFile(folder + "\\help.htm", "<!DOCTYPE html><title>help</title>");
   }
   RemoveDirectoryA(gone.c_str());
   // The first folder named through the environment, as an installer may.
   const std::string first_by_variable = "%LUMETRA_HELP_DIR%\\lumetra-help-first";
-  SetEnvironmentVariableA("LUMETRA_HELP_DIR", tmp);  // the launcher inherits it
+  SetEnvironmentVariableA("LUMETRA_HELP_DIR", testkit::TempPath("").c_str());  // the launcher inherits it
   ASSERT_NO_FATAL_FAILURE(Start());
 
   HtmlFileType html;
@@ -259,10 +256,7 @@ TEST_F(Launcher, TheInstructionsFollowTheInstallationRecord) {
 // that is no program, a help file that no program of the system opens. An
 // installer that starts ends the launcher.
 TEST_F(Launcher, WhatDoesNotStartIsNamedAndTheLauncherStays) {
-  char tmp[MAX_PATH];
-  GetTempPathA(MAX_PATH, tmp);
-  const std::string installed = FullPath(std::string(tmp) + "lumetra-help-unopened");
-  CreateDirectoryA(installed.c_str(), nullptr);
+  const std::string installed = testkit::TempFolder("lumetra-help-unopened");
   WriteFile(installed + "\\help.htm", "<!DOCTYPE html><title>help</title>");
   ASSERT_NO_FATAL_FAILURE(Start());
   const std::string setup = LauncherDir() + "setup.exe";
@@ -308,10 +302,7 @@ TEST_F(Launcher, WhatDoesNotStartIsNamedAndTheLauncherStays) {
 // launcher does not take one that lies beside itself (where the system would
 // look first for a bare name) for it.
 TEST_F(Launcher, TheInstallerIsTheOneInTheCurrentFolder) {
-  char tmp[MAX_PATH];
-  GetTempPathA(MAX_PATH, tmp);
-  const std::string elsewhere = FullPath(std::string(tmp) + "lumetra-launcher-elsewhere");
-  CreateDirectoryA(elsewhere.c_str(), nullptr);
+  const std::string elsewhere = testkit::TempFolder("lumetra-launcher-elsewhere");
   ASSERT_TRUE(
       CopyFileA((testkit::ExeDir() + RECORDER_EXE).c_str(), (LauncherDir() + "setup.exe").c_str(), FALSE));
   ASSERT_NO_FATAL_FAILURE(Start(elsewhere));

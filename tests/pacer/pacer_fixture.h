@@ -32,9 +32,7 @@ inline bool EnvIs(const char* name, const char* value) {
 // A file in the test's temporary folder, deleted with its holder.
 struct TempFile {
   explicit TempFile(const std::string& name, const std::string& bytes = {}) {
-    char dir[MAX_PATH];
-    GetTempPathA(MAX_PATH, dir);
-    path = std::string(dir) + name;
+    path = testkit::TempPath(name);
     FILE* f = std::fopen(path.c_str(), "wb");
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);

@@ -400,18 +400,14 @@ TEST_F(Pacer, MinimisingAndTheHelpButtonLeaveTheDesktopModeUntilRestored) {
 // the message names it, and the pacer, which minimised itself for the
 // help, comes back with its mode.
 TEST_F(Pacer, AHelpThatDoesNotOpenIsNamedAndThePacerComesBack) {
-  char tmp[MAX_PATH];
-  GetTempPathA(MAX_PATH, tmp);
-  char folder[MAX_PATH] = {};
-  GetFullPathNameA((std::string(tmp) + "lumetra-no-help").c_str(), MAX_PATH, folder, nullptr);
-  CreateDirectoryA(folder, nullptr);
-  DeleteFileA((std::string(folder) + "\\help.htm").c_str());
+  const std::string folder = testkit::TempFolder("lumetra-no-help");
+  DeleteFileA((folder + "\\help.htm").c_str());
   HKEY key = nullptr;
   ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "Software\\Norvexa\\coach", 0, nullptr, 0,
                             KEY_WRITE | KEY_WOW64_32KEY, nullptr, &key, nullptr),
             ERROR_SUCCESS);
-  RegSetValueExA(key, "InstallPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder),
-                 static_cast<DWORD>(std::strlen(folder) + 1));
+  RegSetValueExA(key, "InstallPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
+                 static_cast<DWORD>(folder.size() + 1));
   RegCloseKey(key);
 
   ClickOn("Pomoc");
@@ -426,7 +422,7 @@ TEST_F(Pacer, AHelpThatDoesNotOpenIsNamedAndThePacerComesBack) {
   EXPECT_TRUE(testkit::Eventually([&] { return ScreenWidth() == 800 && IsWindowVisible(w_); },
                                   "the pacer back with its mode"));
   RegDeleteKeyExA(HKEY_LOCAL_MACHINE, "Software\\Norvexa\\coach", KEY_WOW64_32KEY, 0);
-  RemoveDirectoryA(folder);
+  RemoveDirectoryA(folder.c_str());
 }
 
 namespace {

@@ -180,12 +180,8 @@ TEST_F(Metronom, PlayStopAndTheRhythmButtonsBeatAsTheirTimersSay) {
 // Started where its sound file is not, the metronome says so at the first
 // rhythm, once, and plays the rhythm all the same.
 TEST(MetronomWithoutItsSound, SaysOnceThatTheSoundFileIsMissing) {
-  char tmp[MAX_PATH];
-  GetTempPathA(MAX_PATH, tmp);
-  char folder[MAX_PATH] = {};
-  GetFullPathNameA((std::string(tmp) + "metronom-silent").c_str(), MAX_PATH, folder, nullptr);
-  CreateDirectoryA(folder, nullptr);
-  DeleteFileA((std::string(folder) + "\\typing.wav").c_str());
+  const std::string folder = testkit::TempFolder("metronom-silent");
+  DeleteFileA((folder + "\\typing.wav").c_str());
   testkit::Program program(MediumPath("metronom.exe"), folder);
   HWND w = nullptr;
   ASSERT_TRUE(testkit::RunUntil([&] { return (w = program.FindWindow("LumetraForm", "Metronom")); }, 15000));
@@ -207,7 +203,7 @@ TEST(MetronomWithoutItsSound, SaysOnceThatTheSoundFileIsMissing) {
       "said once: Rytm2 plays without a word", [&] { return program.Messages(); }));
   PostMessageA(w, WM_CLOSE, 0, 0);
   EXPECT_EQ(program.WaitForExit(10000), 0);
-  RemoveDirectoryA(folder);
+  RemoveDirectoryA(folder.c_str());
 }
 
 // Started where its sound file is there but cannot be played, the
@@ -228,12 +224,8 @@ TEST(MetronomWithAnUnplayableSound, SaysOnceThatTheSoundFileCannotBePlayed) {
        true},
       {"the medium's sound", FileBytes(MediumPath("typing.wav")), false},
   };
-  char tmp[MAX_PATH];
-  GetTempPathA(MAX_PATH, tmp);
-  char folder[MAX_PATH] = {};
-  GetFullPathNameA((std::string(tmp) + "metronom-unplayable").c_str(), MAX_PATH, folder, nullptr);
-  CreateDirectoryA(folder, nullptr);
-  const std::string sound = std::string(folder) + "\\typing.wav";
+  const std::string folder = testkit::TempFolder("metronom-unplayable");
+  const std::string sound = folder + "\\typing.wav";
   ASSERT_GT(cases[3].bytes.size(), 44u) << "the medium's sound is there";
   for (const auto& c : cases) {
     {
@@ -264,7 +256,7 @@ TEST(MetronomWithAnUnplayableSound, SaysOnceThatTheSoundFileCannotBePlayed) {
     EXPECT_EQ(program.WaitForExit(10000), 0) << c.what;
   }
   DeleteFileA(sound.c_str());
-  RemoveDirectoryA(folder);
+  RemoveDirectoryA(folder.c_str());
 }
 
 }  // namespace

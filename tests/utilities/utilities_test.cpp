@@ -123,10 +123,7 @@ TEST_F(FontCopy, LeavesAnotherFontOfThatNameAlone) {
 }
 
 TEST_F(FontCopy, WithoutTheFontFileInItsFolderReportsTheFailure) {
-  char tmp[MAX_PATH];
-  GetTempPathA(MAX_PATH, tmp);
-  const std::string empty = std::string(tmp) + "fontcopy-empty";
-  CreateDirectoryA(empty.c_str(), nullptr);
+  const std::string empty = testkit::TempFolder("fontcopy-empty");
   DeleteFileA((empty + "\\comic.ttf").c_str());
   Start(empty);
   EXPECT_EQ(ClickCopy(), content::kCopyFailed);
