@@ -688,13 +688,17 @@ int TForm::ShowModal() {
   // takes input while it is the modal one.
   const bool was_disabled = !IsWindowEnabled(hwnd_);
   if (was_disabled) EnableWindow(hwnd_, TRUE);
-  // What the showing changed is put back when it ends: closed, by a quit, or
-  // by an exception that a handler let out.
-  auto finish = [&] {
-    std::erase(Application->modal_forms_, this);
+  // What the showing changed is put back when it ends: closed, by a quit, by
+  // an exception that a handler let out, or by a handler that deleted the
+  // form (which then takes itself out of the modal forms).
+  auto give_back_others = [&] {
     for (HWND h : disabled) EnableWindow(h, TRUE);
     for (HWND h : topmost)
       SetWindowPos(h, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  };
+  auto finish = [&] {
+    std::erase(Application->modal_forms_, this);
+    give_back_others();
     Hide();
     if (was_disabled) EnableWindow(hwnd_, FALSE);
     if (previous != self && IsWindow(previous) && IsWindowVisible(previous) && IsWindowEnabled(previous))
@@ -720,16 +724,15 @@ int TForm::ShowModal() {
       }
       DispatchTaken(msg);
       if (!IsWindow(self)) {  // deleted by a handler
-        std::erase(Application->modal_forms_, this);
+        give_back_others();
         return mrCancel;
       }
     }
   } catch (...) {
-    if (IsWindow(self)) {
+    if (IsWindow(self))
       finish();
-    } else {  // deleted by the handler that threw: the others take input all the same
-      for (HWND h : disabled) EnableWindow(h, TRUE);
-    }
+    else
+      give_back_others();
     throw;
   }
   finish();

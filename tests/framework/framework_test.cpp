@@ -465,6 +465,22 @@ TEST(Forms, AHandlersExceptionEndsTheModalShowingWithTheOtherFormsAsTheyWere) {
   }
 }
 
+// A handler that deletes the modal form (as the course deletes its screens)
+// ends the showing: the other forms take input and stay on top again.
+TEST(Forms, AModalFormDeletedByAHandlerGivesTheOtherFormsBack) {
+  ShownForm main_form;
+  main_form->Show();
+  SetWindowPos(main_form->Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  testkit::PumpUntilIdle();
+  auto* modal = new TTestForm(Application);
+  modal->Timer1->Enabled = true;
+  modal->on_tick = [&] { delete modal; };
+  EXPECT_EQ(modal->ShowModal(), mrCancel);
+  EXPECT_TRUE(IsWindowEnabled(main_form->Handle())) << "the other form takes input again";
+  EXPECT_TRUE(GetWindowLong(main_form->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) << "and stays on top again";
+  EXPECT_EQ(Application->ModalForm(), nullptr);
+}
+
 // A test form that notes, as it is deleted, whether it took input then.
 struct TNotingForm : TTestForm {
   explicit TNotingForm(TComponent* owner) : TTestForm(owner) {}
