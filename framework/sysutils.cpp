@@ -1,5 +1,7 @@
 #include "framework/sysutils.h"
 
+#include <shellapi.h>
+
 #include <cmath>
 
 namespace {
@@ -105,4 +107,9 @@ std::string CurrentTimeText() {
   char buf[64];
   const int n = GetTimeFormatA(LOCALE_USER_DEFAULT, 0, nullptr, nullptr, buf, sizeof buf);
   return n > 0 ? std::string(buf, n - 1) : std::string();
+}
+
+bool ShellOpen(HWND owner, const std::string& target, int show) {
+  // The shell's result is above 32 when it started a program for the target.
+  return reinterpret_cast<INT_PTR>(ShellExecuteA(owner, "open", target.c_str(), nullptr, nullptr, show)) > 32;
 }

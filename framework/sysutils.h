@@ -49,6 +49,10 @@ std::string TimeToStr(TDateTime t);
 // The current local time in the same format.
 std::string CurrentTimeText();
 
+// Opens a file or an address with the program the system has for it;
+// whether one started.
+bool ShellOpen(HWND owner, const std::string& target, int show = SW_SHOWMAXIMIZED);
+
 // A function of a system library, found at run time (callers keep it in a
 // static, so the library is loaded at the first use and stays loaded): null
 // when the library or the function is missing or disabled, which the caller

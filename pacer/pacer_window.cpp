@@ -160,10 +160,9 @@ void TLumetra::ZamknijClick(TObject*) {
   std::exit(0);
 }
 
-void TLumetra::PomocClick(TObject*) {
-  CloseSettings();
-  Application->Minimize();
-  SetDesktopMode(DirectDrawObject, [this] { ReleaseDirectDraw(); });
+void TLumetra::PomocClick(TObject* Sender) {
+  // The help opens over the desktop: the pacer minimises as Minimalizuj does.
+  MinimalizujClick(Sender);
   const auto folder = ReadInstallPath();
   if (!folder) {
     ShowMessage(content::kNotInstalled);

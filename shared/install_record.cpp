@@ -1,7 +1,6 @@
 #include "shared/install_record.h"
 
 #include <windows.h>
-#include <shellapi.h>
 
 #include "framework/forms.h"
 #include "launcher_texts.h"
@@ -78,10 +77,7 @@ bool OpenInstalledHelp(HWND owner, const std::string& install_path) {
     ShowMessage(std::string(content::kInstalledHelpMissing) + *help);
     return false;
   }
-  // The shell's result is above 32 when it started a program for the file.
-  if (reinterpret_cast<INT_PTR>(
-          ShellExecuteA(owner, "open", help->c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED)) > 32)
-    return true;
+  if (ShellOpen(owner, *help)) return true;
   ShowMessage(std::string(content::kHelpNotOpened) + *help);
   return false;
 }

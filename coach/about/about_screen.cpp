@@ -42,12 +42,10 @@ void TAbout_screen::DrawAboutText() {
   DrawClock(dc);
   SetBkMode(dc, TRANSPARENT);
   const std::string credits = CreditsText();
-  RECT r = CreditsRect;
   SelectObject(dc, CreditsFont.get());
-  DrawTextA(dc, credits.c_str(), -1, &r, DT_CENTER | DT_WORDBREAK);
-  r = LegalRect;
+  DrawIn(dc, credits.c_str(), CreditsRect, DT_CENTER | DT_WORDBREAK);
   SelectObject(dc, LegalFont.get());
-  DrawTextA(dc, content::kLegalNoticeText, -1, &r, DT_WORDBREAK);
+  DrawIn(dc, content::kLegalNoticeText, LegalRect);
 }
 
 // The link: the browser opens the producer's site while the screen is

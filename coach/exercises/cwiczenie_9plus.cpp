@@ -143,12 +143,9 @@ void TCwiczenie_9plus_screen::DrawExerciseInfo() {
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(0, 0, 0));
   SelectObject(dc, DescriptionFont.get());
-  RECT r = TitleRect;
-  DrawTextA(dc, content::ExerciseTitles[e], -1, &r, DT_WORDBREAK);
-  r = AimRect;
-  DrawTextA(dc, content::ExerciseAims[e], -1, &r, DT_WORDBREAK);
-  r = InstructionsRect;
-  DrawTextA(dc, content::ExerciseInstructions[e], -1, &r, DT_WORDBREAK);
+  DrawIn(dc, content::ExerciseTitles[e], TitleRect);
+  DrawIn(dc, content::ExerciseAims[e], AimRect);
+  DrawIn(dc, content::ExerciseInstructions[e], InstructionsRect);
 }
 
 void TCwiczenie_9plus_screen::DrawPlate() {

@@ -88,10 +88,7 @@ void TWybor_sprawdzianu_screen::DrawTestInfo(int k) {
   HDC dc = Canvas()->Handle();
   SetBkColor(dc, kPageColour);
   SelectObject(dc, TestInfoFont.get());
-  RECT r = TestInfoTitleRect;
-  DrawTextA(dc, TestTitles[k], -1, &r, DT_WORDBREAK);
-  r = TestInfoPartsRect;
-  DrawTextA(dc, TestPartsText[k], -1, &r, DT_WORDBREAK);
-  r = TestInfoCountRect;
-  DrawTextA(dc, TestWordCountText[k], -1, &r, DT_WORDBREAK);
+  DrawIn(dc, TestTitles[k], TestInfoTitleRect);
+  DrawIn(dc, TestPartsText[k], TestInfoPartsRect);
+  DrawIn(dc, TestWordCountText[k], TestInfoCountRect);
 }

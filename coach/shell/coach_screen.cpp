@@ -47,11 +47,11 @@ std::unique_ptr<TBitmap> TCoachScreen::LoadScreenBitmap(const char* name) {
   return b;
 }
 
-void TCoachScreen::PublishChoice(const char* icon, const char* label, std::function<void()> click,
-                                 std::function<void()> move) {
-  for (const char* control : {icon, label}) {
-    PublishHandler(std::string(control) + "Click", [click](TObject*) { click(); });
-    PublishHandler(std::string(control) + "MouseMove", [move](TObject*, TShiftState, int, int) { move(); });
+void TCoachScreen::PublishChoice(const std::string& icon, const std::string& label,
+                                 std::function<void()> click, std::function<void()> move) {
+  for (const std::string& control : {icon, label}) {
+    PublishHandler(control + "Click", [click](TObject*) { click(); });
+    PublishHandler(control + "MouseMove", [move](TObject*, TShiftState, int, int) { move(); });
   }
 }
 

@@ -75,7 +75,7 @@ class TCoachScreen : public TForm {
   // Publishes the Click and MouseMove handlers of a choice shown as an icon
   // with its label: a click on either calls `click`, a move over either
   // calls `move`.
-  void PublishChoice(const char* icon, const char* label, std::function<void()> click,
+  void PublishChoice(const std::string& icon, const std::string& label, std::function<void()> click,
                      std::function<void()> move);
   // Draws `text` (its first `length` characters; -1: up to its end) in `r`.
   static void DrawIn(HDC dc, const char* text, RECT r, UINT format = DT_WORDBREAK, int length = -1);

@@ -1,7 +1,5 @@
 #include "coach/shell/main_menu.h"
 
-#include <shellapi.h>
-
 #include <cstdlib>
 
 #include "coach/about/about_screen.h"
@@ -27,6 +25,7 @@
 #include "shared/resource_bitmap.h"
 #include "shared/screen_font.h"
 #include "shared/clock.h"
+#include "framework/sysutils.h"
 
 namespace {
 
@@ -223,10 +222,7 @@ void CloseProgramAndExit() {
 }
 
 bool OpenWebSite(HWND owner, const char* address) {
-  // The shell's result is above 32 when it started a program for the address.
-  if (reinterpret_cast<INT_PTR>(ShellExecuteA(owner, "open", address, nullptr, nullptr, SW_SHOWMAXIMIZED)) >
-      32)
-    return true;
+  if (ShellOpen(owner, address)) return true;
   ShowMessage(std::string(content::kSiteNotOpened) + address);
   return false;
 }

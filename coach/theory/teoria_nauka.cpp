@@ -36,13 +36,10 @@ TTeoria_nauka_screen::TTeoria_nauka_screen(TComponent* AOwner)
                     .parent = Contents,
                     .has_resume_flag = true,
                     .repaint_on_activate = true}) {
-  for (int n = 1; n <= 6; ++n) {
-    for (const std::string& control : {"Punkt" + std::to_string(n), "Image" + std::to_string(n + 1)}) {
-      PublishHandler(control + "Click", [this, n](TObject*) { PunktClick(n); });
-      PublishHandler(control + "MouseMove",
-                     [this, n](TObject*, TShiftState, int, int) { PunktMouseMove(n); });
-    }
-  }
+  for (int n = 1; n <= 6; ++n)
+    PublishChoice(
+        "Punkt" + std::to_string(n), "Image" + std::to_string(n + 1), [this, n] { PunktClick(n); },
+        [this, n] { PunktMouseMove(n); });
   Publish("DALEJClick", &TTeoria_nauka_screen::DALEJClick);
   Publish("WSTECZClick", &TTeoria_nauka_screen::WSTECZClick);
   PublishHandler("DALEJMouseMove", [](TObject*, TShiftState, int, int) {});
@@ -119,11 +116,9 @@ void TTeoria_nauka_screen::ShowTheoryPage(int chapter, int page) {
   SetBkMode(dc, OPAQUE);
   SetBkColor(dc, kPageColour);
   SelectObject(dc, PageFont.get());
-  RECT r = PageTextRect;
-  DrawTextA(dc, TheoryPages[chapter][page], -1, &r, DT_WORDBREAK);
+  DrawIn(dc, TheoryPages[chapter][page], PageTextRect);
   SelectObject(dc, ChapterTitleFont.get());
-  r = ChapterTitleRect;
-  DrawTextA(dc, Main_menu_screen->ChapterTitles[chapter - 1], -1, &r, DT_WORDBREAK);
+  DrawIn(dc, Main_menu_screen->ChapterTitles[chapter - 1], ChapterTitleRect);
 }
 
 void TTeoria_nauka_screen::PunktClick(int n) {

@@ -77,10 +77,6 @@ void TTeoria_spis_screen::DrawChapterGroup(int g) {
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(0, 0, 0));
   SelectObject(dc, GroupFont.get());
-  RECT r = GroupNumberRect;
-  DrawTextA(dc, content::GroupNumbers[g], -1, &r, DT_WORDBREAK);
-  for (int k = 0; k < 6; ++k) {
-    r = GroupTitleRects[k];
-    DrawTextA(dc, content::GroupTitles[6 * g + k], -1, &r, DT_WORDBREAK);
-  }
+  DrawIn(dc, content::GroupNumbers[g], GroupNumberRect);
+  for (int k = 0; k < 6; ++k) DrawIn(dc, content::GroupTitles[6 * g + k], GroupTitleRects[k]);
 }

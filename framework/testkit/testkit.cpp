@@ -914,6 +914,25 @@ std::string MessageBoxText(HWND box) {
   return s;
 }
 
+HWND AwaitMessageBox(DWORD process_id) {
+  HWND box = nullptr;
+  EXPECT_TRUE(Eventually([&] { return (box = FindMessageBox(process_id)) != nullptr; }, "a message box"));
+  return box && Responds(box) ? box : nullptr;
+}
+
+void AnswerMessageBox(HWND box) {
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  EXPECT_TRUE(Eventually([&] { return !IsWindow(box); }, "the message box closes"));
+}
+
+std::string AnsweredMessageBox(DWORD process_id) {
+  const HWND box = AwaitMessageBox(process_id);
+  if (!box) return "(no message box)";
+  const std::string text = MessageBoxText(box);
+  AnswerMessageBox(box);
+  return text;
+}
+
 void Program::CollectMessages() const {
   BoxList list{pi_.dwProcessId, {}};
   EnumWindows(ListBoxes, reinterpret_cast<LPARAM>(&list));

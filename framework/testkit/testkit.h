@@ -186,6 +186,14 @@ HWND FindMessageBox(DWORD process_id);
 // The text of a message box, read from the box itself (its static control),
 // in the ANSI code page; the box may belong to another process.
 std::string MessageBoxText(HWND box);
+// The message box that a process shows, once the process waits in it; null
+// (a failure of the test) when none comes.
+HWND AwaitMessageBox(DWORD process_id);
+// Presses the box's default button and waits until the box is gone.
+void AnswerMessageBox(HWND box);
+// The text of the message box that a process shows, answered: the box is
+// gone when this returns. "(no message box)" when none comes.
+std::string AnsweredMessageBox(DWORD process_id);
 
 // A program started by a test: its own process, on the test's desktop.
 // While it lives, its message boxes are watched and their texts collected.

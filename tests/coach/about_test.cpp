@@ -122,14 +122,11 @@ TEST_F(Coach, ALinkThatNoBrowserOpensIsNamedAndTheCourseComesBack) {
   // waits in it; what the screen is then, seen while the box is there.
   int mode_meanwhile = 0;
   auto answered = [&] {
-    HWND box = nullptr;
-    if (!testkit::RunUntil([&] { return (box = testkit::FindMessageBox(coach_->id())) != nullptr; }))
-      return std::string("(no message box)");
-    testkit::Responds(box);
+    const HWND box = testkit::AwaitMessageBox(coach_->id());
+    if (!box) return std::string("(no message box)");
     mode_meanwhile = ScreenWidth();
     const std::string text = testkit::MessageBoxText(box);
-    PostMessageA(box, WM_COMMAND, IDOK, 0);
-    testkit::RunUntil([&] { return testkit::FindMessageBox(coach_->id()) == nullptr; });
+    testkit::AnswerMessageBox(box);
     return text;
   };
 

@@ -13,6 +13,7 @@
 
 #include "framework/graphics.h"
 #include "framework/testkit/testkit.h"
+#include "shared/clock.h"
 
 inline std::string CoachPath() {
   return testkit::ExeDir() + COACH_EXE;
@@ -49,6 +50,15 @@ struct CoachBitmap {
 
 // A point on the main menu's background, clear of every control.
 constexpr POINT kMenuBackground{60, 400};
+
+// Black pixels in the clock's corner: the digits of the time (the picture
+// and the bar under them have none).
+inline int ClockDigitPixels(const testkit::Pixels& px) {
+  int n = 0;
+  for (int y = ClockRect.top; y < ClockRect.bottom; ++y)
+    for (int x = ClockRect.left; x < ClockRect.right; ++x) n += px.at(x, y) == RGB(0, 0, 0);
+  return n;
+}
 
 // The course, started and shown: its main menu is on the screen.
 class Coach : public ::testing::Test {

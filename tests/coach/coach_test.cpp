@@ -199,27 +199,15 @@ TEST_F(Coach, MinimisingTheMenuAndRestoringStartsNoSection) {
       "no section starts", [&] { return "shown:" + started; }));
 }
 
-// The clock in the menu's corner.
-const RECT kClock = ClockRect;
-
-// Black pixels of the clock's digits: the picture under it has none.
-int ClockDigitPixels(HWND menu) {
-  const testkit::Pixels px = testkit::Capture(menu);
-  int n = 0;
-  for (int y = kClock.top; y < kClock.bottom; ++y)
-    for (int x = kClock.left; x < kClock.right; ++x) n += px.at(x, y) == RGB(0, 0, 0);
-  return n;
-}
-
 // Covers the clock from outside, as nothing in the course would; the
 // reading back makes sure the cover is on the screen before the test goes on.
 void CoverClock(HWND menu) {
   HDC dc = GetDC(menu);
   HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
-  FillRect(dc, &kClock, red);
+  FillRect(dc, &ClockRect, red);
   DeleteObject(red);
   ReleaseDC(menu, dc);
-  testkit::PixelAt(menu, kClock.left, kClock.top);
+  testkit::PixelAt(menu, ClockRect.left, ClockRect.top);
 }
 
 WORD SecondNow() {
@@ -242,7 +230,8 @@ void AtSecondStart() {
 // again when its text changes or the menu was painted over it, and a tick
 // in between leaves the screen alone.
 TEST_F(Coach, ClockIsDrawnWhenItsTextChangesOrTheMenuIsRepainted) {
-  ASSERT_TRUE(testkit::RunUntil([&] { return ClockDigitPixels(menu_) > 20; })) << "the clock shows";
+  ASSERT_TRUE(testkit::RunUntil([&] { return ClockDigitPixels(testkit::Capture(menu_)) > 20; }))
+      << "the clock shows";
   // Within one second: the covered clock stays covered...
   bool quiet = false;
   for (int attempt = 0; attempt < 3 && !quiet; ++attempt) {
@@ -250,14 +239,14 @@ TEST_F(Coach, ClockIsDrawnWhenItsTextChangesOrTheMenuIsRepainted) {
     const WORD second = SecondNow();
     CoverClock(menu_);
     testkit::RunFor(300);  // on purpose: thirty ticks of the clock's timer
-    const int digits = ClockDigitPixels(menu_);
+    const int digits = ClockDigitPixels(testkit::Capture(menu_));
     if (SecondNow() != second) continue;  // the machine was too slow for one second
     quiet = true;
     EXPECT_EQ(digits, 0) << "a tick drew the same time again";
   }
   EXPECT_TRUE(quiet);
   // ...until the time's text changes.
-  EXPECT_TRUE(testkit::RunUntil([&] { return ClockDigitPixels(menu_) > 20; }, 1500));
+  EXPECT_TRUE(testkit::RunUntil([&] { return ClockDigitPixels(testkit::Capture(menu_)) > 20; }, 1500));
 
   // A repaint wipes the clock; a tick draws it back at once, same second.
   quiet = false;
@@ -265,8 +254,8 @@ TEST_F(Coach, ClockIsDrawnWhenItsTextChangesOrTheMenuIsRepainted) {
     AtSecondStart();
     const WORD second = SecondNow();
     CoverClock(menu_);
-    InvalidateRect(menu_, &kClock, FALSE);
-    const bool back = testkit::RunUntil([&] { return ClockDigitPixels(menu_) > 20; }, 400);
+    InvalidateRect(menu_, &ClockRect, FALSE);
+    const bool back = testkit::RunUntil([&] { return ClockDigitPixels(testkit::Capture(menu_)) > 20; }, 400);
     if (SecondNow() != second) continue;
     quiet = true;
     EXPECT_TRUE(back) << "the repainted menu stayed without its clock";

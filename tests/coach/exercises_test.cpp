@@ -391,15 +391,6 @@ std::vector<testkit::Pixels> PicturesDuringTheClick(HWND w, HWND from, POINT cli
   return seen;
 }
 
-// Black pixels in the clock's corner: the digits of the time; the bar
-// under them has none.
-int ClockDigitPixels(const testkit::Pixels& px) {
-  int n = 0;
-  for (int y = ClockRect.top; y < ClockRect.bottom; ++y)
-    for (int x = ClockRect.left; x < ClockRect.right; ++x) n += px.at(x, y) == RGB(0, 0, 0);
-  return n;
-}
-
 // The half-second pauses show what was drawn before them: a screenshot of
 // the X screen, taken from this process while the course holds still in
 // the handler that shows the screen, shows the screen as it is once the

@@ -139,17 +139,7 @@ class Launcher : public ::testing::Test {
   void ClickInstructions() { ClickOn("Image7"); }
   // The text of the message box that the launcher shows now, answered: the
   // box is gone when this returns.
-  std::string AnsweredMessage() {
-    HWND box = nullptr;
-    if (!testkit::Eventually([&] { return (box = testkit::FindMessageBox(program_->id())) != nullptr; },
-                             "a message box of the launcher") ||
-        !testkit::Responds(box))
-      return "(no message box)";
-    const std::string text = testkit::MessageBoxText(box);
-    PostMessageA(box, WM_COMMAND, IDOK, 0);
-    EXPECT_TRUE(testkit::Eventually([&] { return !IsWindow(box); }, "the message box closes"));
-    return text;
-  }
+  std::string AnsweredMessage() { return testkit::AnsweredMessageBox(program_->id()); }
   std::unique_ptr<testkit::Program> program_;
   HWND window_ = nullptr;
 };

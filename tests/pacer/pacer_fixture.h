@@ -224,19 +224,8 @@ class Pacer : public ::testing::Test {
     return testkit::Eventually([&] { return SpeedShows(wpm); }, std::to_string(wpm) + " words a minute");
   }
   void Save(const char* name) const { testkit::SavePng(w_, testkit::ExeDir() + name); }
-  // The message box that the pacer shows, once its thread answers; null
-  // (a failure) when none comes.
-  HWND AwaitBox() const {
-    HWND box = nullptr;
-    EXPECT_TRUE(testkit::Eventually([&] { return (box = testkit::FindMessageBox(pacer_->id())) != nullptr; },
-                                    "a message box of the pacer"));
-    return box && testkit::Responds(box) ? box : nullptr;
-  }
-  // Presses the box's default button and waits until the box is gone.
-  static void Answer(HWND box) {
-    PostMessageA(box, WM_COMMAND, IDOK, 0);
-    EXPECT_TRUE(testkit::Eventually([&] { return !IsWindow(box); }, "the message box closes"));
-  }
+  // The message box that the pacer shows, once its thread waits in it.
+  HWND AwaitBox() const { return testkit::AwaitMessageBox(pacer_->id()); }
   // The pacer has shown no message box, and shows none once it has handled
   // all it was given.
   ::testing::AssertionResult ShowedNoMessage() const {

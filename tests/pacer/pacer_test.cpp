@@ -352,7 +352,7 @@ TEST_F(Pacer, MinimisingAndTheHelpButtonLeaveTheDesktopModeUntilRestored) {
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(HasShown(std::string(content::kNotInstalled) + "\n"));
   EXPECT_TRUE(desktop_mode()) << "while the help is shown";
-  Answer(box);
+  testkit::AnswerMessageBox(box);
 
   // A number where the 32-bit view's record should be a folder: no record,
   // said in Polish as well.
@@ -371,7 +371,7 @@ TEST_F(Pacer, MinimisingAndTheHelpButtonLeaveTheDesktopModeUntilRestored) {
   EXPECT_TRUE(HasShown(std::string(content::kNotInstalled) + "\n" + content::kNotInstalled + "\n"));
   box = AwaitBox();
   ASSERT_NE(box, nullptr);
-  Answer(box);
+  testkit::AnswerMessageBox(box);
 
   // And in the 64-bit view a folder too long for a path of the system: it
   // is found, and refused with a message that fits the screen.
@@ -389,7 +389,7 @@ TEST_F(Pacer, MinimisingAndTheHelpButtonLeaveTheDesktopModeUntilRestored) {
   EXPECT_GE(r.left, 0) << "the message fits the screen";
   EXPECT_LE(r.right, GetSystemMetrics(SM_CXSCREEN));
   testkit::SavePng(testkit::Capture(GetDesktopWindow()), testkit::ExeDir() + "pacer_long_path.png");
-  Answer(box);
+  testkit::AnswerMessageBox(box);
   for (REGSAM view : {KEY_WOW64_32KEY, KEY_WOW64_64KEY})
     RegDeleteKeyExA(HKEY_LOCAL_MACHINE, "Software\\Norvexa\\coach", view, 0);
   EXPECT_TRUE(restore());
@@ -411,10 +411,8 @@ TEST_F(Pacer, AHelpThatDoesNotOpenIsNamedAndThePacerComesBack) {
   RegCloseKey(key);
 
   ClickOn("Pomoc");
-  HWND box = nullptr;
-  ASSERT_TRUE(testkit::Eventually([&] { return (box = testkit::FindMessageBox(pacer_->id())) != nullptr; },
-                                  "the message"));
-  testkit::Responds(box);
+  const HWND box = AwaitBox();
+  ASSERT_NE(box, nullptr);
   EXPECT_EQ(testkit::MessageBoxText(box),
             MessageBoxLines(std::string(content::kInstalledHelpMissing) + folder + "\\help.htm"));
   EXPECT_EQ(ScreenWidth(), 1024) << "minimised for the help meanwhile";
@@ -616,13 +614,7 @@ TEST_F(Pacer, MinimisedWithTheSettingsPanelOpenItComesBackClosedAndOpensAgain) {
   ASSERT_NE(application, nullptr);
   auto help = [&] {
     ClickOn("Pomoc");
-    HWND box = nullptr;
-    ASSERT_TRUE(testkit::Eventually([&] { return (box = testkit::FindMessageBox(pacer_->id())) != nullptr; },
-                                    content::kNotInstalled));
-    testkit::Responds(box);
-    PostMessageA(box, WM_COMMAND, IDOK, 0);
-    ASSERT_TRUE(testkit::Eventually([&] { return testkit::FindMessageBox(pacer_->id()) == nullptr; },
-                                    "the message answered"));
+    EXPECT_EQ(testkit::AnsweredMessageBox(pacer_->id()), MessageBoxLines(content::kNotInstalled));
   };
   struct Case {
     const char* how;

@@ -60,16 +60,10 @@ class FontCopy : public ::testing::Test {
   std::string ClickCopy() {
     static const testkit::Layouts layouts(MediumPath("fontcopy.exe"));
     testkit::Click(window_, layouts.Centre("TForm1", "Button1"));
-    if (!testkit::Eventually([&] { return (box_ = testkit::FindMessageBox(program_->id())) != nullptr; },
-                             "a message box of the font installer") ||
-        !testkit::Responds(box_))
-      return "(no message box)";
-    return testkit::MessageBoxText(box_);
+    box_ = testkit::AwaitMessageBox(program_->id());
+    return box_ ? testkit::MessageBoxText(box_) : "(no message box)";
   }
-  void Answer() {
-    PostMessageA(box_, WM_COMMAND, IDOK, 0);
-    EXPECT_TRUE(testkit::Eventually([&] { return !IsWindow(box_); }, "the message box closes"));
-  }
+  void Answer() { testkit::AnswerMessageBox(box_); }
   // The label shows the text, once the installer has set it.
   ::testing::AssertionResult LabelShows(const std::string& text) const {
     return testkit::Eventually([&] { return WindowText(label_) == text; }, "the label shows " + text,
