@@ -531,11 +531,10 @@ std::string PixelDifference(const std::vector<COLORREF>& shown, const std::vecto
   for (size_t i = 0; i < shown.size(); ++i)
     if (shown[i] != want[i] && n++ == 0) first = i;
   if (n == 0) return {};
-  char text[160];
-  std::snprintf(text, sizeof text, "%zu of %zu pixels differ, the first at (%d, %d): %06lX instead of %06lX",
-                n, shown.size(), static_cast<int>(first % width), static_cast<int>(first / width),
-                static_cast<unsigned long>(shown[first]), static_cast<unsigned long>(want[first]));
-  return text;
+  char text[96];
+  std::snprintf(text, sizeof text, "%zu of %zu pixels differ, the first at (%d, %d): ", n, shown.size(),
+                static_cast<int>(first % width), static_cast<int>(first / width));
+  return text + ColourText(shown[first]) + " instead of " + ColourText(want[first]);
 }
 
 ::testing::AssertionResult ShowsPixels(HWND window, const RECT& r, const std::vector<COLORREF>& want,
@@ -750,6 +749,12 @@ std::string ExeDir() {
   GetModuleFileNameA(nullptr, path, MAX_PATH);
   std::string s = path;
   return s.substr(0, s.find_last_of('\\') + 1);
+}
+
+std::string ColourText(COLORREF c) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%06lX", static_cast<unsigned long>(c));
+  return text;
 }
 
 std::string TempPath(const std::string& name) {

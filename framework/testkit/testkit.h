@@ -279,6 +279,10 @@ class Layouts {
 // index alone for the handle of the object there.
 int GdiObjectCount();
 
+// A colour as the kit's messages write it: six hexadecimal digits, blue
+// first (the COLORREF's own order).
+std::string ColourText(COLORREF c);
+
 // The folder of the running test executable, with a trailing backslash.
 std::string ExeDir();
 

@@ -121,12 +121,7 @@ class Coach : public ::testing::Test {
     COLORREF seen = 0;
     return testkit::Steadily(
         w, [&] { return (seen = testkit::PixelAt(w, mark.x + 1, mark.y + 1)) == RGB(0, 0, 0); },
-        "the mark stays", [&] { return "the pixel is " + Hex(seen); });
-  }
-  static std::string Hex(COLORREF c) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%06lX", static_cast<unsigned long>(c));
-    return text;
+        "the mark stays", [&] { return "the pixel is " + testkit::ColourText(seen); });
   }
   // Minimises the course with the shown screen's Minimalizuj and restores
   // it: the screen shown again, or null (a failure of the test).

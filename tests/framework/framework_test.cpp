@@ -107,12 +107,6 @@ bool Near(COLORREF a, COLORREF b, int tolerance = 8) {
          std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
 }
 
-std::string Hex(COLORREF c) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%06lX", static_cast<unsigned long>(c));
-  return text;
-}
-
 // This thread's pointer has the system's shape. The system's own reports of
 // the pointer's moves, which may follow a move a little later, set it anew.
 ::testing::AssertionResult PointerIs(LPCSTR shape) {
@@ -124,9 +118,10 @@ std::string Hex(COLORREF c) {
 // has drawn it.
 ::testing::AssertionResult Shows(HWND w, POINT p, COLORREF want, int tolerance = 0) {
   COLORREF seen = 0;
-  return testkit::Eventually([&] { return Near(seen = testkit::PixelAt(w, p.x, p.y), want, tolerance); },
-                             Hex(want) + " at " + std::to_string(p.x) + "," + std::to_string(p.y),
-                             [&] { return Hex(seen); });
+  return testkit::Eventually(
+      [&] { return Near(seen = testkit::PixelAt(w, p.x, p.y), want, tolerance); },
+      testkit::ColourText(want) + " at " + std::to_string(p.x) + "," + std::to_string(p.y),
+      [&] { return testkit::ColourText(seen); });
 }
 
 TEST(Forms, BuildsTheStoredLayoutAndBindsItsHandlers) {

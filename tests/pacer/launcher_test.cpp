@@ -7,6 +7,7 @@
 
 #include "framework/forms.h"
 #include "launcher_texts.h"
+#include "tests/pacer/install_record_entry.h"
 #include "tests/utilities/protocol_standin.h"
 #include "framework/testkit/testkit.h"
 
@@ -70,32 +71,6 @@ class HtmlFileType {
 
  private:
   bool made_ = false;
-};
-
-constexpr char kRecordKey[] = "Software\\Norvexa\\coach";
-
-// InstallPath written into one view of the registry, removed at the end.
-class Record {
- public:
-  Record(REGSAM view, DWORD type, const std::string& text) : view_(view) {
-    HKEY key = nullptr;
-    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, kRecordKey, 0, nullptr, 0, KEY_WRITE | view, nullptr, &key,
-                        nullptr) != ERROR_SUCCESS)
-      return;
-    const DWORD number = 7;
-    if (type == REG_DWORD)
-      RegSetValueExA(key, "InstallPath", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number);
-    else
-      RegSetValueExA(key, "InstallPath", 0, type, reinterpret_cast<const BYTE*>(text.c_str()),
-                     static_cast<DWORD>(text.size() + 1));
-    RegCloseKey(key);
-  }
-  ~Record() { RegDeleteKeyExA(HKEY_LOCAL_MACHINE, kRecordKey, view_, 0); }
-  Record(const Record&) = delete;
-  Record& operator=(const Record&) = delete;
-
- private:
-  REGSAM view_;
 };
 
 // Whether the 32-bit and the 64-bit views of the registry are two (they are

@@ -13,6 +13,7 @@
 #include "common_texts.h"
 #include "launcher_texts.h"
 #include "pacer/engine/pace.h"
+#include "tests/pacer/install_record_entry.h"
 #include "tests/pacer/pacer_fixture.h"
 #include "pacer_texts.h"
 #include "shared/screen_font.h"
@@ -356,16 +357,7 @@ TEST_F(Pacer, MinimisingAndTheHelpButtonLeaveTheDesktopModeUntilRestored) {
 
   // A number where the 32-bit view's record should be a folder: no record,
   // said in Polish as well.
-  auto write_record = [](REGSAM view, DWORD type, const void* data, DWORD size) {
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "Software\\Norvexa\\coach", 0, nullptr, 0, KEY_WRITE | view,
-                              nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    RegSetValueExA(key, "InstallPath", 0, type, static_cast<const BYTE*>(data), size);
-    RegCloseKey(key);
-  };
-  const DWORD number = 1;
-  write_record(KEY_WOW64_32KEY, REG_DWORD, &number, sizeof number);
+  const Record number(KEY_WOW64_32KEY, REG_DWORD, "");
   ASSERT_TRUE(restore());
   ClickOn("Pomoc");
   EXPECT_TRUE(HasShown(std::string(content::kNotInstalled) + "\n" + content::kNotInstalled + "\n"));
@@ -376,7 +368,7 @@ TEST_F(Pacer, MinimisingAndTheHelpButtonLeaveTheDesktopModeUntilRestored) {
   // And in the 64-bit view a folder too long for a path of the system: it
   // is found, and refused with a message that fits the screen.
   const std::string folder = "C:\\" + std::string(300, 'x');
-  write_record(KEY_WOW64_64KEY, REG_SZ, folder.c_str(), static_cast<DWORD>(folder.size() + 1));
+  const Record long_folder(KEY_WOW64_64KEY, REG_SZ, folder);
   ASSERT_TRUE(restore());
   ClickOn("Pomoc");
   EXPECT_TRUE(
@@ -390,8 +382,6 @@ TEST_F(Pacer, MinimisingAndTheHelpButtonLeaveTheDesktopModeUntilRestored) {
   EXPECT_LE(r.right, GetSystemMetrics(SM_CXSCREEN));
   testkit::SavePng(testkit::Capture(GetDesktopWindow()), testkit::ExeDir() + "pacer_long_path.png");
   testkit::AnswerMessageBox(box);
-  for (REGSAM view : {KEY_WOW64_32KEY, KEY_WOW64_64KEY})
-    RegDeleteKeyExA(HKEY_LOCAL_MACHINE, "Software\\Norvexa\\coach", view, 0);
   EXPECT_TRUE(restore());
   EXPECT_TRUE(pacer_->Running());
 }
@@ -402,13 +392,7 @@ TEST_F(Pacer, MinimisingAndTheHelpButtonLeaveTheDesktopModeUntilRestored) {
 TEST_F(Pacer, AHelpThatDoesNotOpenIsNamedAndThePacerComesBack) {
   const std::string folder = testkit::TempFolder("lumetra-no-help");
   DeleteFileA((folder + "\\help.htm").c_str());
-  HKEY key = nullptr;
-  ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "Software\\Norvexa\\coach", 0, nullptr, 0,
-                            KEY_WRITE | KEY_WOW64_32KEY, nullptr, &key, nullptr),
-            ERROR_SUCCESS);
-  RegSetValueExA(key, "InstallPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
-                 static_cast<DWORD>(folder.size() + 1));
-  RegCloseKey(key);
+  const Record record(KEY_WOW64_32KEY, REG_SZ, folder);
 
   ClickOn("Pomoc");
   const HWND box = AwaitBox();
@@ -419,7 +403,6 @@ TEST_F(Pacer, AHelpThatDoesNotOpenIsNamedAndThePacerComesBack) {
   PostMessageA(box, WM_COMMAND, IDOK, 0);
   EXPECT_TRUE(testkit::Eventually([&] { return ScreenWidth() == 800 && IsWindowVisible(w_); },
                                   "the pacer back with its mode"));
-  RegDeleteKeyExA(HKEY_LOCAL_MACHINE, "Software\\Norvexa\\coach", KEY_WOW64_32KEY, 0);
   RemoveDirectoryA(folder.c_str());
 }
 
